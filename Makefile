@@ -1,0 +1,32 @@
+# The two commands of the README: `make play` and `make test`.
+.PHONY: play test build build-release deps bench format clean
+
+JOBS ?= $(shell nproc)
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	cmake --preset dev >/dev/null
+	cmake --build --preset dev -j $(JOBS)
+
+build-release: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS)
+
+play: build-release
+	build/release/orlumet
+
+test: build
+	ctest --preset dev -j $(JOBS)
+
+bench: deps
+	cmake --preset release -DORLUMET_BUILD_BENCH=ON >/dev/null
+	cmake --build --preset release -j $(JOBS)
+	@for b in build/release/bench/orlumet_bench_*; do [ -x "$$b" ] && "$$b"; done
+
+format:
+	@find src tests bench fuzz tools -name '*.h' -o -name '*.cpp' | xargs -r clang-format -i --style=file
+
+clean:
+	rm -rf build

@@ -1,0 +1,13 @@
+# Fails when a file of src/engine includes a header of a game folder.
+file(GLOB_RECURSE files "${SOURCE_DIR}/src/engine/*.h" "${SOURCE_DIR}/src/engine/*.cpp")
+set(bad "")
+foreach(file IN LISTS files)
+    file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](core|office|ui|scenes|platform|app)/")
+    if(lines)
+        list(APPEND bad "${file}: ${lines}")
+    endif()
+endforeach()
+if(bad)
+    string(REPLACE ";" "\n" bad "${bad}")
+    message(FATAL_ERROR "The engine includes game headers:\n${bad}")
+endif()

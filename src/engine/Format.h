@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine
+{
+
+// Fills the game's text patterns: "{0}", "{1}", and "{0:00}" (zero-padded to as many
+// digits as there are zeros). A placeholder without an argument, or an unclosed brace,
+// is kept as written so that a faulty text still shows.
+std::string FormatArgs(std::string_view pattern, const std::vector<std::string>& args);
+
+inline std::string ToText(std::string_view value)
+{
+    return std::string(value);
+}
+inline std::string ToText(const std::string& value)
+{
+    return value;
+}
+inline std::string ToText(const char* value)
+{
+    return value;
+}
+std::string ToText(long long value);
+inline std::string ToText(int value)
+{
+    return ToText(static_cast<long long>(value));
+}
+inline std::string ToText(long value)
+{
+    return ToText(static_cast<long long>(value));
+}
+inline std::string ToText(unsigned value)
+{
+    return ToText(static_cast<long long>(value));
+}
+// Floats as the shortest text that reads back the same ("2.5", "10").
+std::string ToText(double value);
+inline std::string ToText(float value)
+{
+    return ToText(static_cast<double>(value));
+}
+
+template <typename... Args> std::string Format(std::string_view pattern, const Args&... args)
+{
+    return FormatArgs(pattern, { ToText(args)... });
+}
+
+} // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+
+namespace engine
+{
+
+// The one source of random draws. Ranges are inclusive at both ends, as the game's
+// rules state them. Seeded runs are reproducible on every compiler (no std distributions).
+// Tests may script the next results of Range: a scripted value is returned as it is
+// when it lies in the asked range, and clamped into it otherwise.
+class Random
+{
+public:
+    static Random& Instance();
+    // Back to a fresh generator with the default seed and no script (tests call it).
+    static void ResetInstance();
+
+    void Seed(std::uint64_t seed);
+    void Script(std::initializer_list<int> values);
+    void ClearScript() { m_script.clear(); }
+    bool HasScript() const { return !m_script.empty(); }
+
+    // A whole number from min to max, both included; min when max < min.
+    int Range(int min, int max);
+    // A float from min to max.
+    float RangeFloat(float min, float max);
+    // A chance in percent: passes when percent x 10 is at least a draw from 1 to 1000.
+    bool Chance(float percent);
+
+private:
+    std::uint64_t Next();
+
+    std::uint64_t m_state = 0;
+    std::deque<int> m_script;
+};
+
+} // namespace engine
