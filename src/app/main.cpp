@@ -1,7 +1,76 @@
+#include "app/Command.h"
 #include "engine/Log.h"
+#include "engine/Paths.h"
 
-int main()
+#include <cstdio>
+
+std::vector<CommandInfo>& CommandList()
 {
-    engine::Log::Info("orlumet: nothing to run yet");
+    static std::vector<CommandInfo> list;
+    return list;
+}
+
+namespace
+{
+constexpr int kUsageError = 2;
+
+void ApplyGlobalOptions(const GlobalOptions& options)
+{
+    if (!options.dataDir.empty())
+        engine::Paths::SetDataDir(options.dataDir);
+    if (!options.resDir.empty())
+        engine::Paths::SetResourceDir(options.resDir);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    engine::Paths::SetApplicationName("orlumet");
+
+    CLI::App app { "Orlumet, an office-career game", "orlumet" };
+    app.require_subcommand(0, 1);
+    // Options of the top level may also follow a command ("orlumet save show --data-dir D").
+    app.fallthrough();
+    GlobalOptions options;
+    app.add_option("--data-dir", options.dataDir, "Folder of the player's saves");
+    app.add_option("--res-dir", options.resDir, "Folder of the game's resources");
+    app.add_option("--cloud-dir", options.cloudDir, "Folder that stands for the cloud storage")
+        ->envname("ORLUMET_CLOUD_DIR");
+    app.add_option("--lang", options.lang, "Language of the texts: ko or en")->check(CLI::IsMember({ "ko", "en" }));
+    app.add_flag("--test-mode", options.testMode, "Show the developer test panel");
+
+    std::unique_ptr<Command> defaultCommand;
+    std::vector<std::pair<CLI::App*, std::unique_ptr<Command>>> commands;
+    for (const auto& info : CommandList())
+    {
+        auto command = info.make();
+        if (info.name.empty())
+        {
+            command->Setup(app);
+            defaultCommand = std::move(command);
+            continue;
+        }
+        CLI::App* sub = app.add_subcommand(info.name, info.description);
+        command->Setup(*sub);
+        commands.emplace_back(sub, std::move(command));
+    }
+
+    try
+    {
+        app.parse(argc, argv);
+    }
+    catch (const CLI::ParseError& e)
+    {
+        const int status = app.exit(e);
+        return status == 0 ? 0 : kUsageError;
+    }
+
+    ApplyGlobalOptions(options);
+    for (auto& [sub, command] : commands)
+        if (sub->parsed())
+            return command->Run(options);
+    if (defaultCommand)
+        return defaultCommand->Run(options);
+    std::fputs(app.help().c_str(), stdout);
     return 0;
 }

@@ -1,0 +1,67 @@
+#include "engine/Paths.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace engine
+{
+namespace
+{
+std::string g_appName = "app";
+std::string g_resDir;
+std::string g_dataDir;
+
+std::string ExecutableDir()
+{
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(".") : exe.parent_path().string();
+}
+} // namespace
+
+void Paths::SetApplicationName(const std::string& name)
+{
+    g_appName = name;
+}
+
+std::string Paths::ResourceDir()
+{
+    if (!g_resDir.empty())
+        return g_resDir;
+    return (std::filesystem::path(ExecutableDir()) / "res").string();
+}
+
+void Paths::SetResourceDir(const std::string& dir)
+{
+    g_resDir = dir;
+}
+
+std::string Paths::DataDir()
+{
+    std::filesystem::path dir;
+    if (!g_dataDir.empty())
+        dir = g_dataDir;
+    else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        dir = std::filesystem::path(xdg) / g_appName;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        dir = std::filesystem::path(home) / ".local" / "share" / g_appName;
+    else
+        dir = std::filesystem::path(".") / g_appName;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    return dir.string();
+}
+
+void Paths::SetDataDir(const std::string& dir)
+{
+    g_dataDir = dir;
+}
+
+void Paths::Reset()
+{
+    g_resDir.clear();
+    g_dataDir.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace engine
+{
+
+// Where the program finds its resources and keeps the player's files.
+class Paths
+{
+public:
+    // The application's folder name under the user's data folder (set once by main).
+    static void SetApplicationName(const std::string& name);
+
+    // res/ next to the executable, unless overridden (--res-dir).
+    static std::string ResourceDir();
+    static void SetResourceDir(const std::string& dir);
+
+    // $XDG_DATA_HOME/<name>, else ~/.local/share/<name>, unless overridden (--data-dir).
+    // Created on first use.
+    static std::string DataDir();
+    static void SetDataDir(const std::string& dir);
+
+    // Back to the defaults (tests).
+    static void Reset();
+};
+
+} // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/input/InputEvent.h"
+#include "engine/render/RenderTypes.h"
+
+namespace engine
+{
+
+class IRenderer;
+
+// What the main loop drives once per frame: input first, then the tick, then the picture.
+// The window loop and the headless harness both drive the world through this.
+class ILoopClient
+{
+public:
+    virtual ~ILoopClient() = default;
+
+    virtual void HandleInput(const InputEvent& event) = 0;
+    virtual void Tick(float deltaSeconds) = 0;
+    // outputAspect is the output's height / width; taller outputs show more world.
+    virtual void BuildDrawList(DrawList& list, float outputAspect) = 0;
+    virtual bool WantsQuit() const = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace engine
+{
+
+using ClipId = std::int32_t;
+using VoiceId = std::int32_t;
+inline constexpr ClipId kNoClip = -1;
+
+// Plays clips on voices (one voice per audio source). The null audio keeps the state
+// (playing, volume, loop, clip length) without making a sound, so game logic runs the same.
+class IAudio
+{
+public:
+    virtual ~IAudio() = default;
+
+    // A clip by resource path without extension ("Sound/Effect/AddWork"); kNoClip when missing (logged once).
+    virtual ClipId LoadClip(const std::string& resourcePath) = 0;
+    virtual float ClipLength(ClipId clip) const = 0; // seconds
+
+    virtual VoiceId CreateVoice() = 0;
+    virtual void DestroyVoice(VoiceId voice) = 0;
+    virtual void Play(VoiceId voice, ClipId clip, bool loop) = 0;
+    virtual void Stop(VoiceId voice) = 0;
+    virtual void SetVolume(VoiceId voice, float volume) = 0; // 0..1
+    virtual bool IsPlaying(VoiceId voice) const = 0;
+
+    // Advances the null backend's clocks; the real one ignores it.
+    virtual void Update(float deltaSeconds) = 0;
+};
+
+// resourceRoot is the res/ folder; clips are looked up as <root>/<path>.wav or .ogg.
+std::unique_ptr<IAudio> CreateNullAudio(const std::string& resourceRoot);
+// SDL_mixer; falls back to the null audio (one log line) when no device opens.
+std::unique_ptr<IAudio> CreateAudio(const std::string& resourceRoot);
+
+} // namespace engine

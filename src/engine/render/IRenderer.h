@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/render/RenderTypes.h"
+
+#include <memory>
+#include <string>
+
+namespace engine
+{
+
+// Size of a label's text, in world units, as it will be drawn.
+struct TextSize
+{
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+// Draws a DrawList. The real one draws into the game window (letterboxed, nearest-neighbour);
+// the software one draws into an offscreen picture; the null one draws nothing.
+class IRenderer
+{
+public:
+    virtual ~IRenderer() = default;
+
+    // A picture file (an atlas page); kNoTexture when it cannot be read (logged once).
+    virtual TextureId LoadTexture(const std::string& pngPath) = 0;
+    // The font used by every label; false when it cannot be opened.
+    virtual bool LoadFont(const std::string& ttfPath) = 0;
+    virtual TextSize MeasureText(const TextCommand& text) = 0;
+
+    virtual void Draw(const DrawList& list) = 0;
+    // The last drawn frame as a picture file (PNG, or JPEG when the path ends in .jpg).
+    virtual bool SaveScreenshot(const std::string& path) = 0;
+
+    // Output size in pixels (the window or the offscreen picture).
+    virtual int OutputWidth() const = 0;
+    virtual int OutputHeight() const = 0;
+    // Window pixel to world point, using the view of the last drawn list.
+    virtual void PixelToWorld(int px, int py, float& wx, float& wy) const = 0;
+};
+
+std::unique_ptr<IRenderer> CreateNullRenderer(int width = 720, int height = 1280);
+// Offscreen SDL software renderer: the same pictures on every run.
+std::unique_ptr<IRenderer> CreateSoftwareRenderer(int width = 720, int height = 1280);
+
+} // namespace engine
