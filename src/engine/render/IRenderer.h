@@ -2,6 +2,8 @@
 
 #include "engine/render/RenderTypes.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -13,6 +15,13 @@ struct TextSize
 {
     float width = 0.0f;
     float height = 0.0f;
+};
+
+// What the renderer did so far (tests and benchmarks read it).
+struct RenderStats
+{
+    std::uint64_t textRenders = 0; // label pictures rendered (an unchanged label renders once)
+    std::size_t cachedTexts = 0; // label pictures kept
 };
 
 // Draws a DrawList. The real one draws into the game window (letterboxed, nearest-neighbour);
@@ -37,6 +46,8 @@ public:
     virtual int OutputHeight() const = 0;
     // Window pixel to world point, using the view of the last drawn list.
     virtual void PixelToWorld(int px, int py, float& wx, float& wy) const = 0;
+
+    virtual RenderStats Stats() const { return {}; }
 };
 
 std::unique_ptr<IRenderer> CreateNullRenderer(int width = 720, int height = 1280);
