@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine
 {
@@ -47,6 +48,9 @@ public:
     // Window pixel to world point, using the view of the last drawn list.
     virtual void PixelToWorld(int px, int py, float& wx, float& wy) const = 0;
 
+    // The last drawn frame as 0xAARRGGBB pixels, row by row, OutputWidth() to a row; empty
+    // when the renderer keeps no picture.
+    virtual std::vector<std::uint32_t> ReadPixels() { return {}; }
     virtual RenderStats Stats() const { return {}; }
 };
 

@@ -286,16 +286,27 @@ void SdlRenderer::DrawText(const TextCommand& text)
     SDL_RenderCopy(m_renderer, picture->texture, nullptr, &dst);
 }
 
-bool SdlRenderer::SaveScreenshot(const std::string& path)
+std::vector<std::uint32_t> SdlRenderer::ReadPixels()
 {
     // A window's back buffer is gone after it is shown: draw the last frame again.
     if (m_keepLastList)
         Render(m_lastList);
     const int w = OutputWidth();
     const int h = OutputHeight();
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    bool ok = shot != nullptr
-        && SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    if (pixels.empty()
+        || SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0)
+        pixels.clear();
+    return pixels;
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path)
+{
+    auto pixels = ReadPixels();
+    SDL_Surface* shot = pixels.empty() ? nullptr
+                                       : SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), OutputWidth(),
+                                           OutputHeight(), 32, OutputWidth() * 4, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = shot != nullptr;
     if (ok)
     {
         const bool jpeg = EndsWithNoCase(path, ".jpg") || EndsWithNoCase(path, ".jpeg");

@@ -38,6 +38,7 @@ public:
     int OutputWidth() const override;
     int OutputHeight() const override;
     void PixelToWorld(int px, int py, float& wx, float& wy) const override;
+    std::vector<std::uint32_t> ReadPixels() override;
     RenderStats Stats() const override;
 
     // Shows the drawn frame in the window.
