@@ -38,6 +38,8 @@ public:
     const std::string& ShownFrame() const;
     const std::vector<std::string>& Sprites() const { return m_sprites; }
     const std::vector<std::string>& Sounds() const { return m_sounds; }
+    // The sound playing now, as an index into Sounds(); -1 when none.
+    int PlayingSound() const { return m_playing; }
     // Where the sprite's cell or the sound's row is on screen now (world units).
     RectF SpriteCell(std::size_t index) const;
     RectF SoundRow(std::size_t index) const;
