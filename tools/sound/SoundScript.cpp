@@ -137,8 +137,8 @@ bool ReadSoundFile(const std::string& path, std::vector<Clip>* clips, std::strin
     std::string text;
     for (int number = 1; std::getline(in, text); ++number)
     {
-        if (const auto hash = text.find('#'); hash != std::string::npos)
-            text.resize(hash);
+        if (const auto first = text.find_first_not_of(" \t"); first != std::string::npos && text[first] == '#')
+            continue; // a comment line ('#' inside a line is a sharp)
         std::istringstream words(text);
         Line line { number, {} };
         for (std::string w; words >> w;)
