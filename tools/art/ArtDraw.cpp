@@ -34,6 +34,7 @@ const std::map<std::string, std::string>& Shapes()
         { "noise", "iiiicii" },
         { "text", "*" },
         { "trim", "" },
+        { "scale", "i" },
     };
     return shapes;
 }
@@ -153,6 +154,16 @@ bool ArtScript::Draw(const std::vector<std::string>& args, std::string* why)
         return DrawText(args, why);
     else if (op == "trim")
         c.Trim();
+    else if (op == "scale")
+    {
+        if (v[0] < 1 || v[0] > 10 || c.w * v[0] > 2048 || c.h * v[0] > 2048)
+            return *why = "\"scale\" takes 1 to 10 and keeps the picture within 2048", false;
+        Canvas big(c.w * v[0], c.h * v[0]);
+        for (int y = 0; y < big.h; ++y)
+            for (int x = 0; x < big.w; ++x)
+                big.px[y * big.w + x] = c.px[(y / v[0]) * c.w + x / v[0]];
+        c = std::move(big);
+    }
     return true;
 }
 

@@ -204,26 +204,11 @@ bool ArtScript::Run(const std::vector<SourceLine>& source, std::string* error)
         const auto where = line.file + ":" + std::to_string(line.number) + ": ";
         if (m_gridRow >= 0)
         {
-            auto row = line.text;
-            row.erase(0, row.find_first_not_of(" \t"));
-            row.erase(row.find_last_not_of(" \t") + 1);
-            if (row == "endgrid")
+            if (!GridRow(line.text, &why))
             {
-                m_gridRow = -1;
-                continue;
+                *error = where + why;
+                return false;
             }
-            for (size_t i = 0; i < row.size(); ++i)
-            {
-                int c = 0;
-                if (!Colour(std::string(1, row[i]), &c, &why))
-                {
-                    *error = where + why;
-                    return false;
-                }
-                if (c != 0)
-                    m_current->Set(m_gridX + static_cast<int>(i), m_gridY + m_gridRow, c);
-            }
-            ++m_gridRow;
             continue;
         }
         const auto first = line.text.find_first_not_of(" \t");
@@ -232,6 +217,20 @@ bool ArtScript::Run(const std::vector<SourceLine>& source, std::string* error)
         for (const auto& step : Steps(line.text))
         {
             const auto args = Words(step);
+            if (m_gridRow >= 0) // "grid X Y; row; row; endgrid" on one line
+            {
+                if (!GridRow(step, &why))
+                {
+                    *error = where + why;
+                    return false;
+                }
+                continue;
+            }
+            if (!args.empty() && (args[0] == "sprite" || args[0] == "part") && args.size() > 1)
+            {
+                m_begunAt = where;
+                m_currentName = args[1];
+            }
             if (!args.empty() && !Step(line, args, &why))
             {
                 *error = where + why;
@@ -241,9 +240,30 @@ bool ArtScript::Run(const std::vector<SourceLine>& source, std::string* error)
     }
     if (m_current)
     {
-        *error = source.empty() ? "missing end" : source.back().file + ": the last picture has no \"end\"";
+        *error = m_begunAt + "\"" + m_currentName + "\" has no \"end\"";
         return false;
     }
+    return true;
+}
+
+bool ArtScript::GridRow(std::string row, std::string* why)
+{
+    row.erase(0, row.find_first_not_of(" \t"));
+    row.erase(row.find_last_not_of(" \t") + 1);
+    if (row == "endgrid")
+    {
+        m_gridRow = -1;
+        return true;
+    }
+    for (size_t i = 0; i < row.size(); ++i)
+    {
+        int c = 0;
+        if (!Colour(std::string(1, row[i]), &c, why))
+            return false;
+        if (c != 0)
+            m_current->Set(m_gridX + static_cast<int>(i), m_gridY + m_gridRow, c);
+    }
+    ++m_gridRow;
     return true;
 }
 

@@ -46,6 +46,7 @@ public:
 
 private:
     bool Expand(const std::vector<SourceLine>& lines, std::vector<SourceLine>* out, std::string* error) const;
+    bool GridRow(std::string row, std::string* why);
     bool Step(const SourceLine& line, const std::vector<std::string>& args, std::string* why);
     bool Begin(const std::vector<std::string>& args, bool isPart, std::string* why);
     bool Draw(const std::vector<std::string>& args, std::string* why);
@@ -61,6 +62,7 @@ private:
     std::map<std::string, size_t> m_spriteIndex;
     std::vector<Sprite> m_sprites;
     Canvas* m_current = nullptr;
+    std::string m_begunAt, m_currentName; // where the open picture began, for errors
     Sprite* m_currentSprite = nullptr;
     int m_gridX = 0, m_gridY = 0, m_gridRow = -1; // >= 0 while reading grid rows
 };

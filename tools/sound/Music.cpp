@@ -57,7 +57,13 @@ bool ReadMusic(const std::vector<Line>& block, Clip* clip, std::string* why, int
     double tempo = 100, perBeat = 4;
     std::map<std::string, Instrument> instruments;
     std::map<std::string, std::vector<std::string>> patterns;
-    std::vector<std::pair<std::string, std::vector<std::string>>> tracks;
+    struct Track
+    {
+        std::string instrument;
+        std::vector<std::string> patterns;
+        int line;
+    };
+    std::vector<Track> tracks;
     for (size_t i = 1; i < block.size(); ++i)
     {
         const auto& w = block[i].words;
@@ -96,7 +102,7 @@ bool ReadMusic(const std::vector<Line>& block, Clip* clip, std::string* why, int
         }
         if (w[0] == "track" && w.size() >= 3)
         {
-            tracks.push_back({ w[1], std::vector<std::string>(w.begin() + 2, w.end()) });
+            tracks.push_back({ w[1], std::vector<std::string>(w.begin() + 2, w.end()), block[i].number });
             continue;
         }
         return *why = "expected tempo, steps, instrument, pattern or track", false;
@@ -104,8 +110,9 @@ bool ReadMusic(const std::vector<Line>& block, Clip* clip, std::string* why, int
     // Each track's steps; shorter tracks repeat to the length of the longest.
     std::vector<std::pair<const Instrument*, std::vector<Step>>> lanes;
     size_t longest = 0;
-    for (const auto& [name, names] : tracks)
+    for (const auto& [name, names, line] : tracks)
     {
+        *bad = line;
         const auto inst = instruments.find(name);
         if (inst == instruments.end())
             return *why = "track of unknown instrument " + name, false;
@@ -127,9 +134,9 @@ bool ReadMusic(const std::vector<Line>& block, Clip* clip, std::string* why, int
         lanes.push_back({ &inst->second, std::move(steps) });
     }
     if (lanes.empty() || longest == 0)
-        return *why = "music without tracks", false;
-    for (const auto& lane : lanes)
-        if (longest % lane.second.size() != 0)
+        return *bad = block[0].number, *why = "music without tracks", false;
+    for (size_t i = 0; i < lanes.size(); ++i)
+        if (const auto& lane = lanes[i]; (*bad = tracks[i].line) && longest % lane.second.size() != 0)
             return *why = "a track of " + std::to_string(lane.second.size()) + " steps does not divide "
                        + std::to_string(longest),
                    false;
