@@ -8,7 +8,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace artgen
 {
@@ -104,6 +104,18 @@ bool Save(SDL_Surface* page, const std::string& path, std::string* error)
     return saved;
 }
 
+std::string Escaped(const std::string& text)
+{
+    std::string out;
+    for (char ch : text)
+    {
+        if (ch == '"' || ch == '\\')
+            out += '\\';
+        out += ch;
+    }
+    return out;
+}
+
 } // namespace
 
 bool WriteAtlases(const std::vector<Sprite>& sprites, const Palette& palette, const std::string& dir,
@@ -119,22 +131,23 @@ bool WriteAtlases(const std::vector<Sprite>& sprites, const Palette& palette, co
             return *error = "atlas " + name + " does not fit on a 2048 x 2048 page", false;
         if (!Save(Render(placed, palette, w, h, 1, false), dir + "/" + name + ".png", error))
             return false;
-        nlohmann::ordered_json frames = nlohmann::ordered_json::object();
         std::vector<const Placed*> byName;
         for (const auto& p : placed)
             byName.push_back(&p);
         std::sort(byName.begin(), byName.end(), [](auto* a, auto* b) { return a->sprite->name < b->sprite->name; });
-        for (const auto* p : byName)
-        {
-            nlohmann::ordered_json frame
-                = { { "x", p->x }, { "y", p->y }, { "w", p->sprite->canvas.w }, { "h", p->sprite->canvas.h } };
-            if (!p->sprite->border.empty())
-                frame["border"] = p->sprite->border;
-            frames[p->sprite->name] = frame;
-        }
-        const nlohmann::ordered_json doc = { { "image", name + ".png" }, { "sprites", frames } };
         std::ofstream json(dir + "/" + name + ".json", std::ios::binary);
-        json << doc.dump(1) << '\n';
+        json << "{\"image\": \"" << Escaped(name) << ".png\", \"sprites\": {";
+        for (size_t i = 0; i < byName.size(); ++i)
+        {
+            const auto& [sprite, x, y] = *byName[i];
+            json << (i ? ",\n" : "\n") << " \"" << Escaped(sprite->name) << "\": {\"x\": " << x << ", \"y\": " << y
+                 << ", \"w\": " << sprite->canvas.w << ", \"h\": " << sprite->canvas.h;
+            if (!sprite->border.empty())
+                json << ", \"border\": [" << sprite->border[0] << ", " << sprite->border[1] << ", " << sprite->border[2]
+                     << ", " << sprite->border[3] << "]";
+            json << "}";
+        }
+        json << "\n}}\n";
         if (!json)
             return *error = "cannot write " + dir + "/" + name + ".json", false;
         engine::Log::Info("atlas " + name + ": " + std::to_string(placed.size()) + " sprites on " + std::to_string(w)
