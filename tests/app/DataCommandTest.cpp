@@ -133,4 +133,16 @@ TEST_F(DataCommandTest, FailsCleanlyOnAMissingTable)
     EXPECT_EQ(result.out, "");
 }
 
+TEST_F(DataCommandTest, FailsOnAnEndingThatNoTableHolds)
+{
+    fs::copy_file(fs::path(ORLUMET_TEST_FIXTURES) / "core" / "stories" / "EventStory.xml", xmlDir() / "EventStory.xml",
+        fs::copy_options::overwrite_existing);
+    Replace("EventStory.xml", "<retirementindex>20</retirementindex>", "<retirementindex>60</retirementindex>");
+    const RunResult result = RunDataCheck(resDir());
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err,
+        "XML/EventStory.xml: element \"retirementindex\": story 2 names ending 60, which has no row in "
+        "XML/Retirements.xml\n");
+}
+
 } // namespace
