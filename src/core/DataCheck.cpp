@@ -32,9 +32,11 @@ std::optional<DataError> DataCheck::CheckLinks(const GameManager& registry)
                 "adventure " + std::to_string(index) + " names ending " + std::to_string(it->second->retirementIndex())
                     + ", which has no row in XML/Retirements.xml");
     }
+    // Only a refusal that can end the career needs its ending.
     for (const auto& [grade, stories] : registry.m_eventStoryDataList)
         for (const auto& [index, story] : stories)
-            if (!registry.retirementDataList.Contains(story->retirementIndex()))
+            if (story->cancelRewardList().Contains(ToInt(eCancelRewardType::GameEnd))
+                && !registry.retirementDataList.Contains(story->retirementIndex()))
                 return Missing("XML/EventStory.xml", "retirementindex",
                     "story " + std::to_string(index) + " names ending " + std::to_string(story->retirementIndex())
                         + ", which has no row in XML/Retirements.xml");
