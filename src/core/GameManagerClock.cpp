@@ -2,6 +2,7 @@
 #include "core/GameManager.h"
 #include "core/TextParse.h"
 #include "engine/Format.h"
+#include "engine/Log.h"
 
 namespace
 {
