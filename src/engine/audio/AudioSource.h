@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/audio/IAudio.h"
+#include "engine/scene/Component.h"
+
+#include <string>
+
+namespace engine
+{
+
+// Plays one clip at a time on its own voice of the world's audio. It is silent while its
+// object is inactive: Play does nothing then, and deactivating stops it.
+class AudioSource : public Component
+{
+public:
+    ~AudioSource() override;
+
+    // A clip by resource path without extension ("Sound/Effect/AddWork"); empty: none.
+    const std::string& ClipPath() const { return m_clipPath; }
+    void SetClip(std::string resourcePath);
+    bool HasClip() const { return m_clip != kNoClip; }
+    float ClipLength() const;
+
+    float Volume() const { return m_volume; }
+    // Clamped to 0..1.
+    void SetVolume(float volume);
+    bool Loop() const { return m_loop; }
+    void SetLoop(bool loop) { m_loop = loop; }
+
+    void Play();
+    void Stop();
+    bool IsPlaying() const;
+
+    void OnDisable() override { Stop(); }
+
+private:
+    VoiceId Voice();
+
+    std::string m_clipPath;
+    ClipId m_clip = kNoClip;
+    float m_volume = 1.0f;
+    bool m_loop = false;
+    VoiceId m_voice = -1;
+    IAudio* m_audio = nullptr; // the backend the voice belongs to
+};
+
+} // namespace engine
