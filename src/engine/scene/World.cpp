@@ -105,6 +105,12 @@ bool World::LoadAtlases(const std::string& folder, std::string* error)
     return m_atlases.LoadFolder(folder, error);
 }
 
+bool World::AddAtlasJson(std::string_view atlasName, std::string_view json, std::string* error)
+{
+    ++m_atlasGeneration;
+    return m_atlases.LoadJson(atlasName, json, error);
+}
+
 TextureId World::AtlasTexture(const std::string& atlasName)
 {
     if (const auto it = m_textures.find(atlasName); it != m_textures.end())

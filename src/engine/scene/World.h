@@ -52,9 +52,11 @@ public:
     int OutputWidth() const { return m_outputWidth; }
     int OutputHeight() const { return m_outputHeight; }
 
-    AtlasSet& Atlases() { return m_atlases; }
-    // Reads <folder>/*.json; sprites set before look their names up again.
+    const AtlasSet& Atlases() const { return m_atlases; }
+    // Reads <folder>/*.json in place of the atlases before; sprites look their names up again.
     bool LoadAtlases(const std::string& folder, std::string* error = nullptr);
+    // Adds one atlas from its JSON text (tests, tools).
+    bool AddAtlasJson(std::string_view atlasName, std::string_view json, std::string* error = nullptr);
     TextureId AtlasTexture(const std::string& atlasName);
     // Logs a missing sprite name once per world.
     void WarnMissingSprite(const std::string& spriteName);
