@@ -29,7 +29,8 @@ void UITweener::ResetToBeginning()
 
 void UITweener::Sample(float factor, bool finished)
 {
-    Apply(ApplyEase(m_ease, std::clamp(factor, 0.0f, 1.0f)), finished);
+    m_factor = std::clamp(factor, 0.0f, 1.0f);
+    Apply(ApplyEase(m_ease, m_factor), finished);
 }
 
 void UITweener::Update()

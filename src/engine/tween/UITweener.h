@@ -39,7 +39,7 @@ public:
     void PlayReverse() { Play(false); }
     // Back to the start of the current direction (factor 0 forward, 1 in reverse), shown at once.
     void ResetToBeginning();
-    // Shows the value at this factor (0..1) without playing.
+    // Moves to this factor (0..1) and shows its value, without playing.
     void Sample(float factor, bool finished);
 
     float Factor() const { return m_factor; }
