@@ -16,7 +16,8 @@ void Component::SetEnabled(bool enabled)
     if (m_enabled == enabled)
         return;
     m_enabled = enabled;
-    m_world->Sync(*this);
+    if (m_world) // not yet on an object: its hooks start when it is added
+        m_world->Sync(*this);
 }
 
 InvokeId Component::Invoke(std::function<void()> fn, float delay, std::string name)
