@@ -250,3 +250,29 @@ TEST_F(SceneTest, ChildrenDrawInDepthOrderThenInOrderAdded)
 }
 
 } // namespace
+
+namespace
+{
+
+// Adds a ticking, invoking component to its own object while that object is going.
+class AddsWhileGoing : public engine::Component
+{
+public:
+    void OnDestroy() override
+    {
+        auto& late = GetGameObject().AddComponent<AddsWhileGoing>();
+        late.Invoke([] { FAIL() << "a freed component's call ran"; }, 0.0f);
+    }
+};
+
+TEST(SceneTeardown, AComponentAddedWhileItsObjectGoesLeavesNothingBehind)
+{
+    engine::Harness harness;
+    engine::GameObject& object = harness.GetWorld().CreateObject("Going");
+    object.AddComponent<AddsWhileGoing>();
+    harness.GetWorld().Destroy(object);
+    harness.Step(3);
+    EXPECT_EQ(harness.GetWorld().GetScheduler().InvokeCount(), 0u);
+}
+
+} // namespace

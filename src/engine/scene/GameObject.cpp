@@ -56,6 +56,8 @@ GameObject::~GameObject()
     m_widgets.clear();
     m_panel = nullptr;
     m_collider = nullptr;
+    for (auto& component : m_components)
+        m_world.Unlist(*component); // even one added while the object was going
     m_components.clear();
 }
 

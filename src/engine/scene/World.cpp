@@ -395,9 +395,7 @@ void World::RetireTree(GameObject& root)
     {
         if (c->m_awoken)
             c->OnDestroy();
-        m_scheduler.CancelOwner(*c);
-        m_updateList[c->m_updateSlot] = nullptr;
-        m_updateHoles = true;
+        Unlist(*c);
     }
 }
 
@@ -424,10 +422,18 @@ void World::FreeComponent(Component& c)
     Sync(c);
     if (c.m_awoken)
         c.OnDestroy();
-    m_scheduler.CancelOwner(c);
-    m_updateList[c.m_updateSlot] = nullptr;
-    m_updateHoles = true;
+    Unlist(c);
     std::unique_ptr<Component> owned = c.m_gameObject->Detach(c);
+}
+
+void World::Unlist(Component& c)
+{
+    m_scheduler.CancelOwner(c);
+    if (c.m_updateSlot < m_updateList.size() && m_updateList[c.m_updateSlot] == &c)
+    {
+        m_updateList[c.m_updateSlot] = nullptr;
+        m_updateHoles = true;
+    }
 }
 
 void World::LoadPendingScene()

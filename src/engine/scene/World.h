@@ -155,6 +155,8 @@ private:
     void FreeObject(GameObject& object);
     void FreeComponent(Component& component);
     void RetireTree(GameObject& root);
+    // Off the update list and the scheduler, whichever way the component goes.
+    void Unlist(Component& component);
     void LoadPendingScene();
     void TearDown();
     void SortRoots();
