@@ -199,7 +199,10 @@ TEST(Camera, TallerOutputsShowMoreWorldAndWiderOnesLetterbox)
     for (const auto& c : cases)
         EXPECT_NEAR(engine::Camera::FrameRuleViewHeight(c.aspect), c.viewHeight, 0.01f) << c.aspect;
 
-    engine::Harness harness({ .width = 450, .height = 800 });
+    engine::HarnessOptions options;
+    options.width = 450;
+    options.height = 800;
+    engine::Harness harness(std::move(options));
     auto& camera = harness.GetWorld().CreateObject("Camera").AddComponent<engine::Camera>();
     camera.GetTransform().SetLocalPosition({ 0, 100, 0 });
     camera.SetOrthographicSize(1280.0f / 800.0f); // the game's screen ratio for 450 x 800
@@ -237,7 +240,9 @@ std::string MakeResourceDirWithClip()
 TEST(AudioSource, PlaysItsClipOnTheNullBackend)
 {
     const std::string res = MakeResourceDirWithClip();
-    engine::Harness harness({ .resourceDir = res });
+    engine::HarnessOptions options;
+    options.resourceDir = res;
+    engine::Harness harness(std::move(options));
     GameObject& object = harness.GetWorld().CreateObject("Sound");
     auto& source = object.AddComponent<engine::AudioSource>();
     engine::LogCapture log;
