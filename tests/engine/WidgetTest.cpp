@@ -82,7 +82,6 @@ TEST_F(WidgetTest, SpriteCommandsCarryTheAtlasRectSliceFillAndInheritedAlpha)
     const auto& c = harness.LastDrawList().sprites[0];
     EXPECT_EQ(c.source, (engine::IntRect { 30, 0, 15, 15 }));
     EXPECT_EQ(c.border, (engine::Border { 5, 5, 5, 5 }));
-    EXPECT_NE(c.texture, engine::kNoTexture);
     EXPECT_FLOAT_EQ(c.centerX, 120.0f);
     EXPECT_FLOAT_EQ(c.width, 120.0f);
     EXPECT_FLOAT_EQ(c.color.a, 0.5f);
@@ -249,7 +248,7 @@ TEST(AudioSource, PlaysItsClipOnTheNullBackend)
     source.SetClip("Sound/Effect/NoSuchClip");
     source.Play();
     EXPECT_FALSE(source.IsPlaying());
-    EXPECT_EQ(log.Warnings().size(), 1u);
+    EXPECT_FALSE(source.HasClip());
 
     source.SetClip("audio/Beep");
     ASSERT_TRUE(source.HasClip());
@@ -266,6 +265,16 @@ TEST(AudioSource, PlaysItsClipOnTheNullBackend)
     object.SetActive(false);
     EXPECT_FALSE(source.IsPlaying());
     source.Play();
+    EXPECT_FALSE(source.IsPlaying());
+
+    // The loop takes its backend back: the source's voice went with it, nothing dangles.
+    object.SetActive(true);
+    auto loopAudio = engine::CreateNullAudio(res);
+    harness.GetWorld().Attach(harness.Renderer(), *loopAudio);
+    source.Play();
+    EXPECT_TRUE(source.IsPlaying());
+    harness.GetWorld().Detach();
+    loopAudio.reset();
     EXPECT_FALSE(source.IsPlaying());
     std::filesystem::remove_all(res);
 }

@@ -9,17 +9,23 @@ namespace engine
 
 AudioSource::~AudioSource()
 {
-    if (m_audio && m_voice >= 0)
-        m_audio->DestroyVoice(m_voice);
+    if (HasVoice())
+        GetWorld().Audio().DestroyVoice(m_voice);
+}
+
+bool AudioSource::HasVoice() const
+{
+    return m_voice >= 0 && m_audioGeneration == GetWorld().AudioGeneration();
 }
 
 VoiceId AudioSource::Voice()
 {
-    if (m_voice < 0)
+    if (!HasVoice())
     {
-        m_audio = &GetWorld().Audio();
-        m_voice = m_audio->CreateVoice();
-        m_audio->SetVolume(m_voice, m_volume);
+        IAudio& audio = GetWorld().Audio();
+        m_audioGeneration = GetWorld().AudioGeneration();
+        m_voice = audio.CreateVoice();
+        audio.SetVolume(m_voice, m_volume);
     }
     return m_voice;
 }
@@ -41,8 +47,8 @@ float AudioSource::ClipLength() const
 void AudioSource::SetVolume(float volume)
 {
     m_volume = std::clamp(volume, 0.0f, 1.0f);
-    if (m_voice >= 0)
-        m_audio->SetVolume(m_voice, m_volume);
+    if (HasVoice())
+        GetWorld().Audio().SetVolume(m_voice, m_volume);
 }
 
 void AudioSource::Play()
@@ -50,18 +56,18 @@ void AudioSource::Play()
     if (m_clip == kNoClip || !IsActiveAndEnabled())
         return;
     const VoiceId voice = Voice();
-    m_audio->Play(voice, m_clip, m_loop);
+    GetWorld().Audio().Play(voice, m_clip, m_loop);
 }
 
 void AudioSource::Stop()
 {
-    if (m_voice >= 0)
-        m_audio->Stop(m_voice);
+    if (HasVoice())
+        GetWorld().Audio().Stop(m_voice);
 }
 
 bool AudioSource::IsPlaying() const
 {
-    return m_voice >= 0 && m_audio->IsPlaying(m_voice);
+    return HasVoice() && GetWorld().Audio().IsPlaying(m_voice);
 }
 
 } // namespace engine

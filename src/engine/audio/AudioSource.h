@@ -3,6 +3,7 @@
 #include "engine/audio/IAudio.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine
@@ -35,13 +36,15 @@ public:
 
 private:
     VoiceId Voice();
+    // The voice belongs to the world's audio of now (the loop may have taken its own back).
+    bool HasVoice() const;
 
     std::string m_clipPath;
     ClipId m_clip = kNoClip;
     float m_volume = 1.0f;
     bool m_loop = false;
     VoiceId m_voice = -1;
-    IAudio* m_audio = nullptr; // the backend the voice belongs to
+    std::uint64_t m_audioGeneration = 0; // of the backend the voice belongs to
 };
 
 } // namespace engine

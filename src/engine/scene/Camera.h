@@ -14,7 +14,7 @@ inline constexpr float kFrameHeight = 1280.0f;
 // default the view follows the frame rule: an output taller than 16:9 shows the frame's full
 // width and more world above and below; a wider one shows the frame's full height
 // (letterboxed). An explicit orthographic size, in world units per output pixel (the game's
-// screen ratio), fixes the shown height at size x output height instead.
+// screen ratio), fixes the shown height at size x output height (the renderer's) instead.
 // The first active camera drives the view; with none the view is the frame rule at (0, 0).
 class Camera : public Component
 {

@@ -89,12 +89,19 @@ void World::SetRenderer(IRenderer* renderer)
 void World::SetAudio(IAudio* audio)
 {
     m_audio = audio ? audio : m_nullAudio.get();
+    ++m_audioGeneration;
 }
 
-void World::SetOutputSize(int width, int height)
+void World::Attach(IRenderer& renderer, IAudio& audio)
 {
-    m_outputWidth = std::max(width, 1);
-    m_outputHeight = std::max(height, 1);
+    SetRenderer(&renderer);
+    SetAudio(&audio);
+}
+
+void World::Detach()
+{
+    SetRenderer(nullptr);
+    SetAudio(nullptr);
 }
 
 bool World::LoadAtlases(const std::string& folder, std::string* error)

@@ -42,15 +42,17 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // Backends; the world starts with null ones. Not owned: they must outlive the world's objects.
+    // Backends; the world starts with null ones and goes back to them when the loop takes
+    // its own back (Detach). Not owned.
     void SetRenderer(IRenderer* renderer);
     void SetAudio(IAudio* audio);
     IRenderer& Renderer() const { return *m_renderer; }
     IAudio& Audio() const { return *m_audio; }
-    // Output size in pixels (screen size for the game; cameras with an explicit size use it).
-    void SetOutputSize(int width, int height);
-    int OutputWidth() const { return m_outputWidth; }
-    int OutputHeight() const { return m_outputHeight; }
+    // Changes whenever the audio backend does: voices of another backend are gone.
+    std::uint64_t AudioGeneration() const { return m_audioGeneration; }
+    // Output size in pixels, as the renderer has it now (the game's screen size).
+    int OutputWidth() const { return m_renderer->OutputWidth(); }
+    int OutputHeight() const { return m_renderer->OutputHeight(); }
 
     const AtlasSet& Atlases() const { return m_atlases; }
     // Reads <folder>/*.json in place of the atlases before; sprites look their names up again.
@@ -107,6 +109,8 @@ public:
     void RequestQuit() { m_wantsQuit = true; }
 
     // ILoopClient
+    void Attach(IRenderer& renderer, IAudio& audio) override;
+    void Detach() override;
     void HandleInput(const InputEvent& event) override;
     void Tick(float deltaSeconds) override;
     void BuildDrawList(DrawList& list, float outputAspect) override;
@@ -192,8 +196,7 @@ private:
     std::unique_ptr<IAudio> m_nullAudio;
     IRenderer* m_renderer = nullptr;
     IAudio* m_audio = nullptr;
-    int m_outputWidth = 720;
-    int m_outputHeight = 1280;
+    std::uint64_t m_audioGeneration = 1;
     AtlasSet m_atlases;
     std::uint64_t m_atlasGeneration = 1;
     std::unordered_map<std::string, TextureId> m_textures;

@@ -15,9 +15,7 @@ Harness::Harness(HarnessOptions options)
 {
     World::ResetInstance();
     World& world = GetWorld();
-    world.SetRenderer(m_renderer.get());
-    world.SetAudio(m_audio.get());
-    world.SetOutputSize(m_renderer->OutputWidth(), m_renderer->OutputHeight());
+    world.Attach(*m_renderer, *m_audio);
     if (!options.resourceDir.empty())
     {
         const auto atlas = std::filesystem::path(options.resourceDir) / "atlas";
