@@ -36,12 +36,24 @@ void AudioSource::SetClip(std::string resourcePath)
         return;
     Stop();
     m_clipPath = std::move(resourcePath);
-    m_clip = m_clipPath.empty() ? kNoClip : GetWorld().Audio().LoadClip(m_clipPath);
+    m_clipGeneration = 0;
+    Clip();
+}
+
+ClipId AudioSource::Clip() const
+{
+    if (m_clipGeneration != GetWorld().AudioGeneration())
+    {
+        m_clipGeneration = GetWorld().AudioGeneration();
+        m_clip = m_clipPath.empty() ? kNoClip : GetWorld().Audio().LoadClip(m_clipPath);
+    }
+    return m_clip;
 }
 
 float AudioSource::ClipLength() const
 {
-    return m_clip == kNoClip ? 0.0f : GetWorld().Audio().ClipLength(m_clip);
+    const ClipId clip = Clip();
+    return clip == kNoClip ? 0.0f : GetWorld().Audio().ClipLength(clip);
 }
 
 void AudioSource::SetVolume(float volume)
@@ -53,10 +65,11 @@ void AudioSource::SetVolume(float volume)
 
 void AudioSource::Play()
 {
-    if (m_clip == kNoClip || !IsActiveAndEnabled())
+    const ClipId clip = Clip();
+    if (clip == kNoClip || !IsActiveAndEnabled())
         return;
     const VoiceId voice = Voice();
-    GetWorld().Audio().Play(voice, m_clip, m_loop);
+    GetWorld().Audio().Play(voice, clip, m_loop);
 }
 
 void AudioSource::Stop()

@@ -19,7 +19,7 @@ public:
     // A clip by resource path without extension ("Sound/Effect/AddWork"); empty: none.
     const std::string& ClipPath() const { return m_clipPath; }
     void SetClip(std::string resourcePath);
-    bool HasClip() const { return m_clip != kNoClip; }
+    bool HasClip() const { return Clip() != kNoClip; }
     float ClipLength() const;
 
     float Volume() const { return m_volume; }
@@ -38,9 +38,12 @@ private:
     VoiceId Voice();
     // The voice belongs to the world's audio of now (the loop may have taken its own back).
     bool HasVoice() const;
+    // The clip's id in the world's audio of now, loaded again after a change of backend.
+    ClipId Clip() const;
 
     std::string m_clipPath;
-    ClipId m_clip = kNoClip;
+    mutable ClipId m_clip = kNoClip;
+    mutable std::uint64_t m_clipGeneration = 0;
     float m_volume = 1.0f;
     bool m_loop = false;
     VoiceId m_voice = -1;
