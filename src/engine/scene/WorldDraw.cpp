@@ -1,0 +1,131 @@
+#include "engine/scene/Camera.h"
+#include "engine/scene/DrawState.h"
+#include "engine/scene/World.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIWidget.h"
+
+#include <algorithm>
+
+namespace engine
+{
+
+namespace
+{
+RectF WorldRect(const Affine2& m, const RectF& local)
+{
+    const Vec2 corners[] = { m.Apply({ local.x, local.y }), m.Apply({ local.x + local.w, local.y }),
+        m.Apply({ local.x, local.y + local.h }), m.Apply({ local.x + local.w, local.y + local.h }) };
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vec2& c : corners)
+    {
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    return { minX, minY, maxX - minX, maxY - minY };
+}
+
+RectF Intersect(const RectF& a, const RectF& b)
+{
+    const float x0 = std::max(a.x, b.x);
+    const float y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w);
+    const float y1 = std::min(a.y + a.h, b.y + b.h);
+    return { x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0) };
+}
+
+DrawState ChildState(const DrawState& parent, const GameObject& object)
+{
+    const Transform& t = object.GetTransform();
+    DrawState state;
+    state.matrix = parent.matrix * t.LocalMatrix();
+    state.rotation = parent.rotation + t.LocalRotation();
+    state.scaleX = parent.scaleX * t.LocalScale().x;
+    state.scaleY = parent.scaleY * t.LocalScale().y;
+    state.alpha = parent.alpha;
+    state.clip = parent.clip;
+    if (const UIPanel* panel = object.Panel(); panel && panel->IsActiveAndEnabled())
+    {
+        state.alpha *= panel->Alpha();
+        if (panel->Clipping())
+        {
+            const RectF clip = WorldRect(state.matrix, panel->LocalClipRect());
+            state.clip = state.clip ? Intersect(*state.clip, clip) : clip;
+        }
+    }
+    return state;
+}
+} // namespace
+
+template <typename Visit> void World::TraverseObject(GameObject& object, const DrawState& parent, Visit& visit)
+{
+    if (!object.ActiveInHierarchy())
+        return;
+    const DrawState state = ChildState(parent, object);
+    visit(object, state);
+    for (const auto& child : object.m_children)
+        TraverseObject(*child, state, visit);
+}
+
+template <typename Visit> void World::Traverse(Visit&& visit)
+{
+    const DrawState top;
+    for (const auto& root : m_roots)
+        TraverseObject(*root, top, visit);
+}
+
+GameObject* World::HitTest(float x, float y)
+{
+    GameObject* hit = nullptr;
+    Traverse(
+        [&](GameObject& object, const DrawState& state)
+        {
+            const BoxCollider* collider = object.Collider();
+            if (!collider || !collider->IsActiveAndEnabled())
+                return;
+            if (state.clip && !state.clip->Contains(x, y))
+                return;
+            const Vec2 local = state.matrix.Inverse().Apply({ x, y });
+            if (collider->LocalRect().Contains(local.x, local.y))
+                hit = &object; // later in drawing order is on top
+        });
+    return hit;
+}
+
+Camera* World::MainCamera() const
+{
+    return m_cameras.empty() ? nullptr : m_cameras.front();
+}
+
+float World::ViewHeight(float outputAspect) const
+{
+    const Camera* camera = MainCamera();
+    return camera ? camera->ViewHeight(outputAspect) : Camera::FrameRuleViewHeight(outputAspect);
+}
+
+void World::BuildDrawList(DrawList& list, float outputAspect)
+{
+    list.Clear();
+    list.viewHeight = ViewHeight(outputAspect);
+    list.viewCenterX = 0.0f;
+    list.viewCenterY = 0.0f;
+    list.clearColor = { 0.0f, 0.0f, 0.0f, 1.0f };
+    if (const Camera* camera = MainCamera())
+    {
+        const Vec3 at = camera->GetTransform().WorldPosition();
+        list.viewCenterX = at.x;
+        list.viewCenterY = at.y;
+        list.clearColor = camera->ClearColor();
+    }
+    Traverse(
+        [&](GameObject& object, const DrawState& state)
+        {
+            for (UIWidget* widget : object.Widgets())
+                if (widget->IsActiveAndEnabled())
+                    widget->Emit(list, state);
+        });
+}
+
+} // namespace engine

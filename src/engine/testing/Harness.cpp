@@ -1,0 +1,106 @@
+#include "engine/testing/Harness.h"
+
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+
+#include <filesystem>
+
+namespace engine
+{
+
+Harness::Harness(HarnessOptions options)
+    : m_renderer(options.renderer ? std::move(options.renderer) : CreateNullRenderer(options.width, options.height))
+    , m_audio(options.audio ? std::move(options.audio) : CreateNullAudio(options.resourceDir))
+{
+    World::ResetInstance();
+    World& world = GetWorld();
+    world.Attach(*m_renderer, *m_audio);
+    if (!options.resourceDir.empty())
+    {
+        const auto atlas = std::filesystem::path(options.resourceDir) / "atlas";
+        std::error_code ec;
+        if (std::filesystem::is_directory(atlas, ec))
+            world.LoadAtlases(atlas.string());
+        const auto font = std::filesystem::path(options.resourceDir) / "Font" / "FontKorean.ttf";
+        if (std::filesystem::is_regular_file(font, ec))
+            m_renderer->LoadFont(font.string());
+    }
+}
+
+Harness::~Harness()
+{
+    // The objects go while the backends they use are still here.
+    World::ResetInstance();
+}
+
+void Harness::Step(int frames, float frameTime)
+{
+    World& world = GetWorld();
+    const float aspect = static_cast<float>(m_renderer->OutputHeight()) / static_cast<float>(m_renderer->OutputWidth());
+    for (int i = 0; i < frames; ++i)
+    {
+        world.Tick(frameTime);
+        world.BuildDrawList(m_drawList, aspect);
+        m_renderer->Draw(m_drawList);
+    }
+}
+
+void Harness::RunFor(float seconds, float frameTime)
+{
+    const double end = GetWorld().GetTime().UnscaledElapsedTime() + seconds - 1e-6;
+    while (GetWorld().GetTime().UnscaledElapsedTime() < end)
+        Step(1, frameTime);
+}
+
+std::string Harness::LabelText(std::string_view path) const
+{
+    const UILabel* label = Get<UILabel>(path);
+    return label ? label->ProcessedText() : std::string();
+}
+
+std::string Harness::SpriteName(std::string_view path) const
+{
+    const UISprite* sprite = Get<UISprite>(path);
+    return sprite ? sprite->SpriteName() : std::string();
+}
+
+bool Harness::Tap(std::string_view path)
+{
+    GameObject* object = Find(path);
+    if (!object || !object->ActiveInHierarchy() || !object->Collider())
+        return false;
+    const RectF r = object->Collider()->LocalRect();
+    const Vec2 at = object->GetTransform().WorldMatrix().Apply({ r.x + r.w * 0.5f, r.y + r.h * 0.5f });
+    const bool onTop = GetWorld().HitTest(at.x, at.y) == object;
+    TapAt(at.x, at.y);
+    return onTop;
+}
+
+void Harness::TapAt(float x, float y)
+{
+    Send({ InputEvent::Type::PointerDown, x, y });
+    Send({ InputEvent::Type::PointerUp, x, y });
+    Step();
+}
+
+void Harness::Drag(float fromX, float fromY, float toX, float toY, int moves)
+{
+    Send({ InputEvent::Type::PointerDown, fromX, fromY });
+    moves = moves < 1 ? 1 : moves;
+    for (int i = 1; i <= moves; ++i)
+    {
+        const float t = static_cast<float>(i) / static_cast<float>(moves);
+        Send({ InputEvent::Type::PointerMove, fromX + (toX - fromX) * t, fromY + (toY - fromY) * t });
+    }
+    Send({ InputEvent::Type::PointerUp, toX, toY });
+    Step();
+}
+
+void Harness::PressBack()
+{
+    Send({ InputEvent::Type::Back });
+    Step();
+}
+
+} // namespace engine
