@@ -1,6 +1,8 @@
 // "orlumet data check": loads every game-data table as the start menu does and says what it read.
 #include "app/Command.h"
+#include "core/GameManager.h"
 #include "core/XMLManager.h"
+#include "platform/LocalizationCheck.h"
 
 #include <cstdio>
 
@@ -29,7 +31,18 @@ public:
         }
         for (const TableLoad& table : result.tables)
             std::printf("%s: %d rows\n", table.file.c_str(), table.rows);
-        return 0;
+        return CheckTexts();
+    }
+
+private:
+    // Every text the code and the loaded tables ask for, in both languages.
+    static int CheckTexts()
+    {
+        const LocalizationCheck::Report texts = LocalizationCheck::CheckResource(GameManager::Instance());
+        std::printf("%s.xml: %d keys\n", LocalizationFile::kPath, texts.keys);
+        for (const LocalizationCheck::Problem& problem : texts.problems)
+            std::fprintf(stderr, "%s\n", problem.Describe().c_str());
+        return texts.problems.empty() ? 0 : kBadData;
     }
 };
 
