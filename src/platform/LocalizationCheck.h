@@ -16,11 +16,11 @@ class LocalizationCheck
 public:
     struct Problem
     {
-        // The key concerned, or the entry ("entry 12") when it has none.
+        // The key concerned; the entry ("entry 12") when it has none, the file for the file.
         std::string key;
         std::string what;
 
-        std::string Describe() const { return key.empty() ? what : key + ": " + what; }
+        std::string Describe() const { return key + ": " + what; }
     };
 
     struct Story

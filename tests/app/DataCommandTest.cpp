@@ -88,7 +88,8 @@ TEST_F(DataCommandTest, ReportsEveryTable)
 {
     const RunResult result = RunDataCheck(resDir());
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(CountLines(result.out), 16) << result.out;
+    EXPECT_EQ(CountLines(result.out), 17) << result.out;
+    EXPECT_NE(result.out.find("XML/Localization.xml: "), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("XML/Grades.xml: 12 rows\n"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("XML/Retirements.xml: 48 rows\n"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("XML/Adventures.xml: 8 rows\n"), std::string::npos) << result.out;
