@@ -110,6 +110,7 @@ TEST_F(DataCommandTest, FailsCleanlyOnADamagedTable)
         { "UpgradeHP.xml", "<price>1400</price>", "",
             "XML/UpgradeHP.xml: row 2, element \"price\": the element is missing\n" },
         { "Etc.xml", "<etcs>", "<etc>", nullptr },
+        { "Localization.xml", "<Key>Accept</Key>", "<Key>accept</Key>", "Accept: no entry\n" },
     };
     for (const auto& c : cases)
     {
