@@ -64,6 +64,22 @@ std::optional<std::string> HighlightFault(std::string_view text)
     return std::nullopt;
 }
 
+// The lottery shows one of its two answers, so each must stand alone.
+void CheckLottery(const std::string& key, const std::string& the, std::string_view text, std::vector<Problem>& problems)
+{
+    const std::size_t slash = text.find('/');
+    if (slash == std::string_view::npos)
+    {
+        problems.push_back({ key, the + " lacks the \"/\" between the losing and the winning answer" });
+        return;
+    }
+    const std::pair<const char*, std::string_view> parts[]
+        = { { "losing", text.substr(0, slash) }, { "winning", text.substr(slash + 1) } };
+    for (const auto& [name, part] : parts)
+        if (const auto fault = HighlightFault(part))
+            problems.push_back({ key, the + "'s " + name + " answer " + *fault });
+}
+
 void CheckText(
     const LocalizationCheck::Need& need, const char* language, const std::string& text, std::vector<Problem>& problems)
 {
@@ -80,8 +96,8 @@ void CheckText(
     for (const int index : placeholders)
         if (index >= need.arguments)
             problems.push_back({ need.key, the + " holds {" + std::to_string(index) + "}, which is shown unfilled" });
-    if (need.lottery && text.find('/') == std::string::npos)
-        problems.push_back({ need.key, the + " lacks the \"/\" between the losing and the winning answer" });
+    if (need.lottery)
+        CheckLottery(need.key, the, text, problems);
 }
 
 // The first entry of each key, as the game keeps it; later ones and entries without a key are

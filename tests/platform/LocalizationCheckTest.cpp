@@ -140,35 +140,38 @@ TEST(LocalizationCheckTest, NamesTheKeyAndWhatIsWrong)
     {
         const char* key;
         std::function<void(Text&)> change;
-        const char* problem;
+        std::vector<std::string> problems;
     };
     const Case cases[] = {
-        { "Accept", [](Text& t) { t.key = "accept"; }, "Accept: no entry" },
-        { "GradeName101", [](Text& t) { t.english.reset(); }, "GradeName101: no English text" },
-        { "TutorialText03_04", [](Text& t) { t.korean.reset(); }, "TutorialText03_04: no Korean text" },
-        { "On", [](Text& t) { t.english = ""; }, "On: the English text is empty" },
-        { "PurchaseDesc", [](Text& t) { t.korean = "{0} 구매?"; }, "PurchaseDesc: the Korean text lacks {1}" },
-        { "Company", [](Text& t) { t.english = "Company No. {0:00}"; }, nullptr },
-        { "Company", [](Text& t) { t.english = "Company"; }, "Company: the English text lacks {0}" },
+        { "Accept", [](Text& t) { t.key = "accept"; }, { "Accept: no entry" } },
+        { "GradeName101", [](Text& t) { t.english.reset(); }, { "GradeName101: no English text" } },
+        { "TutorialText03_04", [](Text& t) { t.korean.reset(); }, { "TutorialText03_04: no Korean text" } },
+        { "On", [](Text& t) { t.english = ""; }, { "On: the English text is empty" } },
+        { "PurchaseDesc", [](Text& t) { t.korean = "{0} 구매?"; }, { "PurchaseDesc: the Korean text lacks {1}" } },
+        { "Company", [](Text& t) { t.english = "Company No. {0:00}"; }, {} },
+        { "Company", [](Text& t) { t.english = "Company"; }, { "Company: the English text lacks {0}" } },
         { "Click", [](Text& t) { t.english = "Click {0}"; },
-            "Click: the English text holds {0}, which is shown unfilled" },
-        { "EventStoryCancelAnswer03", [](Text& t) { t.korean = "{0}님이 웃었다."; }, nullptr },
+            { "Click: the English text holds {0}, which is shown unfilled" } },
+        { "EventStoryCancelAnswer03", [](Text& t) { t.korean = "{0}님이 웃었다."; }, {} },
         { "EventStoryCancelAnswer12", [](Text& t) { t.korean = "{0}님이 웃었다."; },
-            "EventStoryCancelAnswer12: the Korean text holds {0}, which is shown unfilled" },
+            { "EventStoryCancelAnswer12: the Korean text holds {0}, which is shown unfilled" } },
         { "EventStoryOkAnswer61", [](Text& t) { t.english = "Jackpot!"; },
-            "EventStoryOkAnswer61: the English text lacks the \"/\" between the losing and the winning answer" },
-        { "Money", [](Text& t) { t.english = "((Money"; }, "Money: the English text opens \"((\" without closing it" },
-        { "Money", [](Text& t) { t.korean = "돈))"; }, "Money: the Korean text closes \"))\" that was never opened" },
+            { "EventStoryOkAnswer61: the English text lacks the \"/\" between the losing and the winning answer" } },
+        { "EventStoryOkAnswer61", [](Text& t) { t.korean = "((꽝/1등))"; },
+            { "EventStoryOkAnswer61: the Korean text's losing answer opens \"((\" without closing it",
+                "EventStoryOkAnswer61: the Korean text's winning answer closes \"))\" that was never opened" } },
+        { "Money", [](Text& t) { t.english = "((Money"; },
+            { "Money: the English text opens \"((\" without closing it" } },
+        { "Money", [](Text& t) { t.korean = "돈))"; },
+            { "Money: the Korean text closes \"))\" that was never opened" } },
         { "Money", [](Text& t) { t.korean = "((돈 ((더)) 많이))"; },
-            "Money: the Korean text opens \"((\" inside a highlight" },
+            { "Money: the Korean text opens \"((\" inside a highlight" } },
     };
     for (const Case& c : cases)
     {
         std::vector<Text> texts = CompleteTexts(SmallTables());
         c.change(Find(texts, c.key));
-        const std::vector<std::string> expected
-            = c.problem ? std::vector<std::string> { c.problem } : std::vector<std::string> {};
-        EXPECT_EQ(Problems(texts), expected) << c.key;
+        EXPECT_EQ(Problems(texts), c.problems) << c.key;
     }
 }
 
