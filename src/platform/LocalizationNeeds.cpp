@@ -106,20 +106,10 @@ void AddStoryNeeds(NeedList& needs, const LocalizationCheck::Story& story)
     needs.AddNumbered("EventStoryOkAnswer{0:00}", story.index, 1, 0, story.lottery);
     needs.AddNumbered("EventStoryCancelAnswer{0:00}", story.index, ended);
 }
-} // namespace
 
-std::vector<LocalizationCheck::Need> LocalizationCheck::Needs(const Demand& demand)
+// The texts of the career tables' rows: ranks, titles, endings, adventures and stories.
+void AddCareerNeeds(NeedList& needs, const LocalizationCheck::Demand& demand)
 {
-    NeedList needs;
-    for (const char* key : kFixedKeys)
-    {
-        const auto formatted = std::find_if(std::begin(kFormattedKeys), std::end(kFormattedKeys),
-            [key](const Formatted& f) { return std::string_view(f.key) == key; });
-        if (formatted != std::end(kFormattedKeys))
-            needs.Add(key, formatted->arguments, formatted->required);
-        else
-            needs.Add(key);
-    }
     std::vector<int> grades = demand.grades;
     grades.insert(grades.end(), demand.subGrades.begin(), demand.subGrades.end());
     for (const int grade : grades)
@@ -143,8 +133,13 @@ std::vector<LocalizationCheck::Need> LocalizationCheck::Needs(const Demand& dema
         needs.AddNumbered("AdventureDesc02_{0:00}", index);
         needs.AddNumbered("AdventureResultFail{0:00}", index);
     }
-    for (const Story& story : demand.eventStories)
+    for (const LocalizationCheck::Story& story : demand.eventStories)
         AddStoryNeeds(needs, story);
+}
+
+// The texts of the scenes around the office: the interview, tutorials, tips, the boss, reminders.
+void AddSceneNeeds(NeedList& needs, const LocalizationCheck::Demand& demand)
+{
     for (const int index : demand.openingStories)
         needs.AddNumbered("OpeningStory{0:00}", index);
     for (const int index : demand.tutorials)
@@ -163,11 +158,29 @@ std::vector<LocalizationCheck::Need> LocalizationCheck::Needs(const Demand& dema
         needs.AddNumbered("PushMessage{0:00}", index);
     for (const int index : { 1, 2 })
         needs.AddNumbered("Img_TitleText{0:00}", index);
+    for (const std::string& title : demand.licenceTitles)
+        needs.Add(title);
+}
+} // namespace
+
+std::vector<LocalizationCheck::Need> LocalizationCheck::Needs(const Demand& demand)
+{
+    NeedList needs;
+    for (const char* key : kFixedKeys)
+    {
+        const auto formatted = std::find_if(std::begin(kFormattedKeys), std::end(kFormattedKeys),
+            [key](const Formatted& f) { return std::string_view(f.key) == key; });
+        if (formatted != std::end(kFormattedKeys))
+            needs.Add(key, formatted->arguments, formatted->required);
+        else
+            needs.Add(key);
+    }
+    AddCareerNeeds(needs, demand);
+    AddSceneNeeds(needs, demand);
+    // The upgrade rows are named by their type's member name.
     needs.AddMemberNames<eUpgradeWorkType>();
     needs.AddMemberNames<eUpgradeTalkingType>();
     needs.AddMemberNames<eUpgradeHPType>();
     needs.AddMemberNames<eUpgradeLeaderShipType>();
-    for (const std::string& title : demand.licenceTitles)
-        needs.Add(title);
     return needs.Take();
 }
