@@ -120,6 +120,7 @@ TEST(ServicesCloud, AMissingOrReadOnlyFolderFailsAndChangesNothing)
 {
     TempDir dir;
     const std::string cloud = dir.Sub("cloud");
+    engine::LogCapture log;
     {
         // A folder the player chose is not made up when it is missing (an unmounted drive).
         Machine missing(cloud);

@@ -1,5 +1,6 @@
 #include "engine/services/PlatformServices.h"
 
+#include "engine/Paths.h"
 #include "engine/services/ICloudFolder.h"
 
 #include <filesystem>
@@ -34,7 +35,7 @@ PlatformServices::PlatformServices(Parts parts)
 
 std::unique_ptr<PlatformServices> PlatformServices::CreateDesktop(const DesktopServicesConfig& config)
 {
-    const std::filesystem::path dataDir(config.dataDir);
+    const std::filesystem::path dataDir(config.dataDir.empty() ? Paths::DataDir() : config.dataDir);
     const bool defaultCloud = config.cloudDir.empty();
     auto folder
         = CreateDirectoryCloudFolder(defaultCloud ? (dataDir / "cloud").string() : config.cloudDir, defaultCloud);
@@ -47,7 +48,7 @@ std::unique_ptr<PlatformServices> PlatformServices::CreateDesktop(const DesktopS
     parts.cloud = std::make_unique<CloudStore>(queue, folder);
     parts.network = CreateCloudFolderReachability(folder);
     parts.notifications = CreateDesktopLocalNotifications(queue, config.appName);
-    parts.share = CreateDesktopShareService(queue, *parts.opener, config.dataDir, config.pictureFileName);
+    parts.share = CreateDesktopShareService(queue, *parts.opener, dataDir.string(), config.pictureFileName);
     parts.review = CreateUrlReviewPrompt(*parts.opener, config.reviewUrl);
     return std::make_unique<PlatformServices>(std::move(parts));
 }

@@ -19,7 +19,7 @@ struct DesktopServicesConfig
 {
     // Names the notifications and the reminder timers (letters, digits, '_', '-').
     std::string appName = "app";
-    // The player's data folder: progress, scores and shared pictures live there.
+    // The player's data folder (empty: Paths::DataDir): progress, scores and shared pictures live there.
     std::string dataDir;
     // The cloud folder; empty for "cloud" in the data folder (created when missing).
     std::string cloudDir;
