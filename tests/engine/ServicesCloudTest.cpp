@@ -3,6 +3,7 @@
 #include "engine/services/CloudKey.h"
 #include "engine/services/CloudStore.h"
 #include "engine/services/ICloudFolder.h"
+#include "engine/services/MemoryCloudFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -155,6 +156,39 @@ TEST(ServicesCloud, AMissingOrReadOnlyFolderFailsAndChangesNothing)
     ASSERT_TRUE(m.Sync());
     ASSERT_TRUE(other.Sync());
     EXPECT_EQ(other.store.GetString("SaveData"), "new");
+}
+
+// The same as a read-only folder, for any user (root may write into read-only folders).
+TEST(ServicesCloud, AFailingFolderKeepsTheSnapshotAndTheSetsForTheNextTry)
+{
+    auto folder = std::make_shared<MemoryCloudFolder>();
+    folder->Put("SaveData", "old");
+    ServiceQueue queue;
+    CloudStore store(queue, folder);
+    std::vector<CloudSyncComplete> syncs;
+    store.SynchronizeCompleted().Subscribe([&](const CloudSyncComplete& e) { syncs.push_back(e); });
+    store.Synchronize();
+
+    folder->SetFailing(true);
+    folder->Put("SaveData", "changed elsewhere");
+    store.SetString("SaveData", "mine");
+    engine::LogCapture log;
+    store.Synchronize();
+    queue.Pump();
+    ASSERT_EQ(syncs.size(), 2u);
+    EXPECT_TRUE(syncs[0].success);
+    EXPECT_FALSE(syncs[1].success);
+    ASSERT_TRUE(syncs[1].error);
+    EXPECT_EQ(log.Warnings().size(), 1u);
+    // Its own set reads back; nothing of the folder was taken in.
+    EXPECT_EQ(store.GetString("SaveData"), "mine");
+    EXPECT_EQ(folder->Stored().at("SaveData"), "changed elsewhere");
+
+    folder->SetFailing(false);
+    store.Synchronize();
+    queue.Pump();
+    EXPECT_TRUE(syncs.back().success);
+    EXPECT_EQ(folder->Stored().at("SaveData"), "mine");
 }
 
 TEST(ServicesCloud, ADamagedEntryFailsTheSynchronisationAndKeepsTheSnapshot)

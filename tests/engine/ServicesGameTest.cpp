@@ -124,15 +124,23 @@ TEST_F(ServicesGame, ProgressAndBestScoresPersistAcrossRestarts)
         EXPECT_FALSE(Score(*services, "board_money", 500));
         EXPECT_FALSE(Score(*services, "board_money", 300));
         EXPECT_FALSE(Score(*services, "board_count", 2));
+        ServiceResult byDescription = Failure("not answered");
+        services->ReportAchievement(kAchievements[1], 50, [&](const ServiceResult& r) { byDescription = r; });
+        m_queue.Pump();
+        EXPECT_FALSE(byDescription);
     }
     auto reopened = Open();
     SignIn(*reopened, m_queue);
     const auto achievements = Achievements(*reopened);
-    ASSERT_EQ(achievements.size(), 1u);
+    ASSERT_EQ(achievements.size(), 2u);
     EXPECT_EQ(achievements[0].id, "ach_first");
     EXPECT_TRUE(achievements[0].completed);
     EXPECT_EQ(achievements[0].percent, 100.0);
     EXPECT_EQ(achievements[0].completedAt, At(10, 0));
+    EXPECT_EQ(achievements[1].id, "ach_second");
+    EXPECT_FALSE(achievements[1].completed);
+    EXPECT_EQ(achievements[1].percent, 50.0);
+    EXPECT_EQ(achievements[1].completedAt, std::nullopt);
 
     const auto boards = Boards(*reopened);
     ASSERT_EQ(boards.size(), 2u);
