@@ -62,6 +62,12 @@ SystemdUserTimers::SystemdUserTimers(std::string appName, std::unique_ptr<IComma
 
 std::unique_ptr<SystemdUserTimers> SystemdUserTimers::CreateIfAvailable(const std::string& appName)
 {
+    // The name goes into unit names, so it follows the rule of reminder ids.
+    if (!IsValidNotificationId(appName))
+    {
+        Log::Warning("Notifications:: not a usable application name for reminder timers: " + appName);
+        return nullptr;
+    }
     if (!HasUserManager() || !OnPath("systemd-run") || !OnPath("systemctl") || !OnPath("notify-send"))
     {
         Log::Info(
