@@ -1,8 +1,8 @@
+#include "engine/services/CloudEntryFormat.h"
 #include "engine/services/CloudKey.h"
 #include "engine/services/ICloudFolder.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -16,51 +16,6 @@ namespace engine::services
 namespace
 {
 constexpr std::string_view kExtension = ".kv";
-constexpr std::string_view kMagic = "KV1";
-constexpr std::size_t kMaxHeaderBytes = 128;
-
-std::string Sha256Hex(std::string_view data)
-{
-    sha256_ctx ctx;
-    sha256_init(&ctx);
-    sha256_update(&ctx, data.size(), reinterpret_cast<const std::uint8_t*>(data.data()));
-    std::uint8_t digest[SHA256_DIGEST_SIZE];
-    sha256_digest(&ctx, sizeof digest, digest);
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string hex;
-    for (const std::uint8_t b : digest)
-    {
-        hex += kHex[b >> 4];
-        hex += kHex[b & 15];
-    }
-    return hex;
-}
-
-// "KV1 <length> <sha256>\n<value>": a file cut short or changed by hand is seen as damaged.
-std::string Encode(const std::string& value)
-{
-    return std::string(kMagic) + " " + std::to_string(value.size()) + " " + Sha256Hex(value) + "\n" + value;
-}
-
-bool Decode(const std::string& file, std::string& value)
-{
-    const auto newline = file.find('\n');
-    if (newline == std::string::npos || newline > kMaxHeaderBytes)
-        return false;
-    const std::string_view header(file.data(), newline);
-    const auto firstSpace = header.find(' ');
-    const auto secondSpace = header.find(' ', firstSpace + 1);
-    if (firstSpace == std::string_view::npos || secondSpace == std::string_view::npos
-        || header.substr(0, firstSpace) != kMagic)
-        return false;
-    std::size_t length = 0;
-    const auto digits = header.substr(firstSpace + 1, secondSpace - firstSpace - 1);
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), length);
-    if (ec != std::errc() || end != digits.data() + digits.size())
-        return false;
-    value = file.substr(newline + 1);
-    return value.size() == length && header.substr(secondSpace + 1) == Sha256Hex(value);
-}
 
 std::string ErrnoText(const std::string& what, const std::string& path)
 {
@@ -124,7 +79,7 @@ public:
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0)
             return Failure(ErrnoText("cannot write", temp));
-        const std::string data = Encode(value);
+        const std::string data = EncodeCloudEntry(value);
         bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
         ok = (::close(fd) == 0) && ok;
         if (!ok || ::rename(temp.c_str(), target.c_str()) != 0)
@@ -168,7 +123,7 @@ private:
         struct stat st;
         std::string file;
         bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)
-            && static_cast<std::size_t>(st.st_size) <= kMaxCloudValueBytes + kMaxHeaderBytes;
+            && static_cast<std::size_t>(st.st_size) <= kMaxCloudValueBytes + kMaxCloudEntryHeaderBytes;
         if (ok)
         {
             file.resize(static_cast<std::size_t>(st.st_size));
@@ -183,8 +138,10 @@ private:
             }
         }
         ::close(fd);
-        if (!ok || !Decode(file, value))
+        auto decoded = ok ? DecodeCloudEntry(file) : std::nullopt;
+        if (!decoded)
             return Failure("damaged cloud entry: " + path);
+        value = std::move(*decoded);
         return std::nullopt;
     }
 
