@@ -36,6 +36,8 @@ PlatformServices::PlatformServices(Parts parts)
 std::unique_ptr<PlatformServices> PlatformServices::CreateDesktop(const DesktopServicesConfig& config)
 {
     const std::filesystem::path dataDir(config.dataDir.empty() ? Paths::DataDir() : config.dataDir);
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
     const bool defaultCloud = config.cloudDir.empty();
     auto folder
         = CreateDirectoryCloudFolder(defaultCloud ? (dataDir / "cloud").string() : config.cloudDir, defaultCloud);
