@@ -6,6 +6,7 @@
 namespace engine
 {
 
+class IAudio;
 class IRenderer;
 
 // What the main loop drives once per frame: input first, then the tick, then the picture.
@@ -14,6 +15,12 @@ class ILoopClient
 {
 public:
     virtual ~ILoopClient() = default;
+
+    // The loop owns the renderer and the audio: it hands them over before the first frame
+    // (load textures, the font's measures and clips through these) and takes them back after
+    // the last one, before it destroys them.
+    virtual void Attach(IRenderer& /*renderer*/, IAudio& /*audio*/) { }
+    virtual void Detach() { }
 
     virtual void HandleInput(const InputEvent& event) = 0;
     virtual void Tick(float deltaSeconds) = 0;

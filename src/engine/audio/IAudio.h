@@ -28,6 +28,8 @@ public:
     virtual void Stop(VoiceId voice) = 0;
     virtual void SetVolume(VoiceId voice, float volume) = 0; // 0..1
     virtual bool IsPlaying(VoiceId voice) const = 0;
+    // The volume last set (1 for a new voice); 0 for an unknown voice.
+    virtual float Volume(VoiceId voice) const { return voice >= 0 ? 1.0f : 0.0f; }
 
     // Advances the null backend's clocks; the real one ignores it.
     virtual void Update(float deltaSeconds) = 0;

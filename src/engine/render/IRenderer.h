@@ -2,8 +2,11 @@
 
 #include "engine/render/RenderTypes.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine
 {
@@ -13,6 +16,13 @@ struct TextSize
 {
     float width = 0.0f;
     float height = 0.0f;
+};
+
+// What the renderer did so far (tests and benchmarks read it).
+struct RenderStats
+{
+    std::uint64_t textRenders = 0; // label pictures rendered (an unchanged label renders once)
+    std::size_t cachedTexts = 0; // label pictures kept
 };
 
 // Draws a DrawList. The real one draws into the game window (letterboxed, nearest-neighbour);
@@ -37,6 +47,11 @@ public:
     virtual int OutputHeight() const = 0;
     // Window pixel to world point, using the view of the last drawn list.
     virtual void PixelToWorld(int px, int py, float& wx, float& wy) const = 0;
+
+    // The last drawn frame as 0xAARRGGBB pixels, row by row, OutputWidth() to a row; empty
+    // when the renderer keeps no picture.
+    virtual std::vector<std::uint32_t> ReadPixels() { return {}; }
+    virtual RenderStats Stats() const { return {}; }
 };
 
 std::unique_ptr<IRenderer> CreateNullRenderer(int width = 720, int height = 1280);

@@ -62,6 +62,8 @@ enum class FillDirection : std::uint8_t
 
 using TextureId = std::int32_t;
 inline constexpr TextureId kNoTexture = -1;
+// A plain rectangle in the command's colour (dim layers, tool screens).
+inline constexpr TextureId kWhiteTexture = -2;
 
 // One sprite, positioned in world units. Commands are drawn in list order (back to front).
 struct SpriteCommand
@@ -69,6 +71,7 @@ struct SpriteCommand
     TextureId texture = kNoTexture; // kNoTexture draws the missing-sprite placeholder
     IntRect source; // pixels in the texture
     Border border; // 9-slice border in source pixels
+    float borderScale = 1.0f; // world units per border pixel (art shown at 5x: 5)
     float centerX = 0.0f;
     float centerY = 0.0f;
     float width = 0.0f;

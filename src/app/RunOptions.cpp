@@ -1,0 +1,41 @@
+#include "app/RunOptions.h"
+
+#include "BuildSettings.h"
+#include "engine/Paths.h"
+#include "engine/app/Application.h"
+#include "engine/app/MainLoop.h"
+
+#include <filesystem>
+
+void AddRunOptions(CLI::App& app, RunOptions& options, bool withScene)
+{
+    CLI::Option* headless = app.add_flag("--headless", options.headless, "Run without a window or sound");
+    app.add_option("--frames", options.frames, "Frames to run headless")->check(CLI::PositiveNumber)->needs(headless);
+    app.add_option("--screenshot", options.screenshot, "Picture of the last frame (PNG, or JPEG for .jpg)")
+        ->needs(headless);
+    if (withScene)
+        app.add_option("--scene", options.scene, "Scene to start in, by build index")
+            ->check(CLI::Range(0, 3))
+            ->needs(headless);
+}
+
+int RunClient(engine::ILoopClient& client, const RunOptions& options)
+{
+    engine::Application::SetVersion(std::string(BuildSettings::kVersion));
+    const std::string res = engine::Paths::ResourceDir();
+    const std::string font = (std::filesystem::path(res) / "Font" / "FontKorean.ttf").string();
+    if (options.headless)
+    {
+        engine::HeadlessOptions headless;
+        headless.frames = options.frames;
+        headless.screenshotPath = options.screenshot;
+        headless.fontPath = font;
+        headless.resourceDir = res;
+        return engine::RunHeadless(client, headless);
+    }
+    engine::WindowOptions window;
+    window.title = "Orlumet";
+    window.fontPath = font;
+    window.resourceDir = res;
+    return engine::RunWindow(client, window);
+}

@@ -1,0 +1,129 @@
+#include "engine/app/MainLoop.h"
+
+#include "engine/Log.h"
+#include "engine/app/Application.h"
+#include "engine/app/WindowEvents.h"
+#include "engine/audio/IAudio.h"
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cstdlib>
+
+namespace engine
+{
+
+namespace
+{
+
+// A stall (a breakpoint, a dragged window) must not jump the game ahead.
+constexpr float kMaxFrameTime = 0.1f;
+constexpr float kTargetFrameTime = 1.0f / 60.0f;
+
+void DrawFrame(ILoopClient& client, IRenderer& renderer, DrawList& list)
+{
+    list.Clear();
+    const int width = std::max(renderer.OutputWidth(), 1);
+    const int height = renderer.OutputHeight();
+    client.BuildDrawList(list, static_cast<float>(height) / static_cast<float>(width));
+    renderer.Draw(list);
+    Application::SetScreenSize(width, height);
+}
+
+struct SdlVideo
+{
+    bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    ~SdlVideo()
+    {
+        if (ok)
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+};
+
+int WindowLoop(ILoopClient& client, SDL_Window* window, SdlRenderer& renderer, IAudio& audio)
+{
+    WindowEvents events(window, renderer);
+    DrawList list;
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    float delta = kTargetFrameTime;
+    for (;;)
+    {
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+            if (const auto input = events.Translate(event))
+                client.HandleInput(*input);
+        audio.Update(delta);
+        client.Tick(delta);
+        DrawFrame(client, renderer, list);
+        renderer.Present();
+        if (events.QuitRequested() || client.WantsQuit())
+            return 0;
+        // Without vsync (no GPU, a virtual display) keep to about 60 frames a second.
+        const float busy = static_cast<float>((SDL_GetPerformanceCounter() - last) / frequency);
+        if (busy < kTargetFrameTime)
+            SDL_Delay(static_cast<Uint32>((kTargetFrameTime - busy) * 1000.0f));
+        const Uint64 now = SDL_GetPerformanceCounter();
+        delta = std::min(static_cast<float>((now - last) / frequency), kMaxFrameTime);
+        last = now;
+    }
+}
+
+} // namespace
+
+int RunWindow(ILoopClient& client, const WindowOptions& options)
+{
+    SdlVideo video;
+    if (!video.ok)
+    {
+        Log::Error(std::string("Window:: RunWindow - no video. ") + SDL_GetError());
+        return 1;
+    }
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr)
+    {
+        Log::Error(std::string("Window:: RunWindow - cannot open the window. ") + SDL_GetError());
+        return 1;
+    }
+    int status = 1;
+    if (auto renderer = CreateWindowRenderer(window))
+    {
+        if (!options.fontPath.empty())
+            renderer->LoadFont(options.fontPath);
+        auto audio = CreateAudio(options.resourceDir);
+        client.Attach(*renderer, *audio);
+        status = WindowLoop(client, window, *renderer, *audio);
+        client.Detach();
+    }
+    SDL_DestroyWindow(window);
+    return status;
+}
+
+int RunHeadless(ILoopClient& client, const HeadlessOptions& options)
+{
+    // Said every time: without it SDL quietly picks another video driver.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SdlVideo video;
+    const bool picture = !options.screenshotPath.empty();
+    auto renderer = picture ? CreateSoftwareRenderer(options.width, options.height)
+                            : CreateNullRenderer(options.width, options.height);
+    if (!options.fontPath.empty())
+        renderer->LoadFont(options.fontPath);
+    auto audio = CreateNullAudio(options.resourceDir);
+    client.Attach(*renderer, *audio);
+    DrawList list;
+    for (int frame = 0; frame < options.frames && !client.WantsQuit(); ++frame)
+    {
+        audio->Update(options.frameTime);
+        client.Tick(options.frameTime);
+        DrawFrame(client, *renderer, list);
+    }
+    int status = 0;
+    if (picture && !renderer->SaveScreenshot(options.screenshotPath))
+        status = 1;
+    client.Detach();
+    return status;
+}
+
+} // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/app/ILoopClient.h"
+
+#include <string>
+
+namespace engine
+{
+
+struct WindowOptions
+{
+    std::string title;
+    std::string fontPath; // the labels' font; "" for none
+    std::string resourceDir; // where the audio finds its clips
+    int width = 450; // the window's size at start; it can be resized, F11 toggles full screen
+    int height = 800;
+};
+
+// Opens the window and runs the client until it wants to quit or the window is closed
+// (also SIGTERM). Returns the exit status: 0, or 1 when no window could be opened.
+int RunWindow(ILoopClient& client, const WindowOptions& options);
+
+struct HeadlessOptions
+{
+    int frames = 1;
+    float frameTime = 1.0f / 60.0f;
+    std::string screenshotPath; // picture of the last frame; "" for none (then nothing is drawn)
+    std::string fontPath;
+    std::string resourceDir;
+    int width = 720;
+    int height = 1280;
+};
+
+// Runs the client for a number of frames without a window and without sound: with the
+// software renderer when a screenshot is wanted, else the null renderer. Returns 0, or 1
+// when the screenshot could not be written.
+int RunHeadless(ILoopClient& client, const HeadlessOptions& options);
+
+} // namespace engine

@@ -1,0 +1,354 @@
+#include "engine/render/SdlRenderer.h"
+
+#include "engine/Log.h"
+#include "engine/render/SpriteGeometry.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace engine
+{
+
+namespace
+{
+
+// The placeholder of a missing sprite: magenta and black squares about this many units wide.
+constexpr float kCheckerCell = 10.0f;
+constexpr int kCheckerSize = 64;
+
+Uint8 Channel(float v)
+{
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+int Round(float v)
+{
+    return static_cast<int>(std::lround(v));
+}
+
+bool EndsWithNoCase(const std::string& text, const std::string& tail)
+{
+    if (text.size() < tail.size())
+        return false;
+    return std::equal(tail.rbegin(), tail.rend(), text.rbegin(),
+        [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+SDL_Surface* CheckerSurface()
+{
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kCheckerSize, kCheckerSize, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s == nullptr)
+        return nullptr;
+    auto* pixels = static_cast<Uint32*>(s->pixels);
+    for (int y = 0; y < kCheckerSize; ++y)
+        for (int x = 0; x < kCheckerSize; ++x)
+            pixels[y * (s->pitch / 4) + x] = ((x + y) % 2 == 0) ? 0xFFFF00FFu : 0xFF000000u;
+    return s;
+}
+
+SDL_Surface* WhiteSurface()
+{
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s != nullptr)
+        SDL_FillRect(s, nullptr, 0xFFFFFFFFu);
+    return s;
+}
+
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface, bool keepLastList)
+    : m_renderer(renderer)
+    , m_surface(ownedSurface)
+    , m_keepLastList(keepLastList)
+    , m_texts(std::make_unique<TextCache>(renderer))
+{
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    m_viewport = Viewport::Fit(OutputWidth(), OutputHeight(), 0.0f, 0.0f, kVirtualHeight);
+}
+
+SdlRenderer::~SdlRenderer()
+{
+    for (SDL_Texture* t : m_textures)
+        SDL_DestroyTexture(t);
+    SDL_DestroyTexture(m_placeholder);
+    SDL_DestroyTexture(m_white);
+    m_texts.reset();
+    SDL_DestroyRenderer(m_renderer);
+    SDL_FreeSurface(m_surface);
+}
+
+SDL_Texture* SdlRenderer::MakeTexture(SDL_Surface* surface)
+{
+    if (surface == nullptr)
+        return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+    SDL_FreeSurface(surface);
+    if (texture != nullptr)
+    {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    }
+    return texture;
+}
+
+TextureId SdlRenderer::LoadTexture(const std::string& pngPath)
+{
+    if (const auto it = m_texturePaths.find(pngPath); it != m_texturePaths.end())
+        return it->second;
+    SDL_Texture* texture = MakeTexture(IMG_Load(pngPath.c_str()));
+    TextureId id = kNoTexture;
+    if (texture == nullptr)
+        Log::Warning("Renderer:: LoadTexture - cannot read picture. path: " + pngPath + " (" + IMG_GetError() + ")");
+    else
+    {
+        id = static_cast<TextureId>(m_textures.size());
+        m_textures.push_back(texture);
+    }
+    m_texturePaths.emplace(pngPath, id);
+    return id;
+}
+
+bool SdlRenderer::LoadFont(const std::string& ttfPath)
+{
+    return m_texts->LoadFont(ttfPath);
+}
+
+TextSize SdlRenderer::MeasureText(const TextCommand& text)
+{
+    return m_texts->Measure(text);
+}
+
+int SdlRenderer::OutputWidth() const
+{
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    return w;
+}
+
+int SdlRenderer::OutputHeight() const
+{
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    return h;
+}
+
+void SdlRenderer::PixelToWorld(int px, int py, float& wx, float& wy) const
+{
+    // The centre of the pixel, so a tap on a sprite's edge pixel lands inside it.
+    wx = m_viewport.PixelToWorldX(px + 0.5f);
+    wy = m_viewport.PixelToWorldY(py + 0.5f);
+}
+
+RenderStats SdlRenderer::Stats() const
+{
+    return { m_texts->RenderCount(), m_texts->Size() };
+}
+
+void SdlRenderer::Draw(const DrawList& list)
+{
+    Render(list);
+    m_texts->EndFrame();
+    if (m_keepLastList)
+        m_lastList = list;
+}
+
+void SdlRenderer::Render(const DrawList& list)
+{
+    m_viewport = Viewport::Fit(OutputWidth(), OutputHeight(), list.viewCenterX, list.viewCenterY, list.viewHeight);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    const SDL_Rect frame { m_viewport.x, m_viewport.y, m_viewport.width, m_viewport.height };
+    const Color& c = list.clearColor;
+    SDL_SetRenderDrawColor(m_renderer, Channel(c.r), Channel(c.g), Channel(c.b), 255);
+    SDL_RenderFillRect(m_renderer, &frame);
+    SDL_RenderSetClipRect(m_renderer, &frame);
+    for (const DrawCommand& command : list.order)
+    {
+        if (command.kind == DrawCommand::Kind::Sprite && command.index < list.sprites.size())
+            DrawSprite(list.sprites[command.index]);
+        else if (command.kind == DrawCommand::Kind::Text && command.index < list.texts.size())
+            DrawText(list.texts[command.index]);
+    }
+}
+
+bool SdlRenderer::ApplyClip(const std::optional<RectF>& clip)
+{
+    SDL_Rect rect { m_viewport.x, m_viewport.y, m_viewport.width, m_viewport.height };
+    if (clip)
+    {
+        const int left = std::max(rect.x, Round(m_viewport.WorldToPixelX(clip->x)));
+        const int right = std::min(rect.x + rect.w, Round(m_viewport.WorldToPixelX(clip->x + clip->w)));
+        const int top = std::max(rect.y, Round(m_viewport.WorldToPixelY(clip->y + clip->h)));
+        const int bottom = std::min(rect.y + rect.h, Round(m_viewport.WorldToPixelY(clip->y)));
+        rect = { left, top, right - left, bottom - top };
+    }
+    if (rect.w <= 0 || rect.h <= 0)
+        return false;
+    SDL_Rect current {};
+    SDL_RenderGetClipRect(m_renderer, &current);
+    if (!SDL_RectEquals(&current, &rect))
+        SDL_RenderSetClipRect(m_renderer, &rect);
+    return true;
+}
+
+SDL_Texture* SdlRenderer::TextureFor(TextureId id)
+{
+    if (id >= 0 && static_cast<std::size_t>(id) < m_textures.size())
+        return m_textures[static_cast<std::size_t>(id)];
+    if (id == kWhiteTexture)
+    {
+        if (m_white == nullptr)
+            m_white = MakeTexture(WhiteSurface());
+        return m_white;
+    }
+    if (m_placeholder == nullptr)
+        m_placeholder = MakeTexture(CheckerSurface());
+    return m_placeholder;
+}
+
+void SdlRenderer::DrawSprite(const SpriteCommand& sprite)
+{
+    if (sprite.width <= 0.0f || sprite.height <= 0.0f || sprite.color.a <= 0.0f || !ApplyClip(sprite.clip))
+        return;
+    SDL_Texture* texture = TextureFor(sprite.texture);
+    if (texture == nullptr)
+        return;
+    IntRect source = sprite.source;
+    Border border = sprite.border;
+    if (sprite.texture == kWhiteTexture)
+        source = { 0, 0, 1, 1 }, border = {};
+    else if (texture == m_placeholder)
+    {
+        const auto cells = [](float size) { return std::clamp(Round(size / kCheckerCell), 1, kCheckerSize); };
+        source = { 0, 0, cells(sprite.width), cells(sprite.height) }, border = {};
+    }
+    SDL_SetTextureColorMod(texture, Channel(sprite.color.r), Channel(sprite.color.g), Channel(sprite.color.b));
+    SDL_SetTextureAlphaMod(texture, Channel(sprite.color.a));
+
+    SpritePieces pieces;
+    const std::size_t count = CutSprite(sprite, source, border, pieces);
+    const bool rotated = std::fmod(sprite.rotationDegrees, 360.0f) != 0.0f;
+    const float centerX = m_viewport.WorldToPixelX(sprite.centerX);
+    const float centerY = m_viewport.WorldToPixelY(sprite.centerY);
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        const SpritePiece& p = pieces[i];
+        const SDL_Rect src { Round(p.srcLeft), Round(p.srcTop), Round(p.srcRight) - Round(p.srcLeft),
+            Round(p.srcBottom) - Round(p.srcTop) };
+        // Edges are rounded, not sizes, so neighbouring pieces meet without gaps.
+        const int left = Round(m_viewport.WorldToPixelX(sprite.centerX + p.left));
+        const int right = Round(m_viewport.WorldToPixelX(sprite.centerX + p.right));
+        const int top = Round(m_viewport.WorldToPixelY(sprite.centerY + p.top));
+        const int bottom = Round(m_viewport.WorldToPixelY(sprite.centerY + p.bottom));
+        if (src.w <= 0 || src.h <= 0 || right <= left || bottom <= top)
+            continue;
+        if (!rotated)
+        {
+            const SDL_Rect dst { left, top, right - left, bottom - top };
+            SDL_RenderCopy(m_renderer, texture, &src, &dst);
+            continue;
+        }
+        const SDL_FRect dst { static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
+            static_cast<float>(bottom - top) };
+        const SDL_FPoint pivot { centerX - left, centerY - top };
+        SDL_RenderCopyExF(m_renderer, texture, &src, &dst, -sprite.rotationDegrees, &pivot, SDL_FLIP_NONE);
+    }
+}
+
+void SdlRenderer::DrawText(const TextCommand& text)
+{
+    if (text.alpha <= 0.0f || text.runs.empty() || !ApplyClip(text.clip))
+        return;
+    const TextPicture* picture = m_texts->Picture(text);
+    if (picture == nullptr)
+        return;
+    const float factor = static_cast<float>(picture->factor);
+    const float blockWidth = (picture->width - 2 * picture->margin) * factor;
+    const float blockHeight = (picture->height - 2 * picture->margin) * factor;
+    // A wrapped label is a box wrapWidth wide: its alignment moves the block inside the box.
+    float blockLeft = text.centerX - blockWidth * 0.5f;
+    if (text.wrapWidth > 0.0f && text.align == TextAlign::Left)
+        blockLeft = text.centerX - text.wrapWidth * 0.5f;
+    else if (text.wrapWidth > 0.0f && text.align == TextAlign::Right)
+        blockLeft = text.centerX + text.wrapWidth * 0.5f - blockWidth;
+    const float margin = picture->margin * factor;
+    const int left = Round(m_viewport.WorldToPixelX(blockLeft - margin));
+    const int top = Round(m_viewport.WorldToPixelY(text.centerY + blockHeight * 0.5f + margin));
+    const int width = Round(picture->width * factor * m_viewport.scale);
+    const int height = Round(picture->height * factor * m_viewport.scale);
+    const SDL_Rect dst { left, top, width, height };
+    SDL_SetTextureAlphaMod(picture->texture, Channel(text.alpha));
+    SDL_RenderCopy(m_renderer, picture->texture, nullptr, &dst);
+}
+
+std::vector<std::uint32_t> SdlRenderer::ReadPixels()
+{
+    // A window's back buffer is gone after it is shown: draw the last frame again.
+    if (m_keepLastList)
+        Render(m_lastList);
+    const int w = OutputWidth();
+    const int h = OutputHeight();
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    if (pixels.empty()
+        || SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0)
+        pixels.clear();
+    return pixels;
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path)
+{
+    auto pixels = ReadPixels();
+    SDL_Surface* shot = pixels.empty() ? nullptr
+                                       : SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), OutputWidth(),
+                                           OutputHeight(), 32, OutputWidth() * 4, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = shot != nullptr;
+    if (ok)
+    {
+        const bool jpeg = EndsWithNoCase(path, ".jpg") || EndsWithNoCase(path, ".jpeg");
+        ok = (jpeg ? IMG_SaveJPG(shot, path.c_str(), 90) : IMG_SavePNG(shot, path.c_str())) == 0;
+    }
+    if (!ok)
+        Log::Warning("Renderer:: SaveScreenshot - cannot write picture. path: " + path + " (" + SDL_GetError() + ")");
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+void SdlRenderer::Present()
+{
+    SDL_RenderPresent(m_renderer);
+}
+
+std::unique_ptr<SdlRenderer> CreateWindowRenderer(SDL_Window* window)
+{
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr)
+        renderer = SDL_CreateRenderer(window, -1, 0);
+    if (renderer == nullptr)
+    {
+        Log::Error(std::string("Renderer:: CreateWindowRenderer - no renderer for the window. ") + SDL_GetError());
+        return nullptr;
+    }
+    return std::make_unique<SdlRenderer>(renderer, nullptr, true);
+}
+
+std::unique_ptr<IRenderer> CreateSoftwareRenderer(int width, int height)
+{
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (renderer == nullptr)
+    {
+        Log::Error(std::string("Renderer:: CreateSoftwareRenderer - cannot make the picture. ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return CreateNullRenderer(width, height);
+    }
+    return std::make_unique<SdlRenderer>(renderer, surface, false);
+}
+
+} // namespace engine

@@ -1,0 +1,144 @@
+#include "engine/Log.h"
+#include "engine/audio/ClipIndex.h"
+#include "engine/audio/IAudio.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace
+{
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+void WriteLittle(std::ofstream& out, std::uint32_t v, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+// A silent mono 16-bit WAV; an extra chunk before "data" as some editors write.
+void WriteWav(const fs::path& file, std::uint32_t rate, float seconds)
+{
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    const auto bytes = static_cast<std::uint32_t>(rate * seconds) * 2;
+    out.write("RIFF", 4);
+    WriteLittle(out, 36 + 10 + bytes, 4);
+    out.write("WAVEfmt ", 8);
+    WriteLittle(out, 16, 4);
+    WriteLittle(out, 1, 2);
+    WriteLittle(out, 1, 2);
+    WriteLittle(out, rate, 4);
+    WriteLittle(out, rate * 2, 4);
+    WriteLittle(out, 2, 2);
+    WriteLittle(out, 16, 2);
+    out.write("LIST", 4);
+    WriteLittle(out, 1, 4);
+    out.write("x\0", 2); // odd size, padded
+    out.write("data", 4);
+    WriteLittle(out, bytes, 4);
+    out << std::string(bytes, '\0');
+}
+
+class AudioTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_root = fs::temp_directory_path() / ("audio-test-" + std::to_string(::getpid()));
+        WriteWav(m_root / "Sound" / "Effect" / "Coin.wav", 8000, 0.5f);
+    }
+    void TearDown() override { fs::remove_all(m_root); }
+
+    fs::path m_root;
+};
+
+TEST_F(AudioTest, WavLengthComesFromTheHeader)
+{
+    EXPECT_NEAR(WavDuration((m_root / "Sound/Effect/Coin.wav").string()), 0.5f, 1e-4);
+    const auto broken = m_root / "broken.wav";
+    std::ofstream(broken, std::ios::binary) << "RIFF\x10\0\0\0WAVEdata";
+    EXPECT_EQ(WavDuration(broken.string()), 0.0f);
+    EXPECT_EQ(WavDuration((m_root / "none.wav").string()), 0.0f);
+}
+
+TEST_F(AudioTest, NullAudioKeepsTheStateOfItsVoices)
+{
+    auto audio = CreateNullAudio(m_root.string());
+    const ClipId coin = audio->LoadClip("Sound/Effect/Coin");
+    ASSERT_NE(coin, kNoClip);
+    EXPECT_EQ(audio->LoadClip("Sound/Effect/Coin"), coin);
+    EXPECT_NEAR(audio->ClipLength(coin), 0.5f, 1e-4);
+
+    const VoiceId once = audio->CreateVoice();
+    const VoiceId looped = audio->CreateVoice();
+    audio->SetVolume(once, 0.8f);
+    EXPECT_FLOAT_EQ(audio->Volume(once), 0.8f);
+    audio->Play(once, coin, false);
+    audio->Play(looped, coin, true);
+    audio->Update(0.3f);
+    EXPECT_TRUE(audio->IsPlaying(once));
+    audio->Update(0.3f);
+    EXPECT_FALSE(audio->IsPlaying(once)); // over after its length
+    EXPECT_TRUE(audio->IsPlaying(looped));
+    audio->Stop(looped);
+    EXPECT_FALSE(audio->IsPlaying(looped));
+
+    audio->DestroyVoice(once);
+    EXPECT_FALSE(audio->IsPlaying(once));
+    audio->Play(once, coin, false); // a destroyed voice is ignored
+    EXPECT_FALSE(audio->IsPlaying(once));
+    audio->Play(looped, kNoClip, true);
+    EXPECT_FALSE(audio->IsPlaying(looped));
+}
+
+TEST_F(AudioTest, MissingClipIsLoggedOnce)
+{
+    auto audio = CreateNullAudio(m_root.string());
+    LogCapture log;
+    EXPECT_EQ(audio->LoadClip("Sound/Effect/Nothing"), kNoClip);
+    EXPECT_EQ(audio->LoadClip("Sound/Effect/Nothing"), kNoClip);
+    EXPECT_EQ(log.Warnings().size(), 1u);
+    EXPECT_TRUE(log.Contains("Sound/Effect/Nothing"));
+}
+
+TEST_F(AudioTest, WithoutASoundDeviceTheNullAudioPlaysOn)
+{
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = before ? before : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    LogCapture log;
+    auto audio = CreateAudio(m_root.string());
+    if (before)
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
+    ASSERT_NE(audio, nullptr);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    const VoiceId voice = audio->CreateVoice();
+    audio->Play(voice, audio->LoadClip("Sound/Effect/Coin"), false);
+    EXPECT_TRUE(audio->IsPlaying(voice));
+}
+
+TEST_F(AudioTest, MixerPlaysOnTheDummyDevice)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    auto audio = CreateAudio(m_root.string());
+    const ClipId coin = audio->LoadClip("Sound/Effect/Coin");
+    ASSERT_NE(coin, kNoClip);
+    EXPECT_NEAR(audio->ClipLength(coin), 0.5f, 0.01f);
+    const VoiceId voice = audio->CreateVoice();
+    audio->SetVolume(voice, 0.5f);
+    EXPECT_FLOAT_EQ(audio->Volume(voice), 0.5f);
+    audio->Play(voice, coin, true);
+    EXPECT_TRUE(audio->IsPlaying(voice));
+    audio->Stop(voice);
+    EXPECT_FALSE(audio->IsPlaying(voice));
+}
+
+} // namespace
