@@ -1,5 +1,6 @@
 #include "ServicesTestSupport.h"
 #include "engine/Log.h"
+#include "engine/app/Application.h"
 #include "engine/services/FakeUrlOpener.h"
 #include "engine/services/IReviewPrompt.h"
 #include "engine/services/IShareService.h"
@@ -46,27 +47,26 @@ TEST(ServicesShare, EachNetworkGetsItsWebSharePage)
     EXPECT_EQ(WebShareUrl(ShareNetwork::Twitter, "hi", ""), "https://twitter.com/intent/tweet?text=hi");
 }
 
-TEST(ServicesShare, OnlyWebAndMailAddressesOpen)
+// The desktop opener goes through the engine's one gate for addresses.
+TEST(ServicesShare, TheSystemOpenerOpensOnlyWebAndMailAddressesAndRealFolders)
 {
-    const std::pair<const char*, bool> cases[] = {
-        { "https://zorvane.example/games", true },
-        { "HTTP://zorvane.example", true },
-        { "mailto:support@zorvane.example", true },
-        { "https://", false },
-        { "file:///etc/passwd", false },
-        { "javascript:alert(1)", false },
-        { "/usr/bin/xterm", false },
-        { "https://a.example/ --option", false },
-        { "https://a.example/\n", false },
-        { "", false },
-    };
-    FakeUrlOpener opener;
-    for (const auto& [url, openable] : cases)
-    {
-        EXPECT_EQ(IsOpenableUrl(url), openable) << url;
-        EXPECT_EQ(opener.OpenUrl(url), openable) << url;
-    }
-    EXPECT_EQ(opener.OpenedUrls().size(), 3u);
+    std::vector<std::string> opened;
+    engine::Application::SetUrlOpener(
+        [&](const std::string& url)
+        {
+            opened.push_back(url);
+            return true;
+        });
+    auto opener = CreateSystemUrlOpener();
+    engine::LogCapture log;
+    EXPECT_TRUE(opener->OpenUrl("https://zorvane.example/games"));
+    EXPECT_TRUE(opener->OpenUrl("mailto:support@zorvane.example"));
+    EXPECT_FALSE(opener->OpenUrl("file:///etc/passwd"));
+    EXPECT_FALSE(opener->OpenUrl("https://a.example/ --option"));
+    EXPECT_FALSE(opener->OpenFolder("/no/such/folder"));
+    EXPECT_EQ(opened, (std::vector<std::string> { "https://zorvane.example/games", "mailto:support@zorvane.example" }));
+    engine::Application::Reset();
+
     EXPECT_EQ(FileUrl("/home/a b/%x"), "file:///home/a%20b/%25x");
 }
 

@@ -1,11 +1,21 @@
 #include "BuildSettings.h"
-#include "engine/services/Url.h"
+#include "engine/app/Application.h"
 
 #include <gtest/gtest.h>
 #include <string_view>
 
 namespace
 {
+
+// Whether the engine's opener accepts the address (nothing is really opened).
+bool Opens(std::string_view url)
+{
+    bool reached = false;
+    engine::Application::SetUrlOpener([&](const std::string&) { return reached = true; });
+    const bool opened = engine::Application::OpenUrl(std::string(url));
+    engine::Application::Reset();
+    return opened && reached;
+}
 
 // Every configured link must be one the URL opener accepts, or its button would do nothing.
 TEST(BuildSettingsLinks, EveryPageIsAnOpenableWebAddress)
@@ -26,7 +36,7 @@ TEST(BuildSettingsLinks, EveryPageIsAnOpenableWebAddress)
     };
     for (const auto page : pages)
     {
-        EXPECT_TRUE(engine::services::IsOpenableUrl(page)) << page;
+        EXPECT_TRUE(Opens(page)) << page;
         EXPECT_TRUE(page.starts_with("https://")) << page;
     }
 }
@@ -38,7 +48,7 @@ TEST(BuildSettingsLinks, TheContactIsAMailAddressAndTheIdsAreSet)
     ASSERT_NE(at, std::string_view::npos);
     EXPECT_GT(at, 0u);
     EXPECT_NE(mail.find('.', at), std::string_view::npos);
-    EXPECT_TRUE(engine::services::IsOpenableUrl("mailto:" + std::string(mail)));
+    EXPECT_TRUE(Opens("mailto:" + std::string(mail)));
 
     EXPECT_FALSE(BuildSettings::kIosAppId.empty());
     EXPECT_FALSE(BuildSettings::kAndroidPackageId.empty());

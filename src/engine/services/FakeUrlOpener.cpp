@@ -1,7 +1,5 @@
 #include "engine/services/FakeUrlOpener.h"
 
-#include "engine/services/Url.h"
-
 #include <filesystem>
 
 namespace engine::services
@@ -9,8 +7,6 @@ namespace engine::services
 
 bool FakeUrlOpener::OpenUrl(const std::string& url)
 {
-    if (!IsOpenableUrl(url))
-        return false;
     m_urls.push_back(url);
     return true;
 }

@@ -8,7 +8,8 @@
 namespace engine::services
 {
 
-// Records what it was asked to open, for tests.
+// Records what it was asked to open, for tests. Every address counts as opened; the check of
+// addresses is engine::Application's, tested there.
 class FakeUrlOpener : public IUrlOpener
 {
 public:

@@ -11,13 +11,13 @@ class IUrlOpener
 {
 public:
     virtual ~IUrlOpener() = default;
-    // False, and nothing opened, for anything but an openable URL (IsOpenableUrl).
+    // False, and nothing opened, for anything but an http, https or mailto address.
     virtual bool OpenUrl(const std::string& url) = 0;
     // False unless the path is an existing folder.
     virtual bool OpenFolder(const std::string& path) = 0;
 };
 
-// Hands the address to the desktop (SDL_OpenURL).
+// Addresses go through engine::Application::OpenUrl, folders to the desktop as file:// URLs.
 std::unique_ptr<IUrlOpener> CreateSystemUrlOpener();
 
 } // namespace engine::services

@@ -1,6 +1,5 @@
 #include "engine/services/IReviewPrompt.h"
 #include "engine/services/IUrlOpener.h"
-#include "engine/services/Url.h"
 
 namespace engine::services
 {
@@ -15,7 +14,7 @@ public:
     {
     }
 
-    bool IsAvailable() const override { return IsOpenableUrl(m_url); }
+    bool IsAvailable() const override { return !m_url.empty(); }
     void RequestReview() override
     {
         if (IsAvailable())

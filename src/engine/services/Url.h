@@ -10,10 +10,6 @@ namespace engine::services
 // so any text can be one value of a query.
 std::string UrlEncode(std::string_view text);
 
-// Only web and mail addresses may be opened from configured links: an http, https or mailto
-// URL (scheme in any case) with no spaces or control characters.
-bool IsOpenableUrl(std::string_view url);
-
 // A file:// URL for an absolute local path, its bytes encoded but for '/'.
 std::string FileUrl(std::string_view absolutePath);
 

@@ -1,4 +1,5 @@
 #include "engine/Log.h"
+#include "engine/app/Application.h"
 #include "engine/services/IUrlOpener.h"
 #include "engine/services/Url.h"
 
@@ -18,15 +19,7 @@ bool IsFolder(const std::string& path)
 class SystemUrlOpener : public IUrlOpener
 {
 public:
-    bool OpenUrl(const std::string& url) override
-    {
-        if (!IsOpenableUrl(url))
-        {
-            Log::Warning("UrlOpener:: OpenUrl - not a web or mail address: " + url);
-            return false;
-        }
-        return Open(url);
-    }
+    bool OpenUrl(const std::string& url) override { return Application::OpenUrl(url); }
 
     bool OpenFolder(const std::string& path) override
     {
@@ -35,16 +28,11 @@ public:
             Log::Warning("UrlOpener:: OpenFolder - not a folder: " + path);
             return false;
         }
+        // Only a folder that exists gets here, so the one file:// address is one we made.
         std::error_code ec;
-        return Open(FileUrl(std::filesystem::absolute(path, ec).string()));
-    }
-
-private:
-    static bool Open(const std::string& url)
-    {
-        if (SDL_OpenURL(url.c_str()) != 0)
+        if (SDL_OpenURL(FileUrl(std::filesystem::absolute(path, ec).string()).c_str()) != 0)
         {
-            Log::Warning(std::string("UrlOpener:: Open - ") + SDL_GetError());
+            Log::Warning(std::string("UrlOpener:: OpenFolder - ") + SDL_GetError());
             return false;
         }
         return true;
