@@ -1,0 +1,37 @@
+// "orlumet data check": loads every game-data table as the start menu does and says what it read.
+#include "app/Command.h"
+#include "core/XMLManager.h"
+
+#include <cstdio>
+
+namespace
+{
+constexpr int kBadData = 2;
+
+class DataCommand : public Command
+{
+public:
+    void Setup(CLI::App& app) override
+    {
+        app.require_subcommand(1, 1);
+        app.fallthrough();
+        // The global --res-dir may follow the sub-command.
+        app.add_subcommand("check", "Load and check every game-data table")->fallthrough();
+    }
+
+    int Run(const GlobalOptions&) override
+    {
+        const DataLoadResult result = XMLManager::Instance().Init();
+        if (!result.ok())
+        {
+            std::fprintf(stderr, "%s\n", result.error->Describe().c_str());
+            return kBadData;
+        }
+        for (const TableLoad& table : result.tables)
+            std::printf("%s: %d rows\n", table.file.c_str(), table.rows);
+        return 0;
+    }
+};
+
+const RegisterCommand<DataCommand> registration { "data", "Check the game's data tables" };
+} // namespace

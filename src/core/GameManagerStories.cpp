@@ -1,0 +1,217 @@
+// The registry's story and text tables and the draw of an event story.
+#include "core/GameManager.h"
+#include "engine/Format.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+
+#include <algorithm>
+
+namespace
+{
+template <typename T>
+bool AppendUnlessPresent(std::vector<std::shared_ptr<const T>>& list, const std::shared_ptr<const T>& data)
+{
+    if (std::find(list.begin(), list.end(), data) != list.end())
+        return false;
+    list.push_back(data);
+    return true;
+}
+
+template <typename T> const T* RecordAt(const std::vector<std::shared_ptr<const T>>& list, int i, const char* message)
+{
+    if (i >= 1 && i <= static_cast<int>(list.size()))
+        return list[static_cast<std::size_t>(i - 1)].get();
+    engine::Log::Warning(engine::Format("{0}{1}", message, i));
+    return nullptr;
+}
+} // namespace
+
+void GameManager::AddEventStoryData(const std::shared_ptr<EventStoryData>& data)
+{
+    const std::map<int, int>* grades = nullptr;
+    switch (static_cast<eRankType>(data->rankType()))
+    {
+    case eRankType::HighRank:
+    case eRankType::LowRank:
+        grades = &data->respondentList();
+        break;
+    case eRankType::Equal:
+        grades = &data->questionerList();
+        break;
+    default:
+        return;
+    }
+    for (const auto& [position, grade] : *grades)
+        m_eventStoryDataList[grade].emplace(data->index(), data);
+}
+
+void GameManager::RemoveEventStoryData(int index)
+{
+    for (auto& [grade, stories] : m_eventStoryDataList)
+        stories.erase(index);
+}
+
+EventStoryData* GameManager::GetEventStoryData(int index) const
+{
+    const int grade = myPlayerInfo ? myPlayerInfo->grade() : 0;
+    const auto gradeIt = m_eventStoryDataList.find(grade);
+    if (gradeIt == m_eventStoryDataList.end())
+    {
+        engine::Log::Warning(
+            engine::Format("GameManager:: GetEventStoryData - m_eventStoryDataList is No Data. grade: {0}", grade));
+        return nullptr;
+    }
+    const auto it = gradeIt->second.find(index);
+    if (it == gradeIt->second.end())
+    {
+        engine::Log::Warning(
+            engine::Format("GameManager:: GetEventStoryData - dataList is No Data. index: {0}", index));
+        return nullptr;
+    }
+    return it->second.get();
+}
+
+bool GameManager::IsAlreadySuccessEventStory(const EventStoryData& data) const
+{
+    for (const auto& [key, amount] : data.okRewardList())
+    {
+        bool happened = false;
+        switch (static_cast<eOkRewardType>(key))
+        {
+        case eOkRewardType::BuyCar:
+            happened = m_haveCar;
+            break;
+        case eOkRewardType::GetMarried:
+            happened = m_getMarried;
+            break;
+        case eOkRewardType::BuyHouse:
+            happened = m_haveHouse;
+            break;
+        case eOkRewardType::StudentLoan:
+            happened = m_repayStudentLoan;
+            break;
+        case eOkRewardType::GoodIconSNS:
+            happened = m_goodIconSNS;
+            break;
+        case eOkRewardType::GoodIconReview:
+            happened = m_goodIconReview;
+            break;
+        case eOkRewardType::MotherLuxuryBag:
+            happened = m_motherLuxuryBag;
+            break;
+        case eOkRewardType::GoodIconBonus:
+            happened = m_goodIconBonus;
+            break;
+        case eOkRewardType::GoToFaceBook:
+            happened = m_goToFaceBook;
+            break;
+        case eOkRewardType::GoToZorvane:
+            happened = m_goToZorvane;
+            break;
+        default:
+            break;
+        }
+        if (happened)
+            return true;
+    }
+    return false;
+}
+
+bool GameManager::IsValidEventStory(const EventStoryData& data) const
+{
+    const auto& ok = data.okRewardList();
+    if (ok.Contains(ToInt(eOkRewardType::BuyHouse)) && !m_getMarried)
+        return false;
+    if (ok.Contains(ToInt(eOkRewardType::GetMarried)) && !m_haveCar)
+        return false;
+    return true;
+}
+
+EventStoryData* GameManager::GetRandomEventStoryData() const
+{
+    const int grade = myPlayerInfo ? myPlayerInfo->grade() : 0;
+    const auto gradeIt = m_eventStoryDataList.find(grade);
+    if (gradeIt == m_eventStoryDataList.end())
+    {
+        engine::Log::Warning(engine::Format(
+            "GameManager:: GetRandomEventStoryData - m_eventStoryDataList is No Data. grade: {0}", grade));
+        return nullptr;
+    }
+    const auto& stories = gradeIt->second;
+    if (stories.empty())
+    {
+        engine::Log::Warning("GameManager:: GetRandomEventStoryData - checkDataList count is 0");
+        return nullptr;
+    }
+    const int start = engine::Random::Instance().Range(0, static_cast<int>(stories.size()) - 1);
+    auto it = std::next(stories.begin(), start);
+    // A life event that has happened is not offered again; the next story stands in.
+    while (it != stories.end() && IsAlreadySuccessEventStory(*it->second))
+        ++it;
+    if (it == stories.end() || !IsValidEventStory(*it->second))
+        return nullptr;
+    it->second->SetRandomQuestioner(static_cast<eRankType>(it->second->rankType()), grade);
+    return it->second.get();
+}
+
+void GameManager::AddOpeningStoryData(const std::shared_ptr<const OpeningStory>& data)
+{
+    AppendUnlessPresent(m_openingStoryDataList, data);
+}
+
+void GameManager::AddTutorialTextData(const std::shared_ptr<const TutorialTextData>& data)
+{
+    if (!AppendUnlessPresent(m_tutorialTextDataList, data))
+        engine::Log::Warning("GameManager:: AddTutorialTextData - m_tutorialTextDataList Contains data.");
+}
+
+void GameManager::AddLicenceTextData(const std::shared_ptr<const LicenceTextData>& data)
+{
+    if (!AppendUnlessPresent(m_licenceTextDataList, data))
+        engine::Log::Warning("GameManager:: AddLicenceTextData - m_licenceTextDataList Contains data.");
+}
+
+void GameManager::AddPushMessageData(const std::shared_ptr<const PushMessageData>& data)
+{
+    if (!AppendUnlessPresent(m_pushMessageDataList, data))
+        engine::Log::Warning("GameManager:: AddPushMessageData - m_pushMessageDataList Contains data.");
+}
+
+const OpeningStory* GameManager::GetOpeningStoryData() const
+{
+    const int career = myPlayerInfo ? myPlayerInfo->level() : 0;
+    if (career <= 0)
+    {
+        engine::Log::Warning(
+            engine::Format("GameManager:: GetOpeningStoryData - index is InValid. index: {0}", career));
+        return nullptr;
+    }
+    const int repeat = etcData ? etcData->repeatOpeningNum() : 0;
+    const int count = static_cast<int>(m_openingStoryDataList.size());
+    if (career < repeat)
+        return career <= count ? m_openingStoryDataList[static_cast<std::size_t>(career - 1)].get() : nullptr;
+    // From the repeat number on, one of the stories after it; with no story after it, the
+    // last one there is.
+    if (count == 0)
+        return nullptr;
+    const int position = std::min(engine::Random::Instance().Range(repeat, count - 1), count - 1);
+    return m_openingStoryDataList[static_cast<std::size_t>(std::max(position, 0))].get();
+}
+
+const TutorialTextData* GameManager::GetTutorialTextData(int i) const
+{
+    return RecordAt(m_tutorialTextDataList, i,
+        "GameManager:: GetTutorialTextData - m_tutorialTextDataList not exist data. index: ");
+}
+
+const LicenceTextData* GameManager::GetLicenceTextData(int i) const
+{
+    return RecordAt(
+        m_licenceTextDataList, i, "GameManager:: GetLicenceTextData - m_licenceTextDataList not exist data. index: ");
+}
+
+const PushMessageData* GameManager::GetPushMessageData(int i) const
+{
+    return RecordAt(
+        m_pushMessageDataList, i, "GameManager:: GetPushMessageData - m_pushMessageDataList not exist data. index: ");
+}

@@ -1,0 +1,15 @@
+#include "core/GradeData.h"
+
+#include "core/GameManager.h"
+
+int GradeData::helpMaxTime() const
+{
+    const PlayerInfo* player = GameManager::Instance().myPlayerInfo.get();
+    return m_helpMaxTime - (player ? player->minusHelpMaxTime() : 0);
+}
+
+int GradeData::lowRankWorkAbility() const
+{
+    const PlayerInfo* player = GameManager::Instance().myPlayerInfo.get();
+    return m_lowRankWorkAbility + (player ? player->upgradeLowRankWorkAbility() : 0);
+}

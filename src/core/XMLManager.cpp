@@ -1,0 +1,364 @@
+#include "core/XMLManager.h"
+
+#include "core/GameManager.h"
+#include "core/TableRow.h"
+#include "engine/Resources.h"
+
+#include <memory>
+#include <pugixml.hpp>
+
+namespace
+{
+std::unique_ptr<XMLManager>& Holder()
+{
+    static std::unique_ptr<XMLManager> instance;
+    return instance;
+}
+
+struct TableForm
+{
+    const char* path;
+    const char* root;
+    const char* row;
+};
+
+// Reads every row into a record first; only a table without faults reaches the registry.
+template <typename Record, typename Build, typename Hand>
+TableLoad LoadTable(const XMLManager::ResourceReader& reader, const TableForm& form, Build build, Hand hand)
+{
+    TableLoad load;
+    load.file = std::string(form.path) + ".xml";
+    const auto text = reader(form.path);
+    if (!text)
+    {
+        load.error = DataError { load.file, 0, "", "the table is missing" };
+        return load;
+    }
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_buffer(text->data(), text->size());
+    if (!parsed)
+    {
+        load.error = DataError { load.file, 0, "",
+            std::string("not a well-formed XML document (") + parsed.description() + " at byte "
+                + std::to_string(parsed.offset) + ")" };
+        return load;
+    }
+    const pugi::xml_node root = document.child(form.root);
+    if (!root)
+    {
+        load.error = DataError { load.file, 0, form.root, "the root element is missing" };
+        return load;
+    }
+    std::vector<std::shared_ptr<Record>> records;
+    int rowNumber = 0;
+    for (const pugi::xml_node row : root.children(form.row))
+    {
+        TableRow fields(row, load.file, ++rowNumber);
+        auto record = build(fields);
+        if (fields.error())
+        {
+            load.error = fields.error();
+            return load;
+        }
+        records.push_back(std::move(record));
+    }
+    if (records.empty())
+    {
+        load.error = DataError { load.file, 0, form.row, "the table has no rows" };
+        return load;
+    }
+    for (auto& record : records)
+        hand(GameManager::Instance(), std::move(record));
+    load.rows = static_cast<int>(records.size());
+    return load;
+}
+} // namespace
+
+XMLManager& XMLManager::Instance()
+{
+    auto& instance = Holder();
+    if (!instance)
+        instance.reset(new XMLManager());
+    return *instance;
+}
+
+void XMLManager::ResetInstance()
+{
+    Holder().reset(new XMLManager());
+}
+
+XMLManager::XMLManager()
+    : m_reader(engine::Resources::ReadText)
+{
+}
+
+void XMLManager::SetResourceReader(ResourceReader reader)
+{
+    m_reader = std::move(reader);
+}
+
+DataLoadResult XMLManager::Init()
+{
+    using Loader = TableLoad (XMLManager::*)();
+    static constexpr Loader kLoaders[] = {
+        &XMLManager::LoadGradeData,
+        &XMLManager::LoadSubGradeData,
+        &XMLManager::LoadAdventureData,
+        &XMLManager::LoadRetirementData,
+        &XMLManager::LoadInitPlayerData,
+        &XMLManager::LoadUpgradeHPData,
+        &XMLManager::LoadUpgradeWorkData,
+        &XMLManager::LoadUpgradeTalkingData,
+        &XMLManager::LoadUpgradeLeaderShpData,
+        &XMLManager::LoadOpeningStoryData,
+        &XMLManager::LoadEventStoryData,
+        &XMLManager::LoadTutorialData,
+        &XMLManager::LoadLicenceData,
+        &XMLManager::LoadPushMessageData,
+        &XMLManager::LoadEtcData,
+        &XMLManager::LoadAchievementData,
+    };
+    auto& registry = GameManager::Instance();
+    registry.ClearTables();
+    DataLoadResult result;
+    for (const Loader loader : kLoaders)
+    {
+        TableLoad load = (this->*loader)();
+        const bool failed = load.error.has_value();
+        if (failed)
+            result.error = load.error;
+        result.tables.push_back(std::move(load));
+        if (failed)
+        {
+            registry.ClearTables();
+            break;
+        }
+    }
+    return result;
+}
+
+TableLoad XMLManager::LoadGradeData()
+{
+    return LoadTable<GradeData>(
+        m_reader, { "XML/Grades", "grades", "grade" },
+        [](TableRow& r)
+        {
+            return std::make_shared<GradeData>(r.Int("index"), r.Int("availablework"), r.Int("experience"),
+                r.Int("workhp"), r.Int("rewardmoney"), r.Int("rewardexp"), r.Int("promotionpercent"),
+                r.Int("severancepay"), r.Text("imgpath"), r.Int("helpmintime"), r.Int("helpmaxtime"),
+                r.Int("lowrankworkhp"), r.Int("lowrankworkability"), r.Int("lowrankminushpataddwork"),
+                r.Int("lowranktouchhpconsume"), r.Int("lowranktouchworkability"), r.Int("parttimejobrewardexp"));
+        },
+        [](GameManager& g, std::shared_ptr<GradeData> d)
+        {
+            const int index = d->index();
+            g.AddGradeData(index, std::move(d));
+        });
+}
+
+TableLoad XMLManager::LoadSubGradeData()
+{
+    return LoadTable<SubGradeData>(
+        m_reader, { "XML/SubGrades", "subgrades", "subgrade" },
+        [](TableRow& r)
+        {
+            return std::make_shared<SubGradeData>(
+                r.Int("index"), r.Text("imgpath"), r.Int("checknum"), r.Int("percent"), r.List("reward", false));
+        },
+        [](GameManager& g, std::shared_ptr<SubGradeData> d)
+        {
+            const int index = d->index();
+            g.AddSubGradeData(index, std::move(d));
+        });
+}
+
+TableLoad XMLManager::LoadAdventureData()
+{
+    return LoadTable<AdventureData>(
+        m_reader, { "XML/Adventures", "adventures", "adventure" },
+        [](TableRow& r)
+        {
+            return std::make_shared<AdventureData>(r.Int("index"), r.List("successreward", false),
+                r.List("failreward", false), r.Int("requiremoney"), r.Int("retirementindex"));
+        },
+        [](GameManager& g, std::shared_ptr<AdventureData> d)
+        {
+            const int index = d->index();
+            g.AddAdventureData(index, std::move(d));
+        });
+}
+
+TableLoad XMLManager::LoadRetirementData()
+{
+    return LoadTable<RetirementData>(
+        m_reader, { "XML/Retirements", "retirements", "retirement" },
+        [](TableRow& r)
+        {
+            const int index = r.Int("index");
+            std::string type = r.Text("type");
+            const float percent = r.Float("percent");
+            const float increased = r.Float("increasedpercent");
+            const int writtenMax = r.Int("maxpercent");
+            // A cap written as 99 leaves the last tenth of a chance to the ending.
+            const float maxPercent = writtenMax == 99 ? 99.9f : static_cast<float>(writtenMax);
+            return std::make_shared<RetirementData>(
+                index, std::move(type), percent, increased, maxPercent, r.Text("gameendtextimgpath"));
+        },
+        [](GameManager& g, std::shared_ptr<RetirementData> d)
+        {
+            const int index = d->index();
+            g.AddRetirementData(index, std::move(d));
+        });
+}
+
+TableLoad XMLManager::LoadInitPlayerData()
+{
+    return LoadTable<InitPlayerData>(
+        m_reader, { "XML/Players", "players", "player" },
+        [](TableRow& r)
+        {
+            return std::make_shared<InitPlayerData>(r.Int("level"), r.Int("grade"), r.Int("money"), r.Int("experience"),
+                r.Int("hp"), r.Float("hpchargingtime"), r.Int("hpchargequantity"), r.Int("workspeed"),
+                r.Int("workability"), r.Int("numofpossibleadventure"), r.Int("NumOfPossibleAdventurePurchaseCount"),
+                r.Int("touchworkability"), r.Int("touchhpconsume"), r.Float("increasedpromotionpercent"),
+                r.Int("promotionfailcount"), r.Int("positiveanswercount"), r.Int("totalpositiveanswercount"),
+                r.Int("negativeanswercount"), r.Int("totalnegativeanswercount"));
+        },
+        [](GameManager& g, std::shared_ptr<InitPlayerData> d) { g.SetInitPlayerData(std::move(d)); });
+}
+
+TableLoad XMLManager::LoadUpgradeHPData()
+{
+    return LoadTable<UpgradeHPData>(
+        m_reader, { "XML/UpgradeHP", "hps", "hp" },
+        [](TableRow& r)
+        {
+            return std::make_shared<UpgradeHPData>(
+                r.Int("index"), r.Int("price"), r.Int("type"), r.Int("upgradehp"), r.Int("upgradehpchargequantity"));
+        },
+        [](GameManager& g, std::shared_ptr<UpgradeHPData> d) { g.AddUpgradeHPData(std::move(d)); });
+}
+
+TableLoad XMLManager::LoadUpgradeWorkData()
+{
+    return LoadTable<UpgradeWorkData>(
+        m_reader, { "XML/UpgradeWork", "works", "work" },
+        [](TableRow& r)
+        {
+            return std::make_shared<UpgradeWorkData>(r.Int("index"), r.Int("price"), r.Int("type"),
+                r.Int("upgradeworkability"), r.Int("upgradetouchworkability"), r.Int("reducedhelpmaxtime"));
+        },
+        [](GameManager& g, std::shared_ptr<UpgradeWorkData> d) { g.AddUpgradeWorkData(std::move(d)); });
+}
+
+TableLoad XMLManager::LoadUpgradeTalkingData()
+{
+    return LoadTable<UpgradeTalkingData>(
+        m_reader, { "XML/UpgradeTalking", "talkings", "talking" },
+        [](TableRow& r)
+        {
+            return std::make_shared<UpgradeTalkingData>(r.Int("index"), r.Int("price"), r.Int("type"),
+                r.Float("upgradepromotionpercent"), r.Int("upgradeaddmoney"), r.Int("upgradeaddexp"),
+                r.Int("upgradelowrankworkability"));
+        },
+        [](GameManager& g, std::shared_ptr<UpgradeTalkingData> d) { g.AddUpgradeTalkingData(std::move(d)); });
+}
+
+TableLoad XMLManager::LoadUpgradeLeaderShpData()
+{
+    return LoadTable<UpgradeLeaderShipData>(
+        m_reader, { "XML/UpgradeLeaderShip", "leaderships", "leadership" },
+        [](TableRow& r)
+        {
+            return std::make_shared<UpgradeLeaderShipData>(r.Int("index"), r.Int("price"), r.Int("type"),
+                r.Int("upgradeleadershiphp"), r.Int("upgradeleadershipmoney"), r.Int("upgradeleadershipexp"));
+        },
+        [](GameManager& g, std::shared_ptr<UpgradeLeaderShipData> d) { g.AddUpgradeLeaderShipData(std::move(d)); });
+}
+
+TableLoad XMLManager::LoadEtcData()
+{
+    return LoadTable<EtcData>(
+        m_reader, { "XML/Etc", "etcs", "etc" },
+        [](TableRow& r)
+        {
+            return std::make_shared<EtcData>(r.Int("repeatopeningnum"), r.Int("skipopeningnum"),
+                r.Int("fevertimechecknum"), r.Float("fevertimepercent"), r.Int("eventstorychecknum"),
+                r.Float("eventstorypercent"), r.Int("parttimejobrewardmin"), r.Int("parttimejobrewardmax"),
+                r.Int("contractemployeefailcount"), r.Int("promotionfailcount"), r.Int("negativeanswerchecknum"),
+                r.Int("goodiconmaxcount"), r.Int("lowrankemployeeangerchecknum"),
+                r.Int("addpromotionpercentatclasstype"), r.Int("loadingtextcount"), r.Int("employertextcount"));
+        },
+        [](GameManager& g, std::shared_ptr<EtcData> d) { g.SetEtcData(std::move(d)); });
+}
+
+TableLoad XMLManager::LoadAchievementData()
+{
+    return LoadTable<AchievementData>(
+        m_reader, { "XML/Achievement", "Achievements", "Achievement" },
+        [](TableRow& r)
+        {
+            return std::make_shared<AchievementData>(r.Int("Index"), r.Int("Type"), r.Int("CheckCount"),
+                r.Text("AchievementIDAOS"), r.Text("AchievementIDIOS"));
+        },
+        [](GameManager& g, std::shared_ptr<AchievementData> d)
+        {
+            const auto type = static_cast<eAchievementType>(d->type());
+            g.AddAchievementData(type, std::move(d));
+        });
+}
+
+TableLoad XMLManager::LoadEventStoryData()
+{
+    return LoadTable<EventStoryData>(
+        m_reader, { "XML/EventStory", "eventstorys", "eventstory" },
+        [](TableRow& r)
+        {
+            const int index = r.Int("index");
+            const int rankType = r.Int("ranktype");
+            std::string questioner = r.GradeList("questioner");
+            std::string respondent = r.GradeList("respondent");
+            RewardList ok = r.List("okreward", true);
+            RewardList cancel = r.List("cancelreward", true);
+            return std::make_shared<EventStoryData>(index, rankType, std::move(questioner), std::move(respondent),
+                std::move(ok), std::move(cancel), r.Int("retirementindex"));
+        },
+        [](GameManager& g, std::shared_ptr<EventStoryData> d) { g.AddEventStoryData(d); });
+}
+
+TableLoad XMLManager::LoadOpeningStoryData()
+{
+    return LoadTable<OpeningStory>(
+        m_reader, { "XML/OpeningStory", "storys", "story" },
+        [](TableRow& r) { return std::make_shared<OpeningStory>(r.Int("index"), r.Float("clicktextviewtime")); },
+        [](GameManager& g, std::shared_ptr<OpeningStory> d) { g.AddOpeningStoryData(d); });
+}
+
+TableLoad XMLManager::LoadTutorialData()
+{
+    return LoadTable<TutorialTextData>(
+        m_reader, { "XML/TutorialText", "tutorials", "tutorial" },
+        [](TableRow& r) { return std::make_shared<TutorialTextData>(r.Int("index"), r.Int("count")); },
+        [](GameManager& g, std::shared_ptr<TutorialTextData> d) { g.AddTutorialTextData(d); });
+}
+
+TableLoad XMLManager::LoadLicenceData()
+{
+    return LoadTable<LicenceTextData>(
+        m_reader, { "XML/Licence", "licences", "licence" },
+        [](TableRow& r)
+        {
+            const int group = r.Int("group");
+            const bool isTitle = r.Int("istitle") == 1;
+            return std::make_shared<LicenceTextData>(group, isTitle, r.Text("text"));
+        },
+        [](GameManager& g, std::shared_ptr<LicenceTextData> d) { g.AddLicenceTextData(d); });
+}
+
+TableLoad XMLManager::LoadPushMessageData()
+{
+    return LoadTable<PushMessageData>(
+        m_reader, { "XML/PushMessage", "pushmessages", "pushmessage" },
+        [](TableRow& r) { return std::make_shared<PushMessageData>(r.Int("index"), r.Int("hour"), r.Int("minute")); },
+        [](GameManager& g, std::shared_ptr<PushMessageData> d) { g.AddPushMessageData(d); });
+}
