@@ -1,6 +1,7 @@
 #include "support/SaveChecker.h"
 
 #include "BuildSettings.h"
+#include "SaveTestSupport.h"
 #include "core/DESEncryption.h"
 #include "core/GuardedKeyStore.h"
 #include "support/TempDir.h"
@@ -59,6 +60,37 @@ TEST(SaveChecker, AnotherImplementationReadsOurEnvelopeAndOurChecks)
     }
     EXPECT_EQ(SaveChecker::Run("--store " + dir.Str(), report), 1);
     EXPECT_NE(ReadFile(report).find("\"failed\": [\"int3\"]"), std::string::npos) << ReadFile(report);
+}
+
+using SaveCheckerCareer = SaveTest;
+
+// A whole career: the checker finds the document's members exactly, all strings, and
+// recomputes every check of the local save.
+TEST_F(SaveCheckerCareer, ReadsTheCareersDocumentAndEveryLocalCheck)
+{
+    if (!SaveChecker::Available())
+        GTEST_SKIP() << "/usr/bin/python3 with pycryptodome is not installed";
+    TempDir dir;
+    auto opened = engine::CreateSqliteKeyValueStore(dir.Str());
+    ASSERT_TRUE(opened.store) << opened.message;
+    GuardedKeyStore::SetStore(std::move(opened.store));
+    MakeCareer();
+    ASSERT_TRUE(Registry().SaveGameData());
+    {
+        std::ofstream(dir.Path() / "document.txt") << Registry().GetSaveData();
+    }
+    GuardedKeyStore::Reset();
+
+    const std::string report = (dir.Path() / "report.json").string();
+    EXPECT_EQ(
+        SaveChecker::Run(
+            "--cloud-members --document " + (dir.Path() / "document.txt").string() + " --store " + dir.Str(), report),
+        0)
+        << ReadFile(report);
+    EXPECT_NE(
+        ReadFile(report).find("\"document\": [], \"store\": {\"checked\": 76, \"failed\": [], \"unchecked\": []}"),
+        std::string::npos)
+        << ReadFile(report);
 }
 
 } // namespace

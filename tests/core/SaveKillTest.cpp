@@ -1,82 +1,77 @@
-#include "core/GuardedKeyStore.h"
+#include "SaveTestSupport.h"
+#include "core/SaveField.h"
 #include "support/TempDir.h"
 
 #include <csignal>
-#include <gtest/gtest.h>
+#include <cstdio>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace
 {
-constexpr int kKeys = 80; // as many as the career writes
+using SaveKillTest = SaveTest;
 
-std::string Key(int k)
-{
-    return "key" + std::to_string(k);
-}
-
-// Saves forever, each flush one generation of values; it never returns.
+// Goes on with the saved career and saves after every "action"; never returns.
 [[noreturn]] void SaveInALoop(const std::string& dataDir, int readyFd)
 {
     auto opened = engine::CreateSqliteKeyValueStore(dataDir);
     if (!opened.store)
+    {
+        std::fprintf(stderr, "%s\n", opened.message.c_str());
         _exit(3);
+    }
     GuardedKeyStore::SetStore(std::move(opened.store));
-    int generation = GuardedKeyStore::GetInt("generation", 0);
+    GameManager& g = GameManager::Instance();
+    if (GuardedKeyStore::Store().HasKey("level"))
+        g.LoadDataFromLocal();
     const char ready = 'r';
     (void)!write(readyFd, &ready, 1);
     for (;;)
     {
-        ++generation;
-        GuardedKeyStore::SetInt("generation", generation);
-        for (int k = 0; k < kKeys; ++k)
-        {
-            if (k % 3 == 0)
-                GuardedKeyStore::SetInt(Key(k), generation * 100 + k);
-            else if (k % 3 == 1)
-                GuardedKeyStore::SetFloat(Key(k), static_cast<float>(generation) + 0.25f);
-            else
-                GuardedKeyStore::SetString(Key(k), std::to_string(generation) + "=True," + std::to_string(k));
-        }
-        GuardedKeyStore::Flush();
+        g.myPlayerInfo->AddMoney(1);
+        g.AddGoodIcon(1);
+        g.AddClickLowRankHardWorkCount();
+        g.SaveGameData();
     }
 }
 
-// Every entry passes its check and all belong to the generation the store names.
-int CheckStore(const std::string& dataDir)
+// Every entry of the store passes its check, and the career is one save, not a mix.
+int CheckCareer(const std::string& dataDir)
 {
     auto opened = engine::CreateSqliteKeyValueStore(dataDir);
     EXPECT_EQ(opened.status, engine::StoreOpenStatus::Opened) << opened.message;
     if (!opened.store)
         return -1;
     GuardedKeyStore::SetStore(std::move(opened.store));
-    const int generation = GuardedKeyStore::GetInt("generation", 0);
-    if (generation == 0)
+    if (!GuardedKeyStore::Store().HasKey("level"))
     {
-        EXPECT_TRUE(GuardedKeyStore::Store().Keys().empty());
+        GuardedKeyStore::Reset();
+        return 0; // killed before the first save ended
     }
-    for (int k = 0; generation > 0 && k < kKeys; ++k)
+    for (const SaveField& field : SaveFields())
     {
-        const char* type = k % 3 == 0 ? "int" : k % 3 == 1 ? "float" : "string";
-        EXPECT_TRUE(GuardedKeyStore::CheckStoredEntry(Key(k), type)) << Key(k) << " of " << generation;
-        if (k % 3 == 0)
-            EXPECT_EQ(GuardedKeyStore::GetInt(Key(k), -1), generation * 100 + k);
-        else if (k % 3 == 1)
-            EXPECT_EQ(GuardedKeyStore::GetFloat(Key(k), -1), static_cast<float>(generation) + 0.25f);
-        else
-            EXPECT_EQ(GuardedKeyStore::GetString(Key(k)), std::to_string(generation) + "=True," + std::to_string(k));
+        if (GuardedKeyStore::Store().HasKey(field.key))
+            EXPECT_TRUE(GuardedKeyStore::CheckStoredEntry(field.key, field.TypeWord())) << field.key;
     }
+    GameManager& g = GameManager::Instance();
+    g.LoadDataFromLocal();
+    const int saves = g.m_goodIconCount - 3;
+    EXPECT_EQ(g.myPlayerInfo->money() - 123456, saves);
+    EXPECT_EQ(g.m_clickLowRankHardWorkCount - 12, saves);
+    EXPECT_EQ(g.myPlayerInfo->level(), 7);
+    EXPECT_EQ(g.GetLowCharImgNumArrStr(), "4,2,7");
     GuardedKeyStore::Reset();
-    return generation;
+    return saves;
 }
 
-TEST(SaveKill, AProcessKilledWhileSavingLeavesTheOldSaveOrTheNewOne)
+TEST_F(SaveKillTest, ACareerSavedInALoopAndKilledAnywhereLoadsWhole)
 {
     TempDir dir;
+    MakeCareer();
     std::mt19937 random(20261223);
     std::uniform_int_distribution<int> delayMs(1, 40);
-    int lastGeneration = 0;
+    int lastSaves = 0;
     for (int round = 0; round < 40; ++round)
     {
         int ready[2];
@@ -85,21 +80,28 @@ TEST(SaveKill, AProcessKilledWhileSavingLeavesTheOldSaveOrTheNewOne)
         ASSERT_GE(child, 0);
         if (child == 0)
             SaveInALoop(dir.Str(), ready[1]);
-        char c = 0;
-        ASSERT_EQ(read(ready[0], &c, 1), 1);
-        close(ready[0]);
         close(ready[1]);
+        char c = 0;
+        const auto got = read(ready[0], &c, 1);
+        close(ready[0]);
+        if (got != 1)
+        {
+            int status = 0;
+            waitpid(child, &status, 0);
+            FAIL() << "the saver did not start: status " << status;
+        }
         usleep(static_cast<useconds_t>(delayMs(random) * 1000));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saver stopped by itself: " << status;
 
-        const int generation = CheckStore(dir.Str());
-        ASSERT_GE(generation, lastGeneration) << "a committed save was lost";
-        lastGeneration = generation;
+        const int saves = CheckCareer(dir.Str());
+        ASSERT_GE(saves, lastSaves) << "a committed save was lost";
+        lastSaves = saves;
     }
-    EXPECT_GT(lastGeneration, 40) << "the saver hardly saved";
+    EXPECT_GT(lastSaves, 40) << "the saver hardly saved";
+    std::printf("40 kills, %d saves, every one whole\n", lastSaves);
 }
 
 } // namespace
