@@ -156,6 +156,14 @@ void GuardedKeyStore::SetStore(std::unique_ptr<engine::IKeyValueStore> store)
     State().store = store ? std::move(store) : engine::CreateMemoryKeyValueStore();
 }
 
+engine::StoreOpenResult GuardedKeyStore::OpenStore(const std::string& dataDir)
+{
+    engine::StoreOpenResult result = engine::CreateSqliteKeyValueStore(dataDir);
+    if (result.store)
+        SetStore(std::move(result.store));
+    return result;
+}
+
 engine::IKeyValueStore& GuardedKeyStore::Store()
 {
     return *State().store;

@@ -39,6 +39,10 @@ public:
 
     // The platform store the entries live in (an in-memory one until the game sets its own).
     static void SetStore(std::unique_ptr<engine::IKeyValueStore> store);
+    // Opens the SQLite store of the data folder and makes it the platform store. The result
+    // says what happened (a damaged file moved aside, another copy of the game holding the
+    // folder); on failure the in-memory store stays.
+    static engine::StoreOpenResult OpenStore(const std::string& dataDir);
     static engine::IKeyValueStore& Store();
     // Writes everything set since the last flush permanently, all or nothing.
     static bool Flush();

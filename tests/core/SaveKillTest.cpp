@@ -50,10 +50,9 @@ int CheckCareer(const std::string& dataDir)
         return 0; // killed before the first save ended
     }
     for (const SaveField& field : SaveFields())
-    {
-        if (GuardedKeyStore::Store().HasKey(field.key))
-            EXPECT_TRUE(GuardedKeyStore::CheckStoredEntry(field.key, field.TypeWord())) << field.key;
-    }
+        EXPECT_TRUE(!GuardedKeyStore::Store().HasKey(field.key)
+            || GuardedKeyStore::CheckStoredEntry(field.key, field.TypeWord()))
+            << field.key;
     GameManager& g = GameManager::Instance();
     g.LoadDataFromLocal();
     const int saves = g.m_goodIconCount - 3;
