@@ -1,5 +1,7 @@
 // "orlumet data check": loads every game-data table as the start menu does and says what it read.
 #include "app/Command.h"
+#include "core/DataCheck.h"
+#include "core/GameManager.h"
 #include "core/XMLManager.h"
 
 #include <cstdio>
@@ -25,6 +27,11 @@ public:
         if (!result.ok())
         {
             std::fprintf(stderr, "%s\n", result.error->Describe().c_str());
+            return kBadData;
+        }
+        if (const auto broken = DataCheck::CheckLinks(GameManager::Instance()))
+        {
+            std::fprintf(stderr, "%s\n", broken->Describe().c_str());
             return kBadData;
         }
         for (const TableLoad& table : result.tables)

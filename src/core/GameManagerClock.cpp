@@ -2,6 +2,7 @@
 #include "core/GameManager.h"
 #include "core/TextParse.h"
 #include "engine/Format.h"
+#include "engine/Log.h"
 
 namespace
 {
@@ -25,20 +26,27 @@ std::string GameManager::DateTimeToText(engine::DateTime time)
 
 engine::DateTime GameManager::DateTimeFromText(const std::string& text)
 {
-    const auto parts = TextParse::Split(text, ':');
-    if (text.empty() || parts.size() < 6)
+    // An empty text is a time never saved; anything else unreadable is a damaged save.
+    if (text.empty())
         return engine::Clock::Now();
-    int numbers[6];
-    for (std::size_t i = 0; i < 6; ++i)
+    const auto parts = TextParse::Split(text, ':');
+    int numbers[6] = {};
+    bool readable = parts.size() >= 6;
+    for (std::size_t i = 0; readable && i < 6; ++i)
     {
         const auto number = TextParse::ParseDecimalInt(parts[i]);
-        if (!number)
-            return engine::Clock::Now();
-        numbers[i] = *number;
+        readable = number.has_value();
+        numbers[i] = number.value_or(0);
     }
-    const auto time
-        = engine::DateTime::FromCivil(numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]);
-    return time ? *time : engine::Clock::Now();
+    const auto time = readable
+        ? engine::DateTime::FromCivil(numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5])
+        : std::nullopt;
+    if (!time)
+    {
+        engine::Log::Warning(engine::Format("GameManager:: DateTimeFromText - not a date-time. text: {0}", text));
+        return engine::Clock::Now();
+    }
+    return *time;
 }
 
 std::string GameManager::GetSaveTime()

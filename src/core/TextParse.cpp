@@ -2,8 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace TextParse
 {
@@ -66,10 +64,10 @@ std::optional<float> ParseDecimalFloat(std::string_view text)
     }
     if (!digits)
         return std::nullopt;
-    // strtod wants a terminated text; these are short.
-    const std::string copy(text);
-    const double value = std::strtod(copy.c_str(), nullptr);
-    if (!std::isfinite(value) || std::fabs(value) > 3.0e38)
+    // from_chars reads the same whatever the process locale says about decimal points.
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || std::fabs(value) > 3.0e38)
         return std::nullopt;
     return static_cast<float>(value);
 }
@@ -103,15 +101,19 @@ std::string FloatToText(float value)
         return "0";
     char buffer[64];
     // Seven significant digits, then written out plainly with as few decimals as keep them.
-    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
-    const double rounded = std::strtod(buffer, nullptr);
+    auto written
+        = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::general, 7);
+    double rounded = 0.0;
+    std::from_chars(buffer, written.ptr, rounded);
     for (int decimals = 0; decimals <= 45; ++decimals)
     {
-        std::snprintf(buffer, sizeof buffer, "%.*f", decimals, rounded);
-        if (std::strtod(buffer, nullptr) == rounded)
+        written = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, decimals);
+        double back = 0.0;
+        std::from_chars(buffer, written.ptr, back);
+        if (back == rounded)
             break;
     }
-    std::string text = buffer;
+    std::string text(buffer, written.ptr);
     if (text == "-0")
         text = "0";
     return text;

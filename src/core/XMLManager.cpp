@@ -23,6 +23,7 @@ struct TableForm
 };
 
 // Reads every row into a record first; only a table without faults reaches the registry.
+// The records are built with braces so that their fields are read, and faults found, in order.
 template <typename Record, typename Build, typename Hand>
 TableLoad LoadTable(const XMLManager::ResourceReader& reader, const TableForm& form, Build build, Hand hand)
 {
@@ -143,11 +144,11 @@ TableLoad XMLManager::LoadGradeData()
         m_reader, { "XML/Grades", "grades", "grade" },
         [](TableRow& r)
         {
-            return std::make_shared<GradeData>(r.Int("index"), r.Int("availablework"), r.Int("experience"),
+            return std::make_shared<GradeData>(GradeData { r.Int("index"), r.Int("availablework"), r.Int("experience"),
                 r.Int("workhp"), r.Int("rewardmoney"), r.Int("rewardexp"), r.Int("promotionpercent"),
                 r.Int("severancepay"), r.Text("imgpath"), r.Int("helpmintime"), r.Int("helpmaxtime"),
                 r.Int("lowrankworkhp"), r.Int("lowrankworkability"), r.Int("lowrankminushpataddwork"),
-                r.Int("lowranktouchhpconsume"), r.Int("lowranktouchworkability"), r.Int("parttimejobrewardexp"));
+                r.Int("lowranktouchhpconsume"), r.Int("lowranktouchworkability"), r.Int("parttimejobrewardexp") });
         },
         [](GameManager& g, std::shared_ptr<GradeData> d)
         {
@@ -162,8 +163,8 @@ TableLoad XMLManager::LoadSubGradeData()
         m_reader, { "XML/SubGrades", "subgrades", "subgrade" },
         [](TableRow& r)
         {
-            return std::make_shared<SubGradeData>(
-                r.Int("index"), r.Text("imgpath"), r.Int("checknum"), r.Int("percent"), r.List("reward", false));
+            return std::make_shared<SubGradeData>(SubGradeData {
+                r.Int("index"), r.Text("imgpath"), r.Int("checknum"), r.Int("percent"), r.List("reward", false) });
         },
         [](GameManager& g, std::shared_ptr<SubGradeData> d)
         {
@@ -178,8 +179,8 @@ TableLoad XMLManager::LoadAdventureData()
         m_reader, { "XML/Adventures", "adventures", "adventure" },
         [](TableRow& r)
         {
-            return std::make_shared<AdventureData>(r.Int("index"), r.List("successreward", false),
-                r.List("failreward", false), r.Int("requiremoney"), r.Int("retirementindex"));
+            return std::make_shared<AdventureData>(AdventureData { r.Int("index"), r.List("successreward", false),
+                r.List("failreward", false), r.Int("requiremoney"), r.Int("retirementindex") });
         },
         [](GameManager& g, std::shared_ptr<AdventureData> d)
         {
@@ -201,8 +202,8 @@ TableLoad XMLManager::LoadRetirementData()
             const int writtenMax = r.Int("maxpercent");
             // A cap written as 99 leaves the last tenth of a chance to the ending.
             const float maxPercent = writtenMax == 99 ? 99.9f : static_cast<float>(writtenMax);
-            return std::make_shared<RetirementData>(
-                index, std::move(type), percent, increased, maxPercent, r.Text("gameendtextimgpath"));
+            return std::make_shared<RetirementData>(RetirementData {
+                index, std::move(type), percent, increased, maxPercent, r.Text("gameendtextimgpath") });
         },
         [](GameManager& g, std::shared_ptr<RetirementData> d)
         {
@@ -217,12 +218,12 @@ TableLoad XMLManager::LoadInitPlayerData()
         m_reader, { "XML/Players", "players", "player" },
         [](TableRow& r)
         {
-            return std::make_shared<InitPlayerData>(r.Int("level"), r.Int("grade"), r.Int("money"), r.Int("experience"),
-                r.Int("hp"), r.Float("hpchargingtime"), r.Int("hpchargequantity"), r.Int("workspeed"),
-                r.Int("workability"), r.Int("numofpossibleadventure"), r.Int("NumOfPossibleAdventurePurchaseCount"),
-                r.Int("touchworkability"), r.Int("touchhpconsume"), r.Float("increasedpromotionpercent"),
-                r.Int("promotionfailcount"), r.Int("positiveanswercount"), r.Int("totalpositiveanswercount"),
-                r.Int("negativeanswercount"), r.Int("totalnegativeanswercount"));
+            return std::make_shared<InitPlayerData>(InitPlayerData { r.Int("level"), r.Int("grade"), r.Int("money"),
+                r.Int("experience"), r.Int("hp"), r.Float("hpchargingtime"), r.Int("hpchargequantity"),
+                r.Int("workspeed"), r.Int("workability"), r.Int("numofpossibleadventure"),
+                r.Int("NumOfPossibleAdventurePurchaseCount"), r.Int("touchworkability"), r.Int("touchhpconsume"),
+                r.Float("increasedpromotionpercent"), r.Int("promotionfailcount"), r.Int("positiveanswercount"),
+                r.Int("totalpositiveanswercount"), r.Int("negativeanswercount"), r.Int("totalnegativeanswercount") });
         },
         [](GameManager& g, std::shared_ptr<InitPlayerData> d) { g.SetInitPlayerData(std::move(d)); });
 }
@@ -233,8 +234,8 @@ TableLoad XMLManager::LoadUpgradeHPData()
         m_reader, { "XML/UpgradeHP", "hps", "hp" },
         [](TableRow& r)
         {
-            return std::make_shared<UpgradeHPData>(
-                r.Int("index"), r.Int("price"), r.Int("type"), r.Int("upgradehp"), r.Int("upgradehpchargequantity"));
+            return std::make_shared<UpgradeHPData>(UpgradeHPData {
+                r.Int("index"), r.Int("price"), r.Int("type"), r.Int("upgradehp"), r.Int("upgradehpchargequantity") });
         },
         [](GameManager& g, std::shared_ptr<UpgradeHPData> d) { g.AddUpgradeHPData(std::move(d)); });
 }
@@ -245,8 +246,8 @@ TableLoad XMLManager::LoadUpgradeWorkData()
         m_reader, { "XML/UpgradeWork", "works", "work" },
         [](TableRow& r)
         {
-            return std::make_shared<UpgradeWorkData>(r.Int("index"), r.Int("price"), r.Int("type"),
-                r.Int("upgradeworkability"), r.Int("upgradetouchworkability"), r.Int("reducedhelpmaxtime"));
+            return std::make_shared<UpgradeWorkData>(UpgradeWorkData { r.Int("index"), r.Int("price"), r.Int("type"),
+                r.Int("upgradeworkability"), r.Int("upgradetouchworkability"), r.Int("reducedhelpmaxtime") });
         },
         [](GameManager& g, std::shared_ptr<UpgradeWorkData> d) { g.AddUpgradeWorkData(std::move(d)); });
 }
@@ -257,9 +258,9 @@ TableLoad XMLManager::LoadUpgradeTalkingData()
         m_reader, { "XML/UpgradeTalking", "talkings", "talking" },
         [](TableRow& r)
         {
-            return std::make_shared<UpgradeTalkingData>(r.Int("index"), r.Int("price"), r.Int("type"),
-                r.Float("upgradepromotionpercent"), r.Int("upgradeaddmoney"), r.Int("upgradeaddexp"),
-                r.Int("upgradelowrankworkability"));
+            return std::make_shared<UpgradeTalkingData>(
+                UpgradeTalkingData { r.Int("index"), r.Int("price"), r.Int("type"), r.Float("upgradepromotionpercent"),
+                    r.Int("upgradeaddmoney"), r.Int("upgradeaddexp"), r.Int("upgradelowrankworkability") });
         },
         [](GameManager& g, std::shared_ptr<UpgradeTalkingData> d) { g.AddUpgradeTalkingData(std::move(d)); });
 }
@@ -270,8 +271,9 @@ TableLoad XMLManager::LoadUpgradeLeaderShpData()
         m_reader, { "XML/UpgradeLeaderShip", "leaderships", "leadership" },
         [](TableRow& r)
         {
-            return std::make_shared<UpgradeLeaderShipData>(r.Int("index"), r.Int("price"), r.Int("type"),
-                r.Int("upgradeleadershiphp"), r.Int("upgradeleadershipmoney"), r.Int("upgradeleadershipexp"));
+            return std::make_shared<UpgradeLeaderShipData>(
+                UpgradeLeaderShipData { r.Int("index"), r.Int("price"), r.Int("type"), r.Int("upgradeleadershiphp"),
+                    r.Int("upgradeleadershipmoney"), r.Int("upgradeleadershipexp") });
         },
         [](GameManager& g, std::shared_ptr<UpgradeLeaderShipData> d) { g.AddUpgradeLeaderShipData(std::move(d)); });
 }
@@ -282,12 +284,12 @@ TableLoad XMLManager::LoadEtcData()
         m_reader, { "XML/Etc", "etcs", "etc" },
         [](TableRow& r)
         {
-            return std::make_shared<EtcData>(r.Int("repeatopeningnum"), r.Int("skipopeningnum"),
+            return std::make_shared<EtcData>(EtcData { r.Int("repeatopeningnum"), r.Int("skipopeningnum"),
                 r.Int("fevertimechecknum"), r.Float("fevertimepercent"), r.Int("eventstorychecknum"),
                 r.Float("eventstorypercent"), r.Int("parttimejobrewardmin"), r.Int("parttimejobrewardmax"),
                 r.Int("contractemployeefailcount"), r.Int("promotionfailcount"), r.Int("negativeanswerchecknum"),
                 r.Int("goodiconmaxcount"), r.Int("lowrankemployeeangerchecknum"),
-                r.Int("addpromotionpercentatclasstype"), r.Int("loadingtextcount"), r.Int("employertextcount"));
+                r.Int("addpromotionpercentatclasstype"), r.Int("loadingtextcount"), r.Int("employertextcount") });
         },
         [](GameManager& g, std::shared_ptr<EtcData> d) { g.SetEtcData(std::move(d)); });
 }
@@ -298,8 +300,8 @@ TableLoad XMLManager::LoadAchievementData()
         m_reader, { "XML/Achievement", "Achievements", "Achievement" },
         [](TableRow& r)
         {
-            return std::make_shared<AchievementData>(r.Int("Index"), r.Int("Type"), r.Int("CheckCount"),
-                r.Text("AchievementIDAOS"), r.Text("AchievementIDIOS"));
+            return std::make_shared<AchievementData>(AchievementData { r.Int("Index"), r.Int("Type"),
+                r.Int("CheckCount"), r.Text("AchievementIDAOS"), r.Text("AchievementIDIOS") });
         },
         [](GameManager& g, std::shared_ptr<AchievementData> d)
         {
@@ -320,8 +322,8 @@ TableLoad XMLManager::LoadEventStoryData()
             std::string respondent = r.GradeList("respondent");
             RewardList ok = r.List("okreward", true);
             RewardList cancel = r.List("cancelreward", true);
-            return std::make_shared<EventStoryData>(index, rankType, std::move(questioner), std::move(respondent),
-                std::move(ok), std::move(cancel), r.Int("retirementindex"));
+            return std::make_shared<EventStoryData>(EventStoryData { index, rankType, std::move(questioner),
+                std::move(respondent), std::move(ok), std::move(cancel), r.Int("retirementindex") });
         },
         [](GameManager& g, std::shared_ptr<EventStoryData> d) { g.AddEventStoryData(d); });
 }
@@ -330,7 +332,9 @@ TableLoad XMLManager::LoadOpeningStoryData()
 {
     return LoadTable<OpeningStory>(
         m_reader, { "XML/OpeningStory", "storys", "story" },
-        [](TableRow& r) { return std::make_shared<OpeningStory>(r.Int("index"), r.Float("clicktextviewtime")); },
+        [](TableRow& r) {
+            return std::make_shared<OpeningStory>(OpeningStory { r.Int("index"), r.Float("clicktextviewtime") });
+        },
         [](GameManager& g, std::shared_ptr<OpeningStory> d) { g.AddOpeningStoryData(d); });
 }
 
@@ -338,7 +342,9 @@ TableLoad XMLManager::LoadTutorialData()
 {
     return LoadTable<TutorialTextData>(
         m_reader, { "XML/TutorialText", "tutorials", "tutorial" },
-        [](TableRow& r) { return std::make_shared<TutorialTextData>(r.Int("index"), r.Int("count")); },
+        [](TableRow& r) {
+            return std::make_shared<TutorialTextData>(TutorialTextData { r.Int("index"), r.Int("count") });
+        },
         [](GameManager& g, std::shared_ptr<TutorialTextData> d) { g.AddTutorialTextData(d); });
 }
 
@@ -350,7 +356,7 @@ TableLoad XMLManager::LoadLicenceData()
         {
             const int group = r.Int("group");
             const bool isTitle = r.Int("istitle") == 1;
-            return std::make_shared<LicenceTextData>(group, isTitle, r.Text("text"));
+            return std::make_shared<LicenceTextData>(LicenceTextData { group, isTitle, r.Text("text") });
         },
         [](GameManager& g, std::shared_ptr<LicenceTextData> d) { g.AddLicenceTextData(d); });
 }
@@ -359,6 +365,9 @@ TableLoad XMLManager::LoadPushMessageData()
 {
     return LoadTable<PushMessageData>(
         m_reader, { "XML/PushMessage", "pushmessages", "pushmessage" },
-        [](TableRow& r) { return std::make_shared<PushMessageData>(r.Int("index"), r.Int("hour"), r.Int("minute")); },
+        [](TableRow& r) {
+            return std::make_shared<PushMessageData>(
+                PushMessageData { r.Int("index"), r.Int("hour"), r.Int("minute") });
+        },
         [](GameManager& g, std::shared_ptr<PushMessageData> d) { g.AddPushMessageData(d); });
 }

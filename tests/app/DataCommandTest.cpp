@@ -52,7 +52,7 @@ int CountLines(const std::string& text)
     return lines;
 }
 
-// A resource folder with the shipped tables, and small story tables where none are shipped yet.
+// A copy of the shipped tables that a test may damage.
 class DataCommandTest : public ::testing::Test
 {
 protected:
@@ -63,9 +63,6 @@ protected:
         fs::create_directories(xmlDir());
         for (const auto& entry : fs::directory_iterator(fs::path(ORLUMET_SOURCE_DIR) / "data" / "XML"))
             fs::copy_file(entry.path(), xmlDir() / entry.path().filename());
-        for (const auto& entry : fs::directory_iterator(fs::path(ORLUMET_TEST_FIXTURES) / "core" / "stories"))
-            if (!fs::exists(xmlDir() / entry.path().filename()))
-                fs::copy_file(entry.path(), xmlDir() / entry.path().filename());
     }
     void TearDown() override { fs::remove_all(m_root); }
 
@@ -86,7 +83,7 @@ protected:
 
 TEST_F(DataCommandTest, ReportsEveryTable)
 {
-    const RunResult result = RunDataCheck(resDir());
+    const RunResult result = RunDataCheck(ORLUMET_RES_DIR);
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(CountLines(result.out), 16) << result.out;
     EXPECT_NE(result.out.find("XML/Grades.xml: 12 rows\n"), std::string::npos) << result.out;
@@ -131,6 +128,18 @@ TEST_F(DataCommandTest, FailsCleanlyOnAMissingTable)
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.err, "XML/Players.xml: the table is missing\n");
     EXPECT_EQ(result.out, "");
+}
+
+TEST_F(DataCommandTest, FailsOnAnEndingThatNoTableHolds)
+{
+    fs::copy_file(fs::path(ORLUMET_TEST_FIXTURES) / "core" / "stories" / "EventStory.xml", xmlDir() / "EventStory.xml",
+        fs::copy_options::overwrite_existing);
+    Replace("EventStory.xml", "<retirementindex>20</retirementindex>", "<retirementindex>60</retirementindex>");
+    const RunResult result = RunDataCheck(resDir());
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err,
+        "XML/EventStory.xml: element \"retirementindex\": story 2 names ending 60, which has no row in "
+        "XML/Retirements.xml\n");
 }
 
 } // namespace

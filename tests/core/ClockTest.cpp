@@ -1,4 +1,5 @@
 #include "CoreTestSupport.h"
+#include "engine/Log.h"
 
 namespace
 {
@@ -100,11 +101,16 @@ TEST_F(ClockTest, DateTimeTextForm)
     EXPECT_EQ(g.GetSaveTime(), "2026:3:7:9:5:0");
     g.SetAdventureChargeTime("2025:12:31:23:59:58");
     EXPECT_EQ(g.GetAdventureChargeTime(), "2025:12:31:23:59:58");
-    for (const char* bad : { "", "2026:3:7", "2026:13:40:9:5:0", "2026:x:7:9:5:0", "2026:2:29:0:0:0" })
+    engine::LogCapture log;
+    g.SetPartTimeJobChargeTime("");
+    EXPECT_EQ(g.partTimeJobChargeTime(), Now());
+    EXPECT_TRUE(log.Warnings().empty());
+    for (const char* bad : { "2026:3:7", "2026:13:40:9:5:0", "2026:x:7:9:5:0", "2026:2:29:0:0:0" })
     {
         g.SetPartTimeJobChargeTime(bad);
         EXPECT_EQ(g.partTimeJobChargeTime(), Now()) << bad;
     }
+    EXPECT_EQ(log.Warnings().size(), 4u);
 }
 
 } // namespace

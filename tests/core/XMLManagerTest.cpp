@@ -108,6 +108,9 @@ TEST_F(XMLManagerTest, FatalErrorsNameTheFileRowAndElement)
             "XML/Grades.xml: row 2, element \"workhp\": \"2.5\" is not a decimal integer" },
         { Table("grades", "grade", { GradeRow(1, "3", false) }),
             "XML/Grades.xml: row 1, element \"experience\": the element is missing" },
+        // Of two faults in a row, the first field's is told.
+        { Table("grades", "grade", { GradeRow(1, "x", false) }),
+            "XML/Grades.xml: row 1, element \"experience\": the element is missing" },
         { Table("levels", "grade", { GradeRow(1) }),
             "XML/Grades.xml: element \"grades\": the root element is missing" },
         { Table("grades", "grade", {}), "XML/Grades.xml: element \"grade\": the table has no rows" },

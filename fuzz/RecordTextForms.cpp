@@ -1,0 +1,41 @@
+// The text forms the saves keep: a damaged save must be skipped and logged, never crash.
+#include "core/GameManager.h"
+#include "engine/Log.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const bool quiet = []
+    {
+        engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+        return true;
+    }();
+    (void)quiet;
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    GameManager::ResetInstance();
+    auto& g = GameManager::Instance();
+    g.SetRetirementPercents(text);
+    g.SetMyRetirements(text);
+    g.SetTutorialCheckList(text);
+    g.SetMySubGradeList(text);
+    g.SetLowCharImgNumArr(text);
+    g.ConvertStringToNotiLanguagePopupCheckList(text);
+    g.SetSaveTime(text);
+    // What was read must write back in a form that reads the same.
+    const std::string percents = g.GetRetirementPercents();
+    g.SetRetirementPercents(percents);
+    if (g.GetRetirementPercents() != percents)
+        __builtin_trap();
+    const std::string retirements = g.GetMyRetirements();
+    g.SetMyRetirements(retirements);
+    if (g.GetMyRetirements() != retirements)
+        __builtin_trap();
+    (void)g.GetTutorialCheckList();
+    (void)g.GetMySubGradeListStr();
+    (void)g.GetLowCharImgNumArrStr();
+    (void)g.GetSaveTime();
+    return 0;
+}
