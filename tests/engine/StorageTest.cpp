@@ -1,4 +1,5 @@
 #include "engine/Clock.h"
+#include "engine/Log.h"
 #include "engine/storage/IKeyValueStore.h"
 #include "support/TempDir.h"
 
@@ -6,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,6 +82,38 @@ TEST(Storage, AFlushSurvivesReopeningAndUnflushedChangesDoNot)
     EXPECT_EQ(store->GetFloat("hpChargingTime"), 0.1f);
     EXPECT_EQ(store->GetString(hostile), "kept \"as\" it is\n");
     EXPECT_FALSE(store->HasKey("gone"));
+}
+
+// A flush that fails half-way writes nothing, says so, and is tried again by the next one.
+TEST(Storage, AFailedFlushWritesNothingAndKeepsItsChanges)
+{
+    TempDir dir;
+    auto store = OpenSqlite(dir);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.Path() / "prefs.sqlite3").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                  "CREATE TRIGGER refuse BEFORE INSERT ON entries WHEN NEW.key = 'poison'"
+                  " BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                  nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    for (const char* key : { "a", "b", "poison", "z" })
+        store->SetString(key, key);
+    {
+        engine::LogCapture log;
+        EXPECT_FALSE(store->Flush());
+        EXPECT_TRUE(log.Contains("SqliteKeyValueStore:: Flush - nothing written: refused"));
+    }
+    sqlite3_stmt* count = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(other, "SELECT count(*) FROM entries", -1, &count, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 0);
+    sqlite3_finalize(count);
+
+    ASSERT_EQ(sqlite3_exec(other, "DROP TRIGGER refuse", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_TRUE(store->Flush());
+    store.reset();
+    EXPECT_EQ(OpenSqlite(dir)->Keys(), (std::vector<std::string> { "a", "b", "poison", "z" }));
 }
 
 TEST(Storage, ASecondProcessOnTheSameFolderIsRefused)
