@@ -3,6 +3,7 @@
 #include "core/EncryptString.h"
 #include "core/GameManager.h"
 #include "core/GuardedKeyStore.h"
+#include "core/Overloaded.h"
 #include "core/SaveBackups.h"
 #include "core/SaveDocument.h"
 #include "core/SaveField.h"
@@ -12,11 +13,6 @@
 
 namespace
 {
-template <class... Ts> struct Overloaded : Ts...
-{
-    using Ts::operator()...;
-};
-
 // The values a new player starts with where the local save has no good entry.
 SaveState LocalDefaults(const GameManager& registry, const InitPlayerData& init, const GradeData& grade)
 {

@@ -1,5 +1,6 @@
 #include "core/SaveDocument.h"
 
+#include "core/Overloaded.h"
 #include "core/SaveField.h"
 #include "core/TextParse.h"
 
@@ -8,11 +9,6 @@
 
 namespace
 {
-template <class... Ts> struct Overloaded : Ts...
-{
-    using Ts::operator()...;
-};
-
 // A backslash before a backslash or a quotation mark, the short forms for backspace, form
 // feed, line feed, carriage return and tab; other control characters as \u00XX, so that
 // every reader can parse what we write.
