@@ -44,7 +44,7 @@ private:
     // Every text the code and the loaded tables ask for, in both languages.
     static int CheckTexts()
     {
-        const LocalizationCheck::Report texts = LocalizationCheck::CheckResource(GameManager::Instance());
+        const LocalizationCheck::Report texts = LocalizationCheck::CheckResource();
         std::printf("%s.xml: %d keys\n", LocalizationFile::kPath, texts.keys);
         for (const LocalizationCheck::Problem& problem : texts.problems)
             std::fprintf(stderr, "%s\n", problem.Describe().c_str());

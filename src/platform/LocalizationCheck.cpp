@@ -174,9 +174,9 @@ LocalizationCheck::Report LocalizationCheck::CheckDocument(
     return report;
 }
 
-LocalizationCheck::Report LocalizationCheck::CheckResource(const GameManager& registry)
+LocalizationCheck::Report LocalizationCheck::CheckResource()
 {
-    return CheckDocument(engine::Resources::ReadText(LocalizationFile::kPath), DemandOf(registry));
+    return CheckDocument(engine::Resources::ReadText(LocalizationFile::kPath), DemandOf(GameManager::Instance()));
 }
 
 LocalizationCheck::Demand LocalizationCheck::DemandOf(const GameManager& registry)

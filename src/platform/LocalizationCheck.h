@@ -74,6 +74,6 @@ public:
     static std::vector<Problem> Check(const LocalizationFile& file, const Demand& demand);
     // The document's text (none when the file is missing) checked against the demand.
     static Report CheckDocument(const std::optional<std::string>& document, const Demand& demand);
-    // The shipped resource against the loaded tables.
-    static Report CheckResource(const GameManager& registry);
+    // The shipped resource against the tables loaded into the registry.
+    static Report CheckResource();
 };

@@ -47,7 +47,7 @@ TEST_F(ShippedTextsTest, TheTablesAskForTheirRowsTexts)
 
 TEST_F(ShippedTextsTest, EveryTextTheGameAsksForIsThereInBothLanguages)
 {
-    const auto report = LocalizationCheck::CheckResource(GameManager::Instance());
+    const auto report = LocalizationCheck::CheckResource();
     for (const auto& problem : report.problems)
         ADD_FAILURE() << problem.Describe();
     EXPECT_GT(report.keys, 0);
