@@ -1,12 +1,15 @@
 // Pictures of the templates for whoever lays them out: each case draws one screen with the
 // software renderer and writes it to shots/ in the build folder.
 #include "UiTestSupport.h"
+#include "engine/Format.h"
 #include "engine/render/IRenderer.h"
 #include "ui/CommonPopup.h"
+#include "ui/TutorialPopup.h"
 #include "ui/WaitingPopup.h"
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace
@@ -42,6 +45,21 @@ TEST_F(PopupScreenshotTest, GenericPopups)
     ASSERT_NE(waiting, nullptr);
     waiting->Init(Text("Networks"), Text("Loading_LoadData"), nullptr);
     Shoot("WaitingPopup");
+}
+
+TEST_F(PopupScreenshotTest, TutorialPages)
+{
+    for (int n = 1; n <= 11; ++n)
+        Registry().AddTutorialTextData(std::make_shared<TutorialTextData>(n, 4));
+    for (int index : { 1, 7, 8 })
+    {
+        TutorialPopup* popup = Popups().Show<TutorialPopup>(false);
+        ASSERT_NE(popup, nullptr);
+        popup->Init(index);
+        Shoot(engine::Format("TutorialPopup{0:00}", index));
+        popup->Close();
+        harness.Step();
+    }
 }
 
 } // namespace
