@@ -5,6 +5,7 @@
 #include "engine/services/FakePlatformServices.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
+#include "support/TempDir.h"
 
 #include <vector>
 
