@@ -1,3 +1,4 @@
+#include "engine/render/Atlas.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Viewport.h"
@@ -133,6 +134,19 @@ TEST(NullRenderer, EstimatesTextAndKeepsItsSize)
     EXPECT_FLOAT_EQ(renderer->MeasureText(label).height, 48.0f);
     EXPECT_EQ(renderer->LoadTexture("/nonexistent.png"), kNoTexture);
     EXPECT_FALSE(renderer->SaveScreenshot("/tmp/never.png"));
+}
+
+TEST(Atlas, AFaultyFileAddsNoneOfItsSprites)
+{
+    AtlasSet atlases;
+    ASSERT_TRUE(atlases.LoadJson("A", R"({"sprites": {"Desk": {"x": 0, "y": 0, "w": 2, "h": 2}}})"));
+    std::string error;
+    EXPECT_FALSE(
+        atlases.LoadJson("B", R"({"sprites": {"Chair": {"x": 0, "y": 0, "w": 2, "h": 2}, "Zed": {"x": 1}}})", &error));
+    EXPECT_NE(error.find("Zed"), std::string::npos);
+    EXPECT_EQ(atlases.Find("Chair"), nullptr);
+    EXPECT_EQ(atlases.SpriteNames(), std::vector<std::string> { "Desk" });
+    EXPECT_EQ(atlases.AtlasNames(), std::vector<std::string> { "A" });
 }
 
 } // namespace

@@ -240,6 +240,28 @@ TEST_F(SoftwareRenderer, PicturesAreTheSameOnEveryRun)
     EXPECT_TRUE(m_renderer->ReadPixels() == other->ReadPixels());
 }
 
+TEST_F(SoftwareRenderer, KeptScaledCopiesDrawTheSamePixels)
+{
+    DrawList list;
+    list.clearColor = Color::FromRgb(0x20, 0x30, 0x40);
+    list.Add(Sprite(kRedRect, 40, 40)); // opaque
+    SpriteCommand mixed = Sprite({ 10, 0, 6, 6 }, 30, 30); // partly transparent
+    mixed.centerX = 100;
+    list.Add(mixed);
+    mixed.centerY = 100;
+    mixed.color = { 1.0f, 0.5f, 0.5f, 0.5f };
+    list.Add(mixed);
+    SpriteCommand faded = Sprite(kRedRect, 40, 40);
+    faded.centerX = -100;
+    faded.color.a = 0.25f;
+    list.Add(faded);
+    m_renderer->Draw(list);
+    const auto first = m_renderer->ReadPixels();
+    m_renderer->Draw(list);
+    m_renderer->Draw(list); // from here on drawn from kept copies
+    EXPECT_TRUE(first == m_renderer->ReadPixels());
+}
+
 TEST_F(SoftwareRenderer, ScreenshotsArePngOrJpeg)
 {
     Draw({ Sprite(kRedRect, 40, 40) });

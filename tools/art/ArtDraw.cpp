@@ -58,7 +58,7 @@ bool ArtScript::Draw(const std::vector<std::string>& args, std::string* why)
     const size_t fixed = open ? kinds.size() - 1 : kinds.size();
     if (args.size() - 1 < fixed || (!open && args.size() - 1 != fixed))
         return *why = "\"" + args[0] + "\" takes " + std::to_string(fixed) + " values", false;
-    int v[8] = {};
+    std::vector<int> v(fixed, 0);
     const Canvas* picture = nullptr;
     for (size_t i = 0; i < fixed; ++i)
     {
@@ -70,8 +70,21 @@ bool ArtScript::Draw(const std::vector<std::string>& args, std::string* why)
         if (kinds[i] == 'n' && !(picture = Find(token)))
             return *why = "unknown picture " + token, false;
     }
-    Canvas& c = *m_current;
     const auto& op = args[0];
+    if (op == "pix")
+        return DrawPixels(args, why);
+    if (op == "stamp" || op == "stampflip")
+        return DrawStamp(args, *picture, v[1], v[2], why);
+    if (op == "recolor")
+        return Recolor(args, why);
+    if (op == "text")
+        return DrawText(args, why);
+    return DrawShape(op, v, why);
+}
+
+bool ArtScript::DrawShape(const std::string& op, const std::vector<int>& v, std::string* why)
+{
+    Canvas& c = *m_current;
     if (op == "grid")
     {
         m_gridX = v[0];
@@ -91,78 +104,77 @@ bool ArtScript::Draw(const std::vector<std::string>& args, std::string* why)
         c.Oval(v[0], v[1], v[2], v[3], v[4]);
     else if (op == "disc")
         c.Oval(v[0] - v[2], v[1] - v[2], 2 * v[2] + 1, 2 * v[2] + 1, v[3]);
-    else if (op == "pix")
-    {
-        if ((args.size() - 1) % 3 != 0)
-            return *why = "\"pix\" takes triples X Y COLOUR", false;
-        for (size_t i = 1; i + 2 < args.size(); i += 3)
-        {
-            int x = 0, y = 0, k = 0;
-            if (!ToInt(args[i], &x) || !ToInt(args[i + 1], &y))
-                return *why = "\"pix\" needs whole numbers", false;
-            if (!Colour(args[i + 2], &k, why))
-                return false;
-            c.Set(x, y, k);
-        }
-    }
-    else if (op == "stamp" || op == "stampflip")
-    {
-        std::vector<int> map(static_cast<size_t>(m_palette.Count()));
-        for (size_t i = 0; i < map.size(); ++i)
-            map[i] = static_cast<int>(i);
-        for (size_t i = 4; i < args.size(); ++i)
-        {
-            int from = 0, to = 0;
-            if (args[i].size() != 3 || args[i][1] != '=')
-                return *why = "a colour change is written \"a=b\", not \"" + args[i] + "\"", false;
-            if (!Colour(args[i].substr(0, 1), &from, why) || !Colour(args[i].substr(2, 1), &to, why))
-                return false;
-            map[from] = to;
-        }
-        const Canvas copy = *picture; // the picture may be the canvas itself
-        c.Stamp(copy, v[1], v[2], map, op == "stampflip");
-    }
-    else if (op == "shift")
-        c.Shift(v[0], v[1]);
-    else if (op == "flip")
-        c.Flip();
-    else if (op == "recolor")
-    {
-        if (args.size() < 3 || (args.size() - 1) % 2 != 0)
-            return *why = "\"recolor\" takes pairs FROM TO", false;
-        for (size_t i = 1; i + 1 < args.size(); i += 2)
-        {
-            int from = 0, to = 0;
-            if (!Colour(args[i], &from, why) || !Colour(args[i + 1], &to, why))
-                return false;
-            for (auto& p : c.px)
-                p = p == from ? static_cast<std::uint8_t>(to) : p;
-        }
-    }
-    else if (op == "outline")
-        c.Outline(v[0], m_palette);
-    else if (op == "autooutline")
-        c.Outline(-1, m_palette);
-    else if (op == "darken" || op == "lighten")
-        for (auto& p : c.px)
-            p = static_cast<std::uint8_t>(op == "darken" ? m_palette.Darker(p) : m_palette.Lighter(p));
     else if (op == "dither")
         c.Dither(v[0], v[1], v[2], v[3], v[4]);
     else if (op == "noise")
         c.Noise(v[0], v[1], v[2], v[3], v[4], v[5], static_cast<unsigned>(v[6]));
-    else if (op == "text")
-        return DrawText(args, why);
+    else if (op == "shift")
+        c.Shift(v[0], v[1]);
+    else if (op == "flip")
+        c.Flip();
+    else if (op == "outline" || op == "autooutline")
+        c.Outline(op == "outline" ? v[0] : -1, m_palette);
+    else if (op == "darken" || op == "lighten")
+        for (auto& p : c.px)
+            p = static_cast<std::uint8_t>(op == "darken" ? m_palette.Darker(p) : m_palette.Lighter(p));
     else if (op == "trim")
         c.Trim();
     else if (op == "scale")
     {
         if (v[0] < 1 || v[0] > 10 || c.w * v[0] > 2048 || c.h * v[0] > 2048)
             return *why = "\"scale\" takes 1 to 10 and keeps the picture within 2048", false;
-        Canvas big(c.w * v[0], c.h * v[0]);
-        for (int y = 0; y < big.h; ++y)
-            for (int x = 0; x < big.w; ++x)
-                big.px[y * big.w + x] = c.px[(y / v[0]) * c.w + x / v[0]];
-        c = std::move(big);
+        c.Scale(v[0]);
+    }
+    return true;
+}
+
+bool ArtScript::DrawPixels(const std::vector<std::string>& args, std::string* why)
+{
+    if ((args.size() - 1) % 3 != 0)
+        return *why = "\"pix\" takes triples X Y COLOUR", false;
+    for (size_t i = 1; i + 2 < args.size(); i += 3)
+    {
+        int x = 0, y = 0, k = 0;
+        if (!ToInt(args[i], &x) || !ToInt(args[i + 1], &y))
+            return *why = "\"pix\" needs whole numbers", false;
+        if (!Colour(args[i + 2], &k, why))
+            return false;
+        m_current->Set(x, y, k);
+    }
+    return true;
+}
+
+// stamp NAME X Y [a=b ...]: the picture with some colours changed.
+bool ArtScript::DrawStamp(const std::vector<std::string>& args, const Canvas& picture, int x, int y, std::string* why)
+{
+    std::vector<int> map(static_cast<size_t>(m_palette.Count()));
+    for (size_t i = 0; i < map.size(); ++i)
+        map[i] = static_cast<int>(i);
+    for (size_t i = 4; i < args.size(); ++i)
+    {
+        int from = 0, to = 0;
+        if (args[i].size() != 3 || args[i][1] != '=')
+            return *why = "a colour change is written \"a=b\", not \"" + args[i] + "\"", false;
+        if (!Colour(args[i].substr(0, 1), &from, why) || !Colour(args[i].substr(2, 1), &to, why))
+            return false;
+        map[from] = to;
+    }
+    const Canvas copy = picture; // the picture may be the canvas itself
+    m_current->Stamp(copy, x, y, map, args[0] == "stampflip");
+    return true;
+}
+
+bool ArtScript::Recolor(const std::vector<std::string>& args, std::string* why)
+{
+    if (args.size() < 3 || (args.size() - 1) % 2 != 0)
+        return *why = "\"recolor\" takes pairs FROM TO", false;
+    for (size_t i = 1; i + 1 < args.size(); i += 2)
+    {
+        int from = 0, to = 0;
+        if (!Colour(args[i], &from, why) || !Colour(args[i + 1], &to, why))
+            return false;
+        for (auto& p : m_current->px)
+            p = p == from ? static_cast<std::uint8_t>(to) : p;
     }
     return true;
 }

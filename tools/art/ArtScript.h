@@ -50,6 +50,10 @@ private:
     bool Step(const SourceLine& line, const std::vector<std::string>& args, std::string* why);
     bool Begin(const std::vector<std::string>& args, bool isPart, std::string* why);
     bool Draw(const std::vector<std::string>& args, std::string* why);
+    bool DrawShape(const std::string& op, const std::vector<int>& v, std::string* why);
+    bool DrawPixels(const std::vector<std::string>& args, std::string* why);
+    bool DrawStamp(const std::vector<std::string>& args, const Canvas& picture, int x, int y, std::string* why);
+    bool Recolor(const std::vector<std::string>& args, std::string* why);
     bool DrawText(const std::vector<std::string>& args, std::string* why);
     bool Colour(const std::string& token, int* index, std::string* why) const;
     const Canvas* Find(const std::string& name) const;

@@ -208,4 +208,13 @@ void Canvas::Trim()
     *this = std::move(cropped);
 }
 
+void Canvas::Scale(int n)
+{
+    Canvas big(w * n, h * n);
+    for (int y = 0; y < big.h; ++y)
+        for (int x = 0; x < big.w; ++x)
+            big.px[y * big.w + x] = px[(y / n) * w + x / n];
+    *this = std::move(big);
+}
+
 } // namespace artgen

@@ -70,6 +70,8 @@ struct Canvas
     void Noise(int x, int y, int nw, int nh, int c, int percent, unsigned seed);
     // Crops to the opaque pixels.
     void Trim();
+    // Enlarges n times, nearest neighbour.
+    void Scale(int n);
 };
 
 } // namespace artgen

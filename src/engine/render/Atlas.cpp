@@ -55,6 +55,8 @@ bool AtlasSet::LoadJson(std::string_view atlasName, std::string_view json, std::
     if (sprites == doc.end() || !sprites->is_object())
         return fail("no \"sprites\" object");
     const std::string name(atlasName);
+    // A file with a fault adds none of its sprites, so no sprite points to a page never loaded.
+    std::unordered_map<std::string, SpriteFrame> frames;
     for (const auto& [spriteName, value] : sprites->items())
     {
         SpriteFrame frame;
@@ -75,10 +77,11 @@ bool AtlasSet::LoadJson(std::string_view atlasName, std::string_view json, std::
         {
             return fail("sprite " + spriteName + ": needs whole numbers x, y, w, h");
         }
-        if (m_frames.contains(spriteName))
+        if (m_frames.contains(spriteName) || frames.contains(spriteName))
             return fail("sprite " + spriteName + " is defined twice");
-        m_frames.emplace(spriteName, std::move(frame));
+        frames.emplace(spriteName, std::move(frame));
     }
+    m_frames.merge(frames);
     m_atlasNames.push_back(name);
     m_images[name] = doc.value("image", name + ".png");
     return true;

@@ -66,6 +66,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface, bool
     , m_texts(std::make_unique<TextCache>(renderer))
 {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    SDL_RendererInfo info {};
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0)
+        m_copies = std::make_unique<ScaledCopies>(renderer);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     m_viewport = Viewport::Fit(OutputWidth(), OutputHeight(), 0.0f, 0.0f, kVirtualHeight);
 }
@@ -77,6 +80,7 @@ SdlRenderer::~SdlRenderer()
     SDL_DestroyTexture(m_placeholder);
     SDL_DestroyTexture(m_white);
     m_texts.reset();
+    m_copies.reset();
     SDL_DestroyRenderer(m_renderer);
     SDL_FreeSurface(m_surface);
 }
@@ -152,6 +156,8 @@ void SdlRenderer::Draw(const DrawList& list)
 {
     Render(list);
     m_texts->EndFrame();
+    if (m_copies)
+        m_copies->EndFrame();
     if (m_keepLastList)
         m_lastList = list;
 }
@@ -160,12 +166,20 @@ void SdlRenderer::Render(const DrawList& list)
 {
     m_viewport = Viewport::Fit(OutputWidth(), OutputHeight(), list.viewCenterX, list.viewCenterY, list.viewHeight);
     SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     const SDL_Rect frame { m_viewport.x, m_viewport.y, m_viewport.width, m_viewport.height };
+    const bool bars = frame.w < OutputWidth() || frame.h < OutputHeight();
+    if (bars)
+    {
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer);
+    }
     const Color& c = list.clearColor;
     SDL_SetRenderDrawColor(m_renderer, Channel(c.r), Channel(c.g), Channel(c.b), 255);
-    SDL_RenderFillRect(m_renderer, &frame);
+    if (bars)
+        SDL_RenderFillRect(m_renderer, &frame);
+    else
+        SDL_RenderClear(m_renderer);
     SDL_RenderSetClipRect(m_renderer, &frame);
     for (const DrawCommand& command : list.order)
     {
@@ -250,7 +264,7 @@ void SdlRenderer::DrawSprite(const SpriteCommand& sprite)
         if (!rotated)
         {
             const SDL_Rect dst { left, top, right - left, bottom - top };
-            SDL_RenderCopy(m_renderer, texture, &src, &dst);
+            DrawPiece(sprite, texture, src, dst);
             continue;
         }
         const SDL_FRect dst { static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
@@ -260,6 +274,30 @@ void SdlRenderer::DrawSprite(const SpriteCommand& sprite)
     }
 }
 
+void SdlRenderer::DrawPiece(const SpriteCommand& sprite, SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst)
+{
+    const Color& c = sprite.color;
+    if (texture == m_white)
+    {
+        // A plain rectangle is a fill, not a copy.
+        SDL_SetRenderDrawBlendMode(m_renderer, c.a < 1.0f ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_renderer, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+        SDL_RenderFillRect(m_renderer, &dst);
+        return;
+    }
+    if (const auto copy = m_copies ? m_copies->Find(texture, src, dst.w, dst.h) : ScaledCopies::Copy {};
+        copy.texture != nullptr)
+    {
+        const bool solid = copy.opaque && c.a >= 1.0f;
+        SDL_SetTextureBlendMode(copy.texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(copy.texture, Channel(c.r), Channel(c.g), Channel(c.b));
+        SDL_SetTextureAlphaMod(copy.texture, Channel(c.a));
+        SDL_RenderCopy(m_renderer, copy.texture, nullptr, &dst);
+        return;
+    }
+    SDL_RenderCopy(m_renderer, texture, &src, &dst);
+}
+
 void SdlRenderer::DrawText(const TextCommand& text)
 {
     if (text.alpha <= 0.0f || text.runs.empty() || !ApplyClip(text.clip))
@@ -267,20 +305,19 @@ void SdlRenderer::DrawText(const TextCommand& text)
     const TextPicture* picture = m_texts->Picture(text);
     if (picture == nullptr)
         return;
-    const float factor = static_cast<float>(picture->factor);
-    const float blockWidth = (picture->width - 2 * picture->margin) * factor;
-    const float blockHeight = (picture->height - 2 * picture->margin) * factor;
+    const auto blockWidth = static_cast<float>(picture->width - 2 * picture->margin);
+    const auto blockHeight = static_cast<float>(picture->height - 2 * picture->margin);
     // A wrapped label is a box wrapWidth wide: its alignment moves the block inside the box.
     float blockLeft = text.centerX - blockWidth * 0.5f;
     if (text.wrapWidth > 0.0f && text.align == TextAlign::Left)
         blockLeft = text.centerX - text.wrapWidth * 0.5f;
     else if (text.wrapWidth > 0.0f && text.align == TextAlign::Right)
         blockLeft = text.centerX + text.wrapWidth * 0.5f - blockWidth;
-    const float margin = picture->margin * factor;
+    const auto margin = static_cast<float>(picture->margin);
     const int left = Round(m_viewport.WorldToPixelX(blockLeft - margin));
     const int top = Round(m_viewport.WorldToPixelY(text.centerY + blockHeight * 0.5f + margin));
-    const int width = Round(picture->width * factor * m_viewport.scale);
-    const int height = Round(picture->height * factor * m_viewport.scale);
+    const int width = Round(picture->width * m_viewport.scale);
+    const int height = Round(picture->height * m_viewport.scale);
     const SDL_Rect dst { left, top, width, height };
     SDL_SetTextureAlphaMod(picture->texture, Channel(text.alpha));
     SDL_RenderCopy(m_renderer, picture->texture, nullptr, &dst);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/IRenderer.h"
+#include "engine/render/ScaledCopies.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/Viewport.h"
 
@@ -48,6 +49,8 @@ public:
 private:
     void Render(const DrawList& list);
     void DrawSprite(const SpriteCommand& sprite);
+    // One unrotated piece of a sprite, whose texture has the sprite's colour set.
+    void DrawPiece(const SpriteCommand& sprite, SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst);
     void DrawText(const TextCommand& text);
     // False when nothing of the command can show; else sets the clip it is drawn with.
     bool ApplyClip(const std::optional<RectF>& clip);
@@ -64,6 +67,7 @@ private:
     SDL_Texture* m_placeholder = nullptr;
     SDL_Texture* m_white = nullptr;
     std::unique_ptr<TextCache> m_texts;
+    std::unique_ptr<ScaledCopies> m_copies; // only when drawing on the CPU
 };
 
 // The renderer of a game window (vsync); nullptr when SDL cannot make one (logged).

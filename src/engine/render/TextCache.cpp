@@ -107,8 +107,7 @@ TextSize TextCache::Measure(const TextCommand& text)
     if (const auto it = m_pictures.find(text.cacheKey); it != m_pictures.end() && it->second.revision == text.revision)
     {
         const TextPicture& p = it->second;
-        return { static_cast<float>((p.width - 2 * p.margin) * p.factor),
-            static_cast<float>((p.height - 2 * p.margin) * p.factor) };
+        return { static_cast<float>(p.width - 2 * p.margin), static_cast<float>(p.height - 2 * p.margin) };
     }
     const ScaledFont font = FontFor(text.fontSize);
     if (font.font == nullptr)
@@ -135,14 +134,14 @@ const TextPicture* TextCache::Picture(const TextCommand& text)
     picture = TextPicture {};
     picture.revision = text.revision;
     picture.lastFrame = m_frame;
-    picture.factor = font.factor;
-    picture.margin = text.outline ? 1 : 0;
+    const int margin = text.outline ? 1 : 0;
+    picture.margin = margin * font.factor;
 
     const TextBlock block = Layout(font, text);
     ++m_renders;
     if (block.IsEmpty())
         return nullptr;
-    SDL_Surface* surface = Compose(font.font->font, text, block, picture.margin);
+    SDL_Surface* surface = Upscale(Compose(font.font->font, text, block, margin), font.factor);
     if (surface == nullptr)
         return nullptr;
     picture.width = surface->w;
@@ -198,6 +197,23 @@ SDL_Surface* TextCache::Compose(TTF_Font* font, const TextCommand& text, const T
         drawPass(true);
     drawPass(false);
     return target;
+}
+
+SDL_Surface* TextCache::Upscale(SDL_Surface* surface, int factor)
+{
+    // Scaled once here, so each frame copies the picture 1:1: a CPU renderer blends a copy
+    // several times faster than a scaled one.
+    if (surface == nullptr || factor <= 1)
+        return surface;
+    SDL_Surface* big
+        = SDL_CreateRGBSurfaceWithFormat(0, surface->w * factor, surface->h * factor, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (big != nullptr)
+    {
+        SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+        SDL_BlitScaled(surface, nullptr, big, nullptr); // the same format: a nearest-neighbour stretch
+    }
+    SDL_FreeSurface(surface);
+    return big;
 }
 
 void TextCache::EndFrame()

@@ -16,15 +16,15 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine
 {
 
-// A label rendered once into a texture, in font pixels (margin: the outline around it).
+// A label rendered once into a texture at its size in world units, font pixels scaled up by
+// whole factors (margin: the outline around the text).
 struct TextPicture
 {
     SDL_Texture* texture = nullptr;
     std::uint64_t revision = 0;
-    int width = 0; // font pixels, with the margin
+    int width = 0; // with the margin
     int height = 0;
     int margin = 0;
-    int factor = 1; // world units per font pixel
     std::uint64_t lastFrame = 0;
 };
 
@@ -64,6 +64,7 @@ private:
     ScaledFont FontFor(int fontSize);
     TextBlock Layout(const ScaledFont& font, const TextCommand& text);
     SDL_Surface* Compose(TTF_Font* font, const TextCommand& text, const TextBlock& block, int margin);
+    static SDL_Surface* Upscale(SDL_Surface* surface, int factor);
     void ClearFonts();
 
     SDL_Renderer* m_renderer;

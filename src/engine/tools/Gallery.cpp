@@ -18,7 +18,7 @@ constexpr float kMargin = 20.0f;
 constexpr int kColumns = 4;
 constexpr float kCellWidth = 170.0f;
 constexpr float kCellHeight = 200.0f;
-constexpr float kPictureHeight = 140.0f;
+constexpr float kPictureHeight = 120.0f;
 constexpr float kHeadingHeight = 50.0f;
 constexpr float kRowHeight = 64.0f;
 constexpr float kRowGap = 6.0f;
@@ -423,8 +423,9 @@ void Gallery::DrawSprites(DrawList& list) const
         const RectF picture { r.x + 10.0f, r.y + r.h - 10.0f - kPictureHeight, r.w - 20.0f, kPictureHeight };
         list.Add(Box(picture, kPanel, area));
         AddSprite(list, m_sprites[static_cast<std::size_t>(cell.sprite)], picture, 10, area);
-        TextCommand name = Label(kCellKey + i, 1, m_sprites[static_cast<std::size_t>(cell.sprite)], 12, kText,
-            r.x + r.w * 0.5f, r.y + 26.0f, TextAlign::Center, r.w - 10.0f);
+        // 24 units: smaller letters lose their strokes in a small window.
+        TextCommand name = Label(kCellKey + i, 1, m_sprites[static_cast<std::size_t>(cell.sprite)], 24, kText,
+            r.x + r.w * 0.5f, r.y + 36.0f, TextAlign::Center, r.w - 10.0f);
         name.clip = area;
         list.Add(name);
     }
