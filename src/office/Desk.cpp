@@ -12,6 +12,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "office/OfficeLayout.h"
+#include "office/OfficeSound.h"
 #include "office/UpdateManager.h"
 #include "office/Work.h"
 #include "platform/LocalizeManager.h"
@@ -196,7 +197,8 @@ void Desk::AddWork(eGrade seniorGrade, int count, int remainHP)
 {
     const int start = m_workCount;
     m_workCount += count;
-    // TODO(sound): effect AddWork once per call when remainHP == -1 on the player's desk.
+    if (remainHP == -1 && IsMyDesk())
+        OfficeSound::PlayEffect(eEffectSoundType::AddWork);
     m_isDoWork = false;
     for (int p = start; p < start + count; ++p)
     {

@@ -136,7 +136,8 @@ void WorkListStr::SetWorkListStr(std::span<Desk* const> deskList, std::string_vi
         Desk* desk = entry.grade <= static_cast<int>(deskList.size()) ? deskList[entry.grade - 1] : nullptr;
         if (!desk)
         {
-            engine::Log::Warning(engine::Format("WorkListStr:: SetWorkListStr - desk is null. grade: {0}", entry.grade));
+            engine::Log::Warning(
+                engine::Format("WorkListStr:: SetWorkListStr - desk is null. grade: {0}", entry.grade));
             continue;
         }
         desk->AddWorkItems(entry.items);
