@@ -17,7 +17,7 @@ class BoxCollider;
 class GameObject;
 class UIButton;
 class UILabel;
-}
+} // namespace engine
 class Work;
 
 // One grade's desk and its pile of work. A coworker's desk works the pile off on a timer; the

@@ -7,7 +7,7 @@ namespace engine
 {
 class GameObject;
 class UISprite;
-}
+} // namespace engine
 
 // One item on a desk's pile, made from the template "Prefabs/Work". Its rewards come from the
 // grade that handed it over.
