@@ -1,13 +1,13 @@
 // Pictures of the templates for whoever lays them out: each case draws one screen with the
-// software renderer and writes it to shots/ in the build folder.
+// software renderer (written when ORLUMET_SCREENSHOT_DIR is set).
 #include "UiTestSupport.h"
 #include "engine/Format.h"
 #include "engine/render/IRenderer.h"
+#include "support/Screenshots.h"
 #include "ui/CommonPopup.h"
 #include "ui/TutorialPopup.h"
 #include "ui/WaitingPopup.h"
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,9 +26,7 @@ protected:
     void Shoot(const std::string& name)
     {
         harness.Step(2);
-        const std::filesystem::path dir = std::filesystem::path(ORLUMET_RES_DIR).parent_path() / "shots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(harness.SaveScreenshot((dir / (name + ".png")).string())) << name;
+        SaveTestScreenshot(harness, name);
     }
 };
 
