@@ -2,9 +2,7 @@
 
 #include "UiTestSupport.h"
 #include "core/PlayerInfo.h"
-#include "core/XMLManager.h"
 #include "engine/Format.h"
-#include "engine/Paths.h"
 #include "engine/Random.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "support/Screenshots.h"
@@ -38,20 +36,14 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        XMLManager::ResetInstance();
-        engine::Paths::SetResourceDir(ORLUMET_RES_DIR);
-        const DataLoadResult tables = XMLManager::Instance().Init();
-        ASSERT_TRUE(tables.ok()) << tables.error->Describe();
+        LoadShippedTables();
+        if (HasFatalFailure())
+            return;
         MakePlayer(5);
         top = world.Instantiate("Prefabs/UITop", uiRoot)->GetComponent<UITop>();
         ASSERT_NE(top, nullptr);
         top->SetGameEndCallback([this](eGameEndType type, int index) { ends.emplace_back(type, index); });
         harness.Step();
-    }
-    void TearDown() override
-    {
-        XMLManager::ResetInstance();
-        UiTest::TearDown();
     }
 
     // Level 3, 12345 money, 40 experience, 50 of 100 HP (the shipped start) coming back 5 every 2 s.
