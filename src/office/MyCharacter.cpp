@@ -1,12 +1,9 @@
 #include "office/MyCharacter.h"
 
 #include "core/GameManager.h"
-#include "engine/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/scene/World.h"
-#include "engine/ui/BoxCollider.h"
-#include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
 #include "office/KwSpriteAnimation.h"
 #include "office/OfficeLayout.h"
@@ -33,26 +30,9 @@ void MyCharacter::BuildTemplate(engine::GameObject& root)
     MyCharacter& avatar = root.AddComponent<MyCharacter>();
     avatar.BuildShared(root);
 
-    engine::GameObject& fire = root.AddChild("fireEffectSprite");
-    fire.GetTransform().SetDepth(-1);
-    fire.GetTransform().SetLocalPosition({ 0, 5, 0 });
-    auto& flames = fire.AddComponent<engine::UISprite>();
-    flames.SetSpriteName("FireEffect");
-    flames.SizeToPicture(OfficeLayout::kPixelScale);
-    fire.SetActive(false);
-    avatar.fireEffectSprite = &flames;
-
+    avatar.fireEffectSprite = &BuildFireEffect(root);
     // The story's icon over the head is its only tap target: taps on the body go to the desk.
-    engine::GameObject& icon = root.AddChild("eventSprite");
-    icon.GetTransform().SetLocalPosition({ 0, 80, 0 });
-    icon.GetTransform().SetDepth(4);
-    auto& mark = icon.AddComponent<engine::UISprite>();
-    mark.SetSpriteName("EventIcon");
-    mark.SizeToPicture(OfficeLayout::kPixelScale);
-    icon.AddComponent<engine::BoxCollider>();
-    icon.AddComponent<engine::UIButton>().SetOnClick([&avatar] { avatar.OnClickEventStory(); });
-    icon.SetActive(false);
-    avatar.eventSprite = &mark;
+    avatar.eventSprite = &BuildIcon(root, "eventSprite", "EventIcon", [&avatar] { avatar.OnClickEventStory(); });
 }
 
 MyCharacter& MyCharacter::Create(engine::GameObject& parent)

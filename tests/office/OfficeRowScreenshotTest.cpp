@@ -22,6 +22,15 @@ protected:
         : OfficeTest(true)
     {
     }
+
+    void Save(const char* name)
+    {
+        if (const char* dir = std::getenv("ORLUMET_SCREENSHOT_DIR"))
+        {
+            std::filesystem::create_directories(dir);
+            EXPECT_TRUE(harness.SaveScreenshot((std::filesystem::path(dir) / name).string()));
+        }
+    }
 };
 
 TEST_F(OfficeRowScreenshotTest, TheDeskRowsWithTheirPeopleDrawWithoutMissingArt)
@@ -67,13 +76,19 @@ TEST_F(OfficeRowScreenshotTest, TheDeskRowsWithTheirPeopleDrawWithoutMissingArt)
     for (int i = 0; i < 150; ++i)
         Frame();
 
+    Save("office-people.png");
+
+    // A moment into a payout, a spur and a desk tap.
+    avatar.ShowGainMoneyAni(3);
+    avatar.ShowGainExpAni(3);
+    avatar.OnClickMyCharacter();
+    coworkers[1]->OnClickCharacter();
+    for (int i = 0; i < 15; ++i)
+        Frame();
+    Save("office-payout.png");
+
     for (const std::string& line : log.Warnings())
         EXPECT_EQ(line.find("sprite is not in any atlas"), std::string::npos) << line;
-    if (const char* dir = std::getenv("ORLUMET_SCREENSHOT_DIR"))
-    {
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(harness.SaveScreenshot((std::filesystem::path(dir) / "office-people.png").string()));
-    }
 }
 
 } // namespace
