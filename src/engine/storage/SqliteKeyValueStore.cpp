@@ -286,6 +286,30 @@ bool MoveAside(const fs::path& file, std::string& movedTo, std::string& error)
     movedTo = target;
     return true;
 }
+
+// The damaged file goes aside and a new, empty store takes its place under the same lock.
+void Recover(SqliteKeyValueStore& damaged, const fs::path& file, const std::string& damage, StoreOpenResult& result)
+{
+    damaged.Close();
+    std::string error;
+    if (!MoveAside(file, result.movedTo, error))
+    {
+        result.message
+            = Format("The store {0} is damaged ({1}) and could not be moved aside: {2}", file.string(), damage, error);
+        return;
+    }
+    auto fresh = std::make_unique<SqliteKeyValueStore>(damaged.TakeLock());
+    if (fresh->Open(file.string(), error) != OpenError::None)
+    {
+        result.message = Format("The damaged store {0} was moved to {1}, but a new one cannot be opened: {2}",
+            file.string(), result.movedTo, error);
+        return;
+    }
+    result.status = StoreOpenStatus::RecoveredFromDamage;
+    result.message = Format("The store {0} was damaged ({1}); it was moved to {2} and an empty store was started.",
+        file.string(), damage, result.movedTo);
+    result.store = std::move(fresh);
+}
 } // namespace
 
 StoreOpenResult CreateSqliteKeyValueStore(const std::string& dataDir)
@@ -325,25 +349,7 @@ StoreOpenResult CreateSqliteKeyValueStore(const std::string& dataDir)
         return result;
     }
 
-    store->Close();
-    const std::string damage = error;
-    if (!MoveAside(file, result.movedTo, error))
-    {
-        result.message
-            = Format("The store {0} is damaged ({1}) and could not be moved aside: {2}", file.string(), damage, error);
-        return result;
-    }
-    auto fresh = std::make_unique<SqliteKeyValueStore>(store->TakeLock());
-    if (fresh->Open(file.string(), error) != OpenError::None)
-    {
-        result.message = Format("The damaged store {0} was moved to {1}, but a new one cannot be opened: {2}",
-            file.string(), result.movedTo, error);
-        return result;
-    }
-    result.status = StoreOpenStatus::RecoveredFromDamage;
-    result.message = Format("The store {0} was damaged ({1}); it was moved to {2} and an empty store was started.",
-        file.string(), damage, result.movedTo);
-    result.store = std::move(fresh);
+    Recover(*store, file, error, result);
     return result;
 }
 
