@@ -1,0 +1,295 @@
+#include "BuildSettings.h"
+#include "core/GameManager.h"
+#include "engine/Format.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/app/Application.h"
+#include "office/GameMain.h"
+#include "platform/LocalizeManager.h"
+
+namespace
+{
+
+constexpr int kLottoWin = 777;
+
+std::string Text(std::string_view key)
+{
+    return LocalizeManager::Instance().Get(key);
+}
+
+void RaiseHighMoney(PlayerInfo& player)
+{
+    if (player.highMoney() < player.money())
+        player.SetHighMoney(player.money());
+}
+
+// A story granting a good icon or a life event once is never asked again.
+void RemoveStory(int index)
+{
+    GameManager::Instance().RemoveEventStoryData(index);
+}
+
+} // namespace
+
+bool GameMain::CheckEventStory() const
+{
+    const GameManager& gm = GameManager::Instance();
+    if (!m_myPlayerInfo || !gm.etcData)
+        return false;
+    const int count = m_myPlayerInfo->processingWorkCount();
+    const int checkNum = gm.etcData->eventStoryCheckNum();
+    if (count == 0 || checkNum == 0 || count % checkNum != 0)
+        return false;
+    return engine::Random::Instance().Chance(gm.etcData->eventStoryPercent()) && !gm.isEventStory();
+}
+
+void GameMain::StartEventStory()
+{
+    const EventStoryData* story = GameManager::Instance().GetRandomEventStoryData();
+    if (!story)
+    {
+        engine::Log::Warning("GameMain:: StartEventStory - EventStoryData data is Null.");
+        return;
+    }
+    const auto rank = static_cast<eRankType>(story->rankType());
+    if ((rank == eRankType::HighRank || rank == eRankType::LowRank) && story->randomQuestioner() <= 0)
+    {
+        engine::Log::Warning("GameMain:: StartEventStory - data.randomQuestioner is 0");
+        return;
+    }
+    // Marking the questioner (Character or MyCharacter.ChangeEventStroyState) and its tap
+    // into EventStoryPopup wait for Character, MyCharacter and the popup framework.
+}
+
+std::string GameMain::ApplyOkRewards(int eventStoryIndex, std::string& answer, bool& isShare)
+{
+    GameManager& gm = GameManager::Instance();
+    const EventStoryData* story = gm.GetEventStoryData(eventStoryIndex);
+    if (!story || !m_myPlayerInfo)
+        return {};
+    PlayerInfo& player = *m_myPlayerInfo;
+    std::string reward;
+    bool first = true;
+    for (const auto& [key, amount] : story->okRewardList())
+    {
+        if (!first)
+            reward += "\n";
+        first = false;
+        const int value = static_cast<int>(amount);
+        switch (static_cast<eOkRewardType>(key))
+        {
+        case eOkRewardType::None:
+            reward = Text("NoChange");
+            break;
+        case eOkRewardType::PromotionPercentUp:
+            reward += engine::Format("{0} ((+{1}%))", Text("PromotionPercent"), amount);
+            player.AddPromotionPercent(amount);
+            break;
+        case eOkRewardType::PlusMoney:
+            reward += engine::Format("({0} ((+{1})))", Text("Money"), value);
+            player.AddMoney(value);
+            RaiseHighMoney(player);
+            break;
+        case eOkRewardType::MinusMoney:
+            reward += engine::Format("({0} ((-{1})))", Text("Money"), value);
+            player.MinusMoney(value);
+            break;
+        case eOkRewardType::NoSalaryToPromotion:
+            reward += Text("NoSalaryToPromotion");
+            gm.SetIsNoMoneyToPromotion(true);
+            break;
+        case eOkRewardType::PlusHP:
+            reward += engine::Format("{0} ((+{1}))", Text("HP"), value);
+            player.AddHP(value);
+            break;
+        case eOkRewardType::MinusHP:
+            reward += engine::Format("{0} ((-{1}))", Text("HP"), value);
+            player.MinusHP(value);
+            break;
+        // The life events' and good icons' achievements wait for PluginManager.
+        case eOkRewardType::BuyCar:
+            reward += Text("BuyCar");
+            gm.SetHaveCar(true);
+            break;
+        case eOkRewardType::GetMarried:
+            reward += Text("GetMarried");
+            gm.SetGetMarried(true);
+            break;
+        case eOkRewardType::BuyHouse:
+            reward += Text("BuyHouse");
+            gm.SetHaveHouse(true);
+            break;
+        case eOkRewardType::BuyLotto:
+        {
+            const std::size_t slash = answer.find('/');
+            const bool win = engine::Random::Instance().Range(0, 1000) == kLottoWin;
+            if (win)
+            {
+                answer = slash == std::string::npos ? answer : answer.substr(slash + 1);
+                reward += engine::Format("{0} ((+{1}))", Text("WinLotto"), value * 1000);
+                player.AddMoney(value * 1000);
+                gm.SetWinLotto(true);
+                RaiseHighMoney(player);
+            }
+            else
+            {
+                answer = answer.substr(0, slash);
+                reward += engine::Format("({0} ((-{1})))", Text("Money"), value);
+                player.MinusMoney(value);
+            }
+            break;
+        }
+        case eOkRewardType::StudentLoan:
+            reward += Text("StudentLoan");
+            gm.SetRepayStudentLoan(true);
+            RemoveStory(eventStoryIndex);
+            break;
+        case eOkRewardType::GoodIconSNS:
+            reward += Text("GetGoodIcon");
+            isShare = true;
+            gm.AddGoodIcon(1);
+            gm.SetGoodIconSNS(true);
+            RemoveStory(eventStoryIndex);
+            break;
+        case eOkRewardType::GoodIconReview:
+            // The review request waits for PluginManager.
+            reward += Text("GetGoodIcon");
+            gm.AddGoodIcon(1);
+            gm.SetGoodIconReview(true);
+            RemoveStory(eventStoryIndex);
+            break;
+        case eOkRewardType::MotherLuxuryBag:
+            gm.SetMotherLuxuryBag(true);
+            RemoveStory(eventStoryIndex);
+            break;
+        case eOkRewardType::PromotionPercentDown:
+            reward += engine::Format("{0} ((-{1}%))", Text("PromotionPercent"), amount);
+            player.MinusPromotionPercent(amount);
+            break;
+        case eOkRewardType::ExpUp:
+            reward += engine::Format("{0} ((+{1}))", Text("ExpUp"), value);
+            player.AddExp(value);
+            break;
+        case eOkRewardType::GoodIconBonus:
+            reward += Text("GoodIconBonus");
+            gm.AddGoodIcon(1);
+            gm.SetGoodIconBonus(true);
+            RemoveStory(eventStoryIndex);
+            break;
+        case eOkRewardType::GoToFaceBook:
+            gm.SetGoToFaceBook(true);
+            engine::Application::OpenUrl(std::string(BuildSettings::kMakerFacebookUrl));
+            break;
+        case eOkRewardType::GoToZorvane:
+            gm.SetGoToZorvane(true);
+            engine::Application::OpenUrl(std::string(BuildSettings::kMakerDeveloperUrl));
+            break;
+        default:
+            break;
+        }
+    }
+    return reward;
+}
+
+void GameMain::OnClickShowEventStoryOk(int eventStoryIndex, const std::string& gradeName)
+{
+    const EventStoryData* story = GameManager::Instance().GetEventStoryData(eventStoryIndex);
+    if (!story || !m_myPlayerInfo)
+        return;
+    const auto rank = static_cast<eRankType>(story->rankType());
+    m_myPlayerInfo->AddPositiveAnswerCount();
+    std::string answer = engine::Format(Text(engine::Format("EventStoryOkAnswer{0:00}", story->index())), gradeName);
+    bool isShare = false;
+    ApplyOkRewards(eventStoryIndex, answer, isShare);
+    // The answer's CommonPopup ("Accept", answer, rewards) waits for the popup framework: its
+    // close runs at once.
+    FinishEventStoryOk(isShare);
+    if (CheckSubGradeAngelDevil(eSubGrade::Angel, rank))
+        StartSubGrade(eSubGrade::Angel);
+}
+
+void GameMain::FinishEventStoryOk(bool)
+{
+    // Closing EventStoryPopup, UITop.Refresh and the screenshot popup of a shared good icon
+    // wait for the popup framework and the top bar; without them the game goes on.
+    GameManager::Instance().SetGameResume();
+    GameManager::Instance().SaveGameData();
+}
+
+std::string GameMain::ApplyCancelRewards(const EventStoryData& story, bool& isGameEnd)
+{
+    PlayerInfo& player = *m_myPlayerInfo;
+    std::string reward;
+    bool first = true;
+    for (const auto& [key, amount] : story.cancelRewardList())
+    {
+        if (!first)
+            reward += "\n";
+        first = false;
+        const int value = static_cast<int>(amount);
+        switch (static_cast<eCancelRewardType>(key))
+        {
+        case eCancelRewardType::None:
+            reward = Text("NoChange");
+            break;
+        case eCancelRewardType::PromotionPercentDown:
+            reward += engine::Format("{0} ((-{1}%))", Text("PromotionPercent"), amount);
+            player.MinusPromotionPercent(amount);
+            break;
+        case eCancelRewardType::PlusMoney:
+            reward += engine::Format("({0} ((+{1})))", Text("Money"), value);
+            player.AddMoney(value);
+            RaiseHighMoney(player);
+            break;
+        case eCancelRewardType::MinusMoney:
+            reward += engine::Format("({0} ((-{1})))", Text("Money"), value);
+            player.MinusMoney(value);
+            break;
+        case eCancelRewardType::GameEnd:
+            reward += Text("GameEnd");
+            isGameEnd = true;
+            break;
+        case eCancelRewardType::PromotionPercentZero:
+            reward += engine::Format("{0} {1}% → ((0%))", Text("PromotionPercent"), player.promotionPercent());
+            player.SetPromotionPercent(0.0f);
+            break;
+        case eCancelRewardType::MinusHP:
+            reward += engine::Format("{0} ((-{1}))", Text("HP"), value);
+            player.MinusHP(value);
+            break;
+        case eCancelRewardType::PromotionPercentUp:
+            reward += engine::Format("{0} ((+{1}%))", Text("PromotionPercent"), amount);
+            player.AddPromotionPercent(amount);
+            break;
+        default:
+            break;
+        }
+    }
+    return reward;
+}
+
+void GameMain::OnClickShowEventStoryCancel(int eventStoryIndex, const std::string&)
+{
+    GameManager& gm = GameManager::Instance();
+    const EventStoryData* story = gm.GetEventStoryData(eventStoryIndex);
+    if (!story || !m_myPlayerInfo)
+        return;
+    const auto rank = static_cast<eRankType>(story->rankType());
+    bool isGameEnd = false;
+    ApplyCancelRewards(*story, isGameEnd);
+    // Closing EventStoryPopup and UITop.Refresh wait for the popup framework and the top bar.
+    if (isGameEnd)
+    {
+        if (gm.CheckGameEnd(eGameEndType::EventStoryFail, eventStoryIndex)
+            && ShowGameEnd(eGameEndType::EventStoryFail, eventStoryIndex))
+            return;
+        gm.SetGameResume();
+        return;
+    }
+    // The refusal's CommonPopup ("Refusal", "EventStoryCancelAnswer" with the grade name, the
+    // rewards) waits for the popup framework:
+    // its close runs at once.
+    gm.SetGameResume();
+    if (CheckSubGradeAngelDevil(eSubGrade::Devil, rank))
+        StartSubGrade(eSubGrade::Devil);
+}
