@@ -67,6 +67,25 @@ protected:
         return *m_harness;
     }
 
+    // Draws to come, in order (chances pass at 1, endings strike at 1000).
+    static void Draws(std::initializer_list<int> values) { engine::Random::Instance().Script(values); }
+    static void SetGrade(int grade) { Player().AddGrade(grade - Player().grade()); }
+    static RewardList Rewards(std::initializer_list<std::pair<int, float>> entries)
+    {
+        RewardList list;
+        for (const auto& [key, amount] : entries)
+            list.Add(key, amount);
+        return list;
+    }
+    // A story of the player's own grade (or asked by the given grades) with these rewards.
+    static void AddStory(
+        int index, eRankType rank, const std::string& grades, RewardList ok, RewardList cancel, int retirementIndex = 0)
+    {
+        auto story = std::make_shared<EventStoryData>(
+            index, static_cast<int>(rank), grades, grades, std::move(ok), std::move(cancel), retirementIndex);
+        Registry().AddEventStoryData(story);
+    }
+
     engine::Harness& Harness() { return *m_harness; }
     GameMain& Main() const { return *engine::World::Instance().FindComponent<GameMain>(); }
     static GameManager& Registry() { return GameManager::Instance(); }
