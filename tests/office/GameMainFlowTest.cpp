@@ -1,4 +1,4 @@
-#include "OfficeTestSupport.h"
+#include "GameMainTestSupport.h"
 #include "core/GuardedKeyStore.h"
 
 namespace
@@ -16,7 +16,7 @@ int ToInt(eCancelRewardType type)
     return static_cast<int>(type);
 }
 
-using PayoutTest = OfficeTest;
+using PayoutTest = GameMainTest;
 
 TEST_F(PayoutTest, ATapCostsHpAndAPayoutPaysMoneyAndExperience)
 {
@@ -88,7 +88,7 @@ TEST_F(PayoutTest, ALowerGradesPayoutUsesTheUpgradesNotTheItem)
     EXPECT_EQ(Player().money(), money + 4 * 3);
 }
 
-using RequestTest = OfficeTest;
+using RequestTest = GameMainTest;
 
 TEST_F(RequestTest, AHelpRequestIsTakenWhenThereIsRoomAndRefusedWhenNot)
 {
@@ -145,7 +145,7 @@ TEST_F(RequestTest, ARequestRunOutCountsTowardTheSalaryThief)
     EXPECT_FALSE(Registry().isGamePause());
 }
 
-using PromotionTest = OfficeTest;
+using PromotionTest = GameMainTest;
 
 TEST_F(PromotionTest, AReviewWonRaisesTheGradeAndSaves)
 {
@@ -226,7 +226,7 @@ TEST_F(PromotionTest, APresidentHasNoReviewAndNoFeverTime)
     EXPECT_FALSE(Main().CheckFeverTime());
 }
 
-using SubGradeTest = OfficeTest;
+using SubGradeTest = GameMainTest;
 
 TEST_F(SubGradeTest, ATitleAppliesItsRewardsAndIsRecorded)
 {
@@ -272,7 +272,7 @@ TEST_F(SubGradeTest, AngelAndDevilNeedALowerQuestionerAGradeAboveFourAndNoTitle)
     EXPECT_FALSE(Main().CheckSubGradeAngelDevil(eSubGrade::Devil, eRankType::LowRank));
 }
 
-using EventStoryTest = OfficeTest;
+using EventStoryTest = GameMainTest;
 
 TEST_F(EventStoryTest, OkRewardsApplyInOrderAndCostlyAnswersTakeMoney)
 {
@@ -374,7 +374,7 @@ TEST_F(EventStoryTest, CancelRewardsApplyInOrder)
     EXPECT_EQ(Player().promotionPercent(), 0.0f);
 }
 
-using BackKeyTest = OfficeTest;
+using BackKeyTest = GameMainTest;
 
 TEST_F(BackKeyTest, TheBackKeySavesAndLeavesTheGameRunning)
 {

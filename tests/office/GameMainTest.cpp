@@ -1,4 +1,4 @@
-#include "OfficeTestSupport.h"
+#include "GameMainTestSupport.h"
 #include "engine/Log.h"
 
 namespace
@@ -6,7 +6,7 @@ namespace
 
 constexpr int kOffice = static_cast<int>(eSceneType::GameMain);
 
-using GameMainStartTest = OfficeTest;
+using GameMainStartTest = GameMainTest;
 
 TEST_F(GameMainStartTest, TheOfficeLoadsUnderItsBuildIndex)
 {
@@ -39,7 +39,7 @@ TEST_F(GameMainStartTest, StaleFlagsOfAnEarlierOfficeAreCleared)
     EXPECT_EQ(Registry().eventStoryQuestionerGrade(), 0);
 }
 
-using GameMainEndTest = OfficeTest;
+using GameMainEndTest = GameMainTest;
 
 TEST_F(GameMainEndTest, APresidentIsNotFiredAndTheOfficeGoesOn)
 {

@@ -1,97 +1,86 @@
 #pragma once
 
 #include "core/GameManager.h"
-#include "core/GuardedKeyStore.h"
 #include "core/TextLookup.h"
-#include "core/XMLManager.h"
-#include "engine/Clock.h"
 #include "engine/Paths.h"
 #include "engine/Random.h"
-#include "engine/scene/SceneRegistry.h"
+#include "engine/scene/World.h"
 #include "engine/testing/Harness.h"
-#include "office/GameMain.h"
-#include "office/GameMainScene.h"
-#include "office/MessageManager.h"
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
-#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
-// The office on the shipped tables and texts, a fresh in-memory save and a fixed clock:
-// a new career at the grade asked for, entered the way the loading scene enters it.
+// An office without its controller: the shipped art, a registry with small round tables and
+// a player at a chosen grade. Frames run the way the office scene runs them: the world, then
+// the office's own ticks.
 class OfficeTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
+        GameManager::ResetInstance();
+        UpdateManager::ResetInstance();
+        engine::Random::ResetInstance();
+        TextLookup::Reset();
         engine::Paths::SetResourceDir(ORLUMET_RES_DIR);
-        engine::Paths::SetDataDir(m_dataDir.Str());
-        engine::Clock::Set(*engine::DateTime::FromCivil(2026, 3, 7, 9, 5, 0));
-        ResetSingletons();
-        ASSERT_TRUE(XMLManager::Instance().Init().ok());
+        LocalizeManager::ResetInstance();
+        LocalizeManager::Instance().SetLanguage(LocalizeManager::Language::English);
         LocalizeManager::Instance().Init();
         LocalizeManager::Instance().LoadLocalization();
-        GameManager::Instance().LoadDataFromLocal();
-        ASSERT_NE(GameManager::Instance().myPlayerInfo, nullptr);
-        RegisterGameMainScene();
+        AddGrades();
+        MakePlayer(3);
     }
     void TearDown() override
     {
-        m_harness.reset();
-        ResetSingletons();
-        engine::SceneRegistry::Instance().Unregister(static_cast<int>(eSceneType::GameMain));
-        engine::Clock::UseSystemClock();
-        engine::Paths::Reset();
-    }
-
-    static void ResetSingletons()
-    {
-        GameManager::ResetInstance();
-        XMLManager::ResetInstance();
-        LocalizeManager::ResetInstance();
-        MessageManager::ResetInstance();
         UpdateManager::ResetInstance();
-        GuardedKeyStore::Reset();
-        TextLookup::Reset();
         engine::Random::ResetInstance();
+        GameManager::ResetInstance();
     }
 
-    // Loads the office and runs its first frames.
-    engine::Harness& EnterOffice()
-    {
-        m_harness = std::make_unique<engine::Harness>();
-        m_harness->GetWorld().LoadScene(static_cast<int>(eSceneType::GameMain));
-        m_harness->Step(2);
-        return *m_harness;
-    }
-
-    // Draws to come, in order (chances pass at 1, endings strike at 1000).
-    static void Draws(std::initializer_list<int> values) { engine::Random::Instance().Script(values); }
-    static void SetGrade(int grade) { Player().AddGrade(grade - Player().grade()); }
-    static RewardList Rewards(std::initializer_list<std::pair<int, float>> entries)
-    {
-        RewardList list;
-        for (const auto& [key, amount] : entries)
-            list.Add(key, amount);
-        return list;
-    }
-    // A story of the player's own grade (or asked by the given grades) with these rewards.
-    static void AddStory(
-        int index, eRankType rank, const std::string& grades, RewardList ok, RewardList cancel, int retirementIndex = 0)
-    {
-        auto story = std::make_shared<EventStoryData>(
-            index, static_cast<int>(rank), grades, grades, std::move(ok), std::move(cancel), retirementIndex);
-        Registry().AddEventStoryData(story);
-    }
-
-    engine::Harness& Harness() { return *m_harness; }
-    GameMain& Main() const { return *engine::World::Instance().FindComponent<GameMain>(); }
     static GameManager& Registry() { return GameManager::Instance(); }
-    static PlayerInfo& Player() { return *GameManager::Instance().myPlayerInfo; }
+    static PlayerInfo& Player() { return *Registry().myPlayerInfo; }
+
+    // Grade g: room for 4 + g items, work HP 3, handed-down HP 2, pay g and exp 2 g, asks for
+    // help after 20 to 30 s; its coworker hits 1, spurred hits 2.
+    static void AddGrades()
+    {
+        for (int g = 1; g <= 12; ++g)
+            Registry().AddGradeData(g,
+                std::make_shared<GradeData>(g, 4 + g, 100 * g, 3, g, 2 * g, 50, 1000,
+                    "Character_Grade" + std::string(g < 10 ? "0" : "") + std::to_string(g) + "_{0}", 20, 30, 2, 1, 3, 2,
+                    2, 30));
+    }
+    // A player at a grade with 100 HP, a work speed of 3 s, hitting 1 by itself and 2 per tap.
+    static void MakePlayer(int grade, int hp = 100)
+    {
+        Registry().myPlayerInfo = std::make_unique<PlayerInfo>(1, grade, 0, 0, 0, hp, 2.0f, 0, 3, 10, 0, 0, 3, 50.0f,
+            0.0f, 1, 0, 0, 0, 0, grade, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        Player().AddWorkAbility(1);
+        Player().AddTouchWorkAbility(2);
+    }
+
+    void Frame(float dt = engine::Harness::kFrameTime)
+    {
+        harness.Step(1, dt);
+        UpdateManager::Instance().Kw_OnUpdate();
+    }
+    void RunFor(float seconds, float dt = engine::Harness::kFrameTime)
+    {
+        for (float t = 0.0f; t < seconds; t += dt)
+            Frame(dt);
+    }
+
+    engine::Harness harness { OfficeHarnessOptions() };
+    engine::World& world = harness.GetWorld();
 
 private:
-    TempDir m_dataDir;
-    std::unique_ptr<engine::Harness> m_harness;
+    static engine::HarnessOptions OfficeHarnessOptions()
+    {
+        engine::HarnessOptions options;
+        options.resourceDir = ORLUMET_RES_DIR;
+        return options;
+    }
 };
