@@ -11,6 +11,7 @@
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "office/Desk.h"
 #include "office/MessageManager.h"
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
@@ -51,8 +52,15 @@ void GameMain::Awake()
         engine::Log::Warning("GameMain:: Awake - myPlayerInfo is null.");
         return;
     }
-    // Restoring the piles (SetWorkListStr) and the coworkers (CharactersInit) wait for Desk
-    // and Character.
+    if (static_cast<int>(deskList.size()) < m_myPlayerInfo->grade())
+    {
+        engine::Log::Warning(engine::Format("GameMain:: Awake - deskList is shorter than the grade. grade: {0}, "
+                                            "deskList: {1}",
+            m_myPlayerInfo->grade(), static_cast<int>(deskList.size())));
+        return;
+    }
+    SetWorkListStr();
+    CharactersInit();
 }
 
 void GameMain::OnEnable()
@@ -68,8 +76,12 @@ void GameMain::Start()
     if (SoundManager* sound = SoundManager::Instance())
         sound->PlayBGM(eSceneType::GameMain);
     MessageManager::Instance().AttachListener(eMessageReceiver::GameMain, this);
-    // m_myDesk, RePositionCharacters and the bars' callbacks wait for Desk, Character,
-    // UITop and UIBottom.
+    if (m_myPlayerInfo)
+    {
+        m_myDesk = DeskAt(m_myPlayerInfo->grade());
+        RePositionCharacters();
+    }
+    // The bars' callbacks wait for UITop and UIBottom.
     if (background)
         background->SetSpriteName(engine::Format("Background{0:00}", gm.backgroundImgNum()));
     if (backgroundWhite)
@@ -89,7 +101,7 @@ void GameMain::Start()
     }
     m_weatherTime = FrameTime();
     m_weatherPassTime = FrameTime() + kWeatherInterval;
-    // RefreshCompanyWeather waits for the sky and weather.
+    RefreshCompanyWeather();
 
     if (m_myPlayerInfo && gm.CheckTimeAtGameEnd() && gm.CheckGameEnd(eGameEndType::LongTimeNoSee, 12))
         ShowGameEnd(eGameEndType::LongTimeNoSee, 12);
@@ -144,14 +156,15 @@ void GameMain::TickTimers()
     {
         m_weatherTime = FrameTime();
         m_weatherPassTime = FrameTime() + kWeatherInterval;
-        // RefreshCompanyWeather waits for the sky and weather.
+        RefreshCompanyWeather();
     }
 }
 
 void GameMain::SaveWorkList()
 {
-    // The piles' text (GetWorListStr) waits for Desk; the last one stored is kept.
-    GameManager::Instance().SaveGameData();
+    GameManager& gm = GameManager::Instance();
+    gm.SetWorkListStr(GetWorListStr());
+    gm.SaveGameData();
 }
 
 void GameMain::OnApplicationPause(bool)
@@ -240,7 +253,7 @@ void GameMain::CheckNotWork()
         StartSubGrade(eSubGrade::SalaryThief);
 }
 
-void GameMain::ClickHelp(int, int workCount)
+void GameMain::ClickHelp(int grade, int workCount)
 {
     if (!m_myPlayerInfo)
         return;
@@ -261,9 +274,28 @@ void GameMain::ClickHelp(int, int workCount)
         return;
     }
     m_myPlayerInfo->AddWork(workCount);
-    // The items on the desk (m_myDesk.AddWork) and the avatar's walk there and back
-    // (MyCharacter, ReturnMyDesk) wait for Desk and MyCharacter.
+    // The handed-over items wait on the desk until the avatar is back.
+    if (Desk* desk = m_myDesk.Get())
+        desk->AddWork(static_cast<eGrade>(grade), workCount, -1);
+    // The avatar's walk there waits for MyCharacter.
+    RestartReturnMyDesk();
     CheckNoWork();
+}
+
+void GameMain::RestartReturnMyDesk()
+{
+    if (m_isStanbyReturn)
+        CancelInvoke("ReturnMyDesk");
+    Invoke([this] { ReturnMyDesk(); }, RETURN_MY_DESK_TIME, "ReturnMyDesk");
+    m_isStanbyReturn = true;
+}
+
+void GameMain::ReturnMyDesk()
+{
+    if (Desk* desk = m_myDesk.Get())
+        desk->DoWork();
+    // The avatar's walk back waits for MyCharacter.
+    m_isStanbyReturn = false;
 }
 
 void GameMain::OnFinishedAlertObj()

@@ -18,6 +18,9 @@ class UILabel;
 class UISprite;
 } // namespace engine
 
+class Character;
+class CompanyWeather;
+class Desk;
 class EventStoryData;
 class PlayerInfo;
 
@@ -38,6 +41,10 @@ public:
     engine::ObjectRef<engine::UISprite> backgroundWhite;
     engine::ObjectRef<engine::GameObject> alert;
     engine::ObjectRef<engine::UILabel> alertLabel;
+    engine::ObjectRef<CompanyWeather> companyWeather;
+    // One per grade, in grade order: characterList[i] sits at deskList[i].
+    std::vector<engine::ObjectRef<Character>> characterList;
+    std::vector<engine::ObjectRef<Desk>> deskList;
 
     // --- Start-up, tick and application events ---
     void Awake() override;
@@ -48,12 +55,20 @@ public:
     void OnApplicationQuit() override;
     void OnMessage(eMessageType msgType, const std::string& msgValue) override;
 
+    // --- The piles and the people ---
+    void SetWorkListStr();
+    std::string GetWorListStr() const;
+    void CharactersInit();
+    void RePositionCharacters();
+    void RefreshCompanyWeather();
+
     // --- Coworker requests and the no-work rule ---
     void StartHelp();
     void StartSleep();
     void CheckNoWork();
     void CheckNotWork();
     void ClickHelp(int grade, int workCount);
+    void ReturnMyDesk();
     void OnFinishedAlertObj();
 
     // --- Desk taps and payouts ---
@@ -75,6 +90,7 @@ public:
     void ShowFeverTimeTutorial();
     void StartFeverTime();
     void EndFeverTime();
+    void StartCharacterAnimation();
     void StartSubGrade(eSubGrade subGrade);
     void ClosePromotionHiddenSuccessPopup();
     bool CheckSubGradeAngelDevil(eSubGrade subGrade, eRankType rankType);
@@ -93,6 +109,7 @@ public:
     // --- Event stories ---
     bool CheckEventStory() const;
     void StartEventStory();
+    void ShowEventStory(int eventStoryIndex, const std::string& charImgPath);
     void OnClickShowEventStoryOk(int eventStoryIndex, const std::string& gradeName);
     void OnClickShowEventStoryCancel(int eventStoryIndex, const std::string& gradeName);
     // The reward line of an Ok answer, with its effects applied; sets isShare for the good
@@ -106,10 +123,18 @@ public:
     bool checkNoWork() const { return m_checkNoWork; }
     bool isClickBackButton() const { return m_isClickBackButton; }
     bool isAlertShown() const;
+    Desk* myDesk() const { return m_myDesk.Get(); }
+    Character* CharacterAt(int grade) const;
+    Desk* DeskAt(int grade) const;
 
 private:
     float FrameTime() const;
+    // The desks and coworkers that are still there, in grade order.
+    std::vector<Desk*> Desks() const;
+    std::vector<Character*> Characters() const;
     void RestartNoWorkTimer();
+    // The avatar's return to its desk, restarted rather than stacked.
+    void RestartReturnMyDesk();
     void HandleBackKey();
     void TickTimers();
     // Out of HP with work left may end the career; true when it did.
@@ -129,6 +154,7 @@ private:
     bool m_isStanbyReturn = false;
     bool m_isClickBackButton = false;
     PlayerInfo* m_myPlayerInfo = nullptr;
+    engine::ObjectRef<Desk> m_myDesk;
     engine::ObjectRef<engine::TweenAlpha> m_alertTA;
     engine::ObjectRef<engine::TweenPosition> m_alertTP;
 };

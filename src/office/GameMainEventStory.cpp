@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/app/Application.h"
+#include "office/Character.h"
 #include "office/GameMain.h"
 #include "platform/LocalizeManager.h"
 
@@ -57,8 +58,21 @@ void GameMain::StartEventStory()
         engine::Log::Warning("GameMain:: StartEventStory - data.randomQuestioner is 0");
         return;
     }
-    // Marking the questioner (Character or MyCharacter.ChangeEventStroyState) and its tap
-    // into EventStoryPopup wait for Character, MyCharacter and the popup framework.
+    if (rank == eRankType::HighRank || rank == eRankType::LowRank)
+    {
+        Character* questioner = CharacterAt(story->randomQuestioner());
+        if (!questioner)
+            return;
+        questioner->ChangeEventStroyState(story->index());
+        questioner->SetClickEventStoryCallback(
+            [this](int index, const std::string& imgPath) { ShowEventStory(index, imgPath); });
+    }
+    // The player's own story (the avatar's ChangeEventStroyState) waits for MyCharacter.
+}
+
+void GameMain::ShowEventStory(int, const std::string&)
+{
+    // EventStoryPopup waits for its template.
 }
 
 std::string GameMain::ApplyOkRewards(int eventStoryIndex, std::string& answer, bool& isShare)

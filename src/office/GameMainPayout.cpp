@@ -1,4 +1,6 @@
 #include "core/GameManager.h"
+#include "office/Character.h"
+#include "office/Desk.h"
 #include "office/GameMain.h"
 
 namespace
@@ -73,16 +75,24 @@ void GameMain::RemoveWork(int, int workCount, int, int rewardMoney, int rewardEx
         ShowGameEnd(eGameEndType::WorkMistake, 13);
 }
 
-void GameMain::RemoveLowRankWork(int, int workCount, int, int, int)
+void GameMain::RemoveLowRankWork(int grade, int workCount, int remainWorkCount, int, int)
 {
     GameManager& gm = GameManager::Instance();
     if (!m_myPlayerInfo || gm.isGamePause() || gm.isGameEnd())
         return;
-    m_myPlayerInfo->AddMoney(workCount * (m_myPlayerInfo->upgradeLowRankAddMoney() + 1));
+    const int money = workCount * (m_myPlayerInfo->upgradeLowRankAddMoney() + 1);
+    m_myPlayerInfo->AddMoney(money);
     RaiseHighMoney(*m_myPlayerInfo);
-    m_myPlayerInfo->AddExp(workCount * (m_myPlayerInfo->upgradeLowRankAddExp() + 1));
-    // The coworker's return to stand-by, its animations and UITop.Refresh wait for Character
-    // and the top bar.
+    const int exp = workCount * (m_myPlayerInfo->upgradeLowRankAddExp() + 1);
+    m_myPlayerInfo->AddExp(exp);
+    if (Character* character = CharacterAt(grade))
+    {
+        if (remainWorkCount == 0)
+            character->SetLowRankCompleteWork();
+        character->ShowGainMoneyAni(money);
+        character->ShowGainExpAni(exp);
+    }
+    // UITop.Refresh waits for the top bar.
     if (gm.isFeverTime())
         return;
     if (CheckPromotion())
@@ -111,7 +121,14 @@ void GameMain::AddLowRankWork(int grade)
     GameManager& gm = GameManager::Instance();
     if (!m_myPlayerInfo || gm.isGameEnd())
         return;
-    // The three items handed down to the coworker's desk wait for Desk.
+    Desk* desk = DeskAt(grade);
+    if (!desk)
+        return;
+    // Three fresh items handed down by the player.
+    desk->AddWork(static_cast<eGrade>(m_myPlayerInfo->grade()), 3, -1);
+    desk->DoWork();
+    desk->SetRemoveWorkCallback([this](eGrade g, int count, int remain, int money, int exp)
+        { RemoveLowRankWork(static_cast<int>(g), count, remain, money, exp); });
     if (EndsAtOverWork())
         return;
     if (const GradeData* data = gm.GetGradeData(grade))
@@ -124,7 +141,8 @@ void GameMain::ClickHardWorkLowRank(int grade)
     GameManager& gm = GameManager::Instance();
     if (!m_myPlayerInfo || gm.isGameEnd())
         return;
-    // The avatar's walk (MyCharacter, ReturnMyDesk) waits for MyCharacter.
+    // The avatar's walk there waits for MyCharacter.
+    RestartReturnMyDesk();
     gm.AddClickLowRankHardWorkCount();
     if (!gm.isFeverTime())
     {
@@ -141,8 +159,9 @@ void GameMain::ClickHardWorkLowRank(int grade)
                 return;
         }
     }
-    // The hit on the coworker's desk (Desk.HardWorkLowRank) and UITop.Refresh wait for Desk
-    // and the top bar.
+    if (Desk* desk = DeskAt(grade))
+        desk->HardWorkLowRank();
+    // UITop.Refresh waits for the top bar.
 }
 
 void GameMain::CheckAddMoneyAchievement(int)

@@ -1,6 +1,8 @@
 #include "core/GameManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
+#include "office/Character.h"
+#include "office/Desk.h"
 #include "office/GameMain.h"
 #include "platform/LocalizeManager.h"
 #include "platform/SoundManager.h"
@@ -50,9 +52,20 @@ void GameMain::ShowSuccessPopup()
     if (!m_myPlayerInfo)
         return;
     GameManager& gm = GameManager::Instance();
+    // The pile moves along to the new desk, every item with its HP.
+    const std::string pile = m_myDesk ? m_myDesk->GetWorkListStr() : std::string();
     m_myPlayerInfo->AddGrade(1);
-    // Moving the pile to the new desk (Desk.GetWorkListStr, Clear, SetWorkListStr, DoWork),
-    // RePositionCharacters and StartCharacterAnimation wait for Desk and Character.
+    if (Desk* old = m_myDesk.Get())
+        old->Clear();
+    if (Desk* desk = DeskAt(m_myPlayerInfo->grade()))
+    {
+        m_myDesk = desk;
+        desk->Clear();
+        desk->SetWorkListStr(pile);
+        desk->DoWork();
+    }
+    RePositionCharacters();
+    StartCharacterAnimation();
     gm.SaveGameData();
     gm.SaveBackup();
     // The cloud save and the ImEmployer achievement wait for PluginManager; the success
@@ -128,8 +141,12 @@ void GameMain::StartFeverTime()
         sound->StopBGM(eSceneType::GameMain);
     gm.StartFeverTime();
     gm.SetGameResume();
-    // The avatar's, coworkers' and desks' fever time, the boss's walk in and the secretary's
-    // line wait for MyCharacter, Character, Desk, EmployerCharacter and SecretaryCharacter.
+    for (Character* character : Characters())
+        character->StartFeverTime();
+    for (Desk* desk : Desks())
+        desk->StartFeverTime();
+    // The avatar's fever time, the boss's walk in and the secretary's line wait for
+    // MyCharacter, EmployerCharacter and SecretaryCharacter.
     // Without the boss's walk nothing would end fever time, so it ends at once.
     EndFeverTime();
 }
@@ -143,8 +160,12 @@ void GameMain::EndFeverTime()
         sound->PlayBGM(eSceneType::GameMain);
     }
     GameManager::Instance().EndFeverTime();
-    // The avatar's, coworkers' and desks' end of fever time and hiding the boss wait for
-    // their classes.
+    for (Character* character : Characters())
+        character->EndFeverTime();
+    for (Desk* desk : Desks())
+        desk->EndFeverTime();
+    // The avatar's end of fever time and hiding the boss wait for MyCharacter and
+    // EmployerCharacter.
 }
 
 void GameMain::StartSubGrade(eSubGrade subGrade)

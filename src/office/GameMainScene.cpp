@@ -1,6 +1,7 @@
 #include "office/GameMainScene.h"
 
 #include "core/Defines.h"
+#include "engine/Log.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneRegistry.h"
@@ -9,7 +10,11 @@
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "office/Character.h"
+#include "office/CompanyWeather.h"
+#include "office/Desk.h"
 #include "office/GameMain.h"
+#include "office/SkyBackground.h"
 
 // The office scene for the 720 x 1280 portrait frame: the room with its window band at
 // y 250..480, the alert above the player's row, the version in a corner and the popup parent
@@ -21,6 +26,7 @@ using engine::GameObject;
 using engine::Vec3;
 
 constexpr int kPixelScale = 5;
+constexpr int kStaffDepth = 5;
 
 GameObject& AddSprite(GameObject& parent, const char* name, const char* sprite, int depth)
 {
@@ -59,6 +65,19 @@ void BuildAlert(GameObject& root, GameMain& main)
     main.alertLabel = &text;
 }
 
+// Twelve desks and their coworkers at the registry's places, in grade order. They share one
+// parent so that each desk covers its person and the front rows the back rows.
+void BuildPeople(GameObject& office, GameMain& main)
+{
+    GameObject& staff = office.AddChild("Staff");
+    staff.GetTransform().SetDepth(kStaffDepth);
+    for (int grade = 1; grade <= static_cast<int>(eGrade::President); ++grade)
+    {
+        main.deskList.emplace_back(&Desk::Create(staff, static_cast<eGrade>(grade)));
+        main.characterList.emplace_back(&Character::Create(staff, static_cast<eGrade>(grade)));
+    }
+}
+
 void BuildOffice(engine::World& world)
 {
     GameObject& root = world.CreateObject("UI Root");
@@ -67,8 +86,11 @@ void BuildOffice(engine::World& world)
 
     GameObject& back = AddSprite(office, "background", "Background01", 0);
     GameObject& white = AddSprite(office, "backgroundWhite", "BackgroundWhite", 1);
-    // The window's sky and weather hang here, between the wall and the desks.
-    office.AddChild("Window").GetTransform().SetLocalPosition({ 0, 365, 0 });
+    // The sky and the weather place themselves behind the window of the wall picture.
+    if (GameObject* sky = world.Instantiate("Prefabs/SkyBackground", &office);
+        sky && !sky->GetComponent<SkyBackground>())
+        engine::Log::Warning("GameMain:: BuildOffice - the sky has no SkyBackground.");
+    engine::GameObject* weather = world.Instantiate("Prefabs/CompanyWeather", &office);
 
     GameObject& version = office.AddChild("version");
     auto& versionLabel = version.AddComponent<engine::UILabel>();
@@ -87,6 +109,9 @@ void BuildOffice(engine::World& world)
     main.background = back.GetComponent<engine::UISprite>();
     main.backgroundWhite = white.GetComponent<engine::UISprite>();
     BuildAlert(office, main);
+    if (weather)
+        main.companyWeather = weather->GetComponent<CompanyWeather>();
+    BuildPeople(office, main);
 }
 
 } // namespace
