@@ -16,6 +16,7 @@
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
 #include "platform/SoundManager.h"
+#include "ui/PopupManager.h"
 
 #include <charconv>
 
@@ -23,6 +24,7 @@ namespace
 {
 
 constexpr float kWeatherInterval = 60.0f;
+constexpr std::string_view kTutorialPopup = "TutorialPopup";
 
 } // namespace
 
@@ -45,7 +47,7 @@ void GameMain::Awake()
             camera->SetOrthographicSize(gm.GetScreenRatio());
     if (m_version)
         m_version->SetText(gm.gameVersion());
-    // The popup parent (PopupManager) waits for the popup framework.
+    PopupManager::Instance().SetPopupUIRoot(m_UIPopupRoot.Get());
     m_myPlayerInfo = gm.myPlayerInfo.get();
     if (!m_myPlayerInfo)
     {
@@ -124,7 +126,16 @@ void GameMain::Update()
 void GameMain::HandleBackKey()
 {
     GameManager& gm = GameManager::Instance();
-    // Closing an open popup first waits for the popup framework (PopupManager).
+    PopupManager& popups = PopupManager::Instance();
+    if (popups.GetCurrentPopupCount() > 0)
+    {
+        // A tutorial over another popup goes first.
+        if (popups.IsContainPopup(kTutorialPopup))
+            popups.Close(kTutorialPopup);
+        else
+            popups.CloseTopPopup();
+        return;
+    }
     if (gm.isFeverTime() || m_isClickBackButton || gm.isGameEnd() || !m_myPlayerInfo)
         return;
     m_isClickBackButton = true;
@@ -311,4 +322,15 @@ void GameMain::OnFinishedAlertObj()
 bool GameMain::isAlertShown() const
 {
     return alert && alert->ActiveSelf();
+}
+
+void GameMain::RefreshTop()
+{
+    MessageManager::Instance().SendMessage(eMessageReceiver::UITop, eMessageType::Refresh, "");
+}
+
+void GameMain::ShowScreenShotPopup()
+{
+    // The screenshot popup has no template yet: nothing would ever resume the game.
+    GameManager::Instance().SetGameResume();
 }

@@ -103,6 +103,7 @@ public:
     void CloseGameEnd(eGameEndType type, int index, int retirementIndex, float prevPercent, float nextPercent,
         const std::string& gradeStr, int subGrade, int severancePay);
     void CloseResultPopup(eGameEndType type);
+    void ShowScreenShotPopup();
     // The result's title and description of an ending whose row is retirementIndex.
     static std::pair<std::string, std::string> ResultTitleAndDesc(eGameEndType type, int index, int retirementIndex);
 
@@ -139,7 +140,9 @@ private:
     void TickTimers();
     // Out of HP with work left may end the career; true when it did.
     bool EndsAtOverWork();
-    void FinishEventStoryOk(bool isShare);
+    void FinishEventStoryOk(bool isShare, eRankType rank);
+    // The top bar shows the player's state again.
+    void RefreshTop();
     void SaveWorkList();
 
     float m_time = 0.0f;

@@ -7,6 +7,9 @@
 #include "office/Character.h"
 #include "office/GameMain.h"
 #include "platform/LocalizeManager.h"
+#include "ui/CommonPopup.h"
+#include "ui/EventStoryPopup.h"
+#include "ui/PopupManager.h"
 
 namespace
 {
@@ -70,9 +73,21 @@ void GameMain::StartEventStory()
     // The player's own story (the avatar's ChangeEventStroyState) waits for MyCharacter.
 }
 
-void GameMain::ShowEventStory(int, const std::string&)
+void GameMain::ShowEventStory(int eventStoryIndex, const std::string& charImgPath)
 {
-    // EventStoryPopup waits for its template.
+    GameManager& gm = GameManager::Instance();
+    gm.SetGamePause();
+    EventStoryPopup* popup = PopupManager::Instance().Show<EventStoryPopup>(false);
+    if (!popup)
+    {
+        gm.SetGameResume();
+        return;
+    }
+    popup->Init(
+        eventStoryIndex, charImgPath,
+        [this](int index, const std::string& gradeName) { OnClickShowEventStoryOk(index, gradeName); },
+        [this](int index, const std::string& gradeName) { OnClickShowEventStoryCancel(index, gradeName); });
+    popup->SetGameEndCallback([this](eGameEndType type, int index) { return ShowGameEnd(type, index); });
 }
 
 std::string GameMain::ApplyOkRewards(int eventStoryIndex, std::string& answer, bool& isShare)
@@ -214,20 +229,27 @@ void GameMain::OnClickShowEventStoryOk(int eventStoryIndex, const std::string& g
     m_myPlayerInfo->AddPositiveAnswerCount();
     std::string answer = engine::Format(Text(engine::Format("EventStoryOkAnswer{0:00}", story->index())), gradeName);
     bool isShare = false;
-    ApplyOkRewards(eventStoryIndex, answer, isShare);
-    // The answer's CommonPopup ("Accept", answer, rewards) waits for the popup framework: its
-    // close runs at once.
-    FinishEventStoryOk(isShare);
-    if (CheckSubGradeAngelDevil(eSubGrade::Angel, rank))
-        StartSubGrade(eSubGrade::Angel);
+    const std::string reward = ApplyOkRewards(eventStoryIndex, answer, isShare);
+    const auto close = [this, isShare, rank] { FinishEventStoryOk(isShare, rank); };
+    CommonPopup* popup = PopupManager::Instance().Show<CommonPopup>(true);
+    if (!popup)
+        return close();
+    popup->Init(Text("Accept"), answer, reward);
+    popup->SetCloseCallback(close);
 }
 
-void GameMain::FinishEventStoryOk(bool)
+void GameMain::FinishEventStoryOk(bool isShare, eRankType rank)
 {
-    // Closing EventStoryPopup, UITop.Refresh and the screenshot popup of a shared good icon
-    // wait for the popup framework and the top bar; without them the game goes on.
-    GameManager::Instance().SetGameResume();
-    GameManager::Instance().SaveGameData();
+    GameManager& gm = GameManager::Instance();
+    PopupManager::Instance().Close<EventStoryPopup>();
+    RefreshTop();
+    if (isShare)
+        ShowScreenShotPopup();
+    else
+        gm.SetGameResume();
+    gm.SaveGameData();
+    if (CheckSubGradeAngelDevil(eSubGrade::Angel, rank))
+        StartSubGrade(eSubGrade::Angel);
 }
 
 std::string GameMain::ApplyCancelRewards(const EventStoryData& story, bool& isGameEnd)
@@ -282,28 +304,38 @@ std::string GameMain::ApplyCancelRewards(const EventStoryData& story, bool& isGa
     return reward;
 }
 
-void GameMain::OnClickShowEventStoryCancel(int eventStoryIndex, const std::string&)
+void GameMain::OnClickShowEventStoryCancel(int eventStoryIndex, const std::string& gradeName)
 {
     GameManager& gm = GameManager::Instance();
     const EventStoryData* story = gm.GetEventStoryData(eventStoryIndex);
     if (!story || !m_myPlayerInfo)
         return;
     const auto rank = static_cast<eRankType>(story->rankType());
+    const std::string answer
+        = engine::Format(Text(engine::Format("EventStoryCancelAnswer{0:00}", story->index())), gradeName);
     bool isGameEnd = false;
-    ApplyCancelRewards(*story, isGameEnd);
-    // Closing EventStoryPopup and UITop.Refresh wait for the popup framework and the top bar.
+    const std::string reward = ApplyCancelRewards(*story, isGameEnd);
     if (isGameEnd)
     {
+        PopupManager::Instance().Close<EventStoryPopup>();
+        RefreshTop();
         if (gm.CheckGameEnd(eGameEndType::EventStoryFail, eventStoryIndex)
             && ShowGameEnd(eGameEndType::EventStoryFail, eventStoryIndex))
             return;
         gm.SetGameResume();
         return;
     }
-    // The refusal's CommonPopup ("Refusal", "EventStoryCancelAnswer" with the grade name, the
-    // rewards) waits for the popup framework:
-    // its close runs at once.
-    gm.SetGameResume();
-    if (CheckSubGradeAngelDevil(eSubGrade::Devil, rank))
-        StartSubGrade(eSubGrade::Devil);
+    const auto close = [this, rank]
+    {
+        PopupManager::Instance().Close<EventStoryPopup>();
+        GameManager::Instance().SetGameResume();
+        if (CheckSubGradeAngelDevil(eSubGrade::Devil, rank))
+            StartSubGrade(eSubGrade::Devil);
+    };
+    CommonPopup* popup = PopupManager::Instance().Show<CommonPopup>(true);
+    RefreshTop();
+    if (!popup)
+        return close();
+    popup->Init(Text("Refusal"), answer, reward);
+    popup->SetCloseCallback(close);
 }

@@ -6,6 +6,7 @@
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
 #include "platform/SoundManager.h"
+#include "ui/PopupManager.h"
 
 namespace
 {
@@ -85,7 +86,7 @@ void GameMain::CloseResultPopup(eGameEndType type)
     GameManager& gm = GameManager::Instance();
     gm.SetGameEnd(false);
     gm.SetGameResume();
-    // Closing every popup (PopupManager.Clear) waits for the popup framework.
+    PopupManager::Instance().Clear();
     gm.SetPrevSceneNum(static_cast<int>(eSceneType::GameMain));
     if (type == eGameEndType::VolunteeredRetirement)
     {

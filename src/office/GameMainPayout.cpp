@@ -33,7 +33,7 @@ void GameMain::ClickMyDesk()
     if (EndsAtOverWork())
         return;
     m_myPlayerInfo->MinusHP(m_myPlayerInfo->touchHPConsume());
-    // UITop.Refresh waits for the top bar.
+    RefreshTop();
 }
 
 void GameMain::RemoveWork(int, int workCount, int, int rewardMoney, int rewardExp)
@@ -46,8 +46,8 @@ void GameMain::RemoveWork(int, int workCount, int, int rewardMoney, int rewardEx
     m_myPlayerInfo->AddMoney(money);
     RaiseHighMoney(*m_myPlayerInfo);
     m_myPlayerInfo->AddExp(exp);
-    // The coin and experience animations over the avatar and UITop.Refresh wait for
-    // MyCharacter and the top bar.
+    // The coin and experience animations over the avatar wait for MyCharacter.
+    RefreshTop();
     if (gm.isFeverTime())
         return;
     if (CheckFeverTimeTutorial())
@@ -92,7 +92,7 @@ void GameMain::RemoveLowRankWork(int grade, int workCount, int remainWorkCount, 
         character->ShowGainMoneyAni(money);
         character->ShowGainExpAni(exp);
     }
-    // UITop.Refresh waits for the top bar.
+    RefreshTop();
     if (gm.isFeverTime())
         return;
     if (CheckPromotion())
@@ -161,7 +161,7 @@ void GameMain::ClickHardWorkLowRank(int grade)
     }
     if (Desk* desk = DeskAt(grade))
         desk->HardWorkLowRank();
-    // UITop.Refresh waits for the top bar.
+    RefreshTop();
 }
 
 void GameMain::CheckAddMoneyAchievement(int)

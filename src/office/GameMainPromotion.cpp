@@ -75,7 +75,7 @@ void GameMain::ShowSuccessPopup()
 
 void GameMain::ClosePromotionSuccessPopup()
 {
-    // UITop.Refresh waits for the top bar.
+    RefreshTop();
     GameManager::Instance().SetGameResume();
     // Tutorial 10 (ShowTutorialPopupAtGameMain) waits for the popup framework.
 }
@@ -219,7 +219,8 @@ void GameMain::StartSubGrade(eSubGrade subGrade)
 
 void GameMain::ClosePromotionHiddenSuccessPopup()
 {
-    // UITop.Refresh and the avatar's new picture wait for the top bar and MyCharacter.
+    RefreshTop();
+    // The avatar's new picture waits for MyCharacter.
     GameManager::Instance().SetGameResume();
 }
 

@@ -274,22 +274,42 @@ TEST_F(SubGradeTest, AngelAndDevilNeedALowerQuestionerAGradeAboveFourAndNoTitle)
 
 using EventStoryTest = GameMainTest;
 
-TEST_F(EventStoryTest, OkRewardsApplyInOrderAndCostlyAnswersTakeMoney)
+TEST_F(EventStoryTest, ACostlyAnswerIsRefusedWithoutTheMoneyThenTakenWithIt)
 {
     EnterOffice();
     AddStory(900, eRankType::Equal, "1",
         Rewards({ { ToInt(eOkRewardType::MinusMoney), 300.0f }, { ToInt(eOkRewardType::PlusHP), 5.0f },
             { ToInt(eOkRewardType::BuyCar), 0.0f } }),
         Rewards({}));
-    Player().AddMoney(300 - Player().money());
+    Player().AddMoney(299 - Player().money());
     Player().MinusHP(10);
     const int hp = Player().hp();
-    Registry().SetGamePause();
-    Main().OnClickShowEventStoryOk(900, "");
+    Main().ShowEventStory(900, "Character_Grade01_{0}");
+    Harness().Step();
+    ASSERT_TRUE(IsOpen("EventStoryPopup"));
+    EXPECT_TRUE(Registry().isGamePause());
+    EXPECT_EQ(Harness().SpriteName("UI Root/Popup/EventStoryPopup(Clone)/iconSprite"), "CarIcon");
+
+    EXPECT_TRUE(TapPopup("EventStoryPopup", "btnOk"));
+    EXPECT_TRUE(IsOpen("EventStoryPopup/btnOkAlert"));
+    EXPECT_FALSE(IsOpen("CommonPopup"));
+    EXPECT_EQ(Player().money(), 299);
+    Harness().RunFor(EventStoryPopup::ALERT_TIME + 0.1f);
+    EXPECT_FALSE(IsOpen("EventStoryPopup/btnOkAlert"));
+
+    Player().AddMoney(1);
+    EXPECT_TRUE(TapPopup("EventStoryPopup", "btnOk"));
+    ASSERT_TRUE(IsOpen("CommonPopup"));
     EXPECT_EQ(Player().money(), 0);
     EXPECT_EQ(Player().hp(), std::min(hp + 5, Player().maxHP()));
     EXPECT_TRUE(Registry().haveCar());
     EXPECT_EQ(Player().positiveAnswerCount(), 1);
+    EXPECT_TRUE(Registry().isGamePause());
+
+    EXPECT_TRUE(TapPopup("CommonPopup", "btnOne/btnOk"));
+    Harness().Step();
+    EXPECT_FALSE(IsOpen("CommonPopup"));
+    EXPECT_FALSE(IsOpen("EventStoryPopup"));
     EXPECT_FALSE(Registry().isGamePause());
 }
 
@@ -369,9 +389,16 @@ TEST_F(EventStoryTest, CancelRewardsApplyInOrder)
         Rewards({ { ToInt(eCancelRewardType::PlusMoney), 40.0f },
             { ToInt(eCancelRewardType::PromotionPercentZero), 0.0f } }));
     const int money = Player().money();
-    Main().OnClickShowEventStoryCancel(906, "");
+    Main().ShowEventStory(906, "Character_Grade01_{0}");
+    Harness().Step();
+    EXPECT_TRUE(TapPopup("EventStoryPopup", "btnCancel"));
     EXPECT_EQ(Player().money(), money + 40);
     EXPECT_EQ(Player().promotionPercent(), 0.0f);
+    EXPECT_EQ(Player().negativeAnswerCount(), 0); // the player's own story
+    EXPECT_TRUE(TapPopup("CommonPopup", "btnOne/btnOk"));
+    Harness().Step();
+    EXPECT_FALSE(IsOpen("EventStoryPopup"));
+    EXPECT_FALSE(Registry().isGamePause());
 }
 
 using BackKeyTest = GameMainTest;
@@ -408,6 +435,33 @@ TEST_F(BackKeyTest, APresidentLeavingEarlyIsNotLeftPaused)
     EXPECT_FALSE(Registry().isGameEnd());
     EXPECT_FALSE(Main().isClickBackButton());
     EXPECT_FALSE(Registry().isGamePause());
+}
+
+} // namespace
+
+namespace
+{
+
+using BackKeyPopupTest = GameMainTest;
+
+TEST_F(BackKeyPopupTest, TheBackKeyClosesTheAnswerPopupButNotTheStory)
+{
+    EnterOffice();
+    AddStory(907, eRankType::Equal, "1", Rewards({ { static_cast<int>(eOkRewardType::PlusHP), 1.0f } }), Rewards({}));
+    Main().ShowEventStory(907, "Character_Grade01_{0}");
+    Harness().Step();
+    // The story itself cannot be dismissed with the back key.
+    Harness().PressBack();
+    Harness().Step();
+    EXPECT_TRUE(IsOpen("EventStoryPopup"));
+    EXPECT_TRUE(TapPopup("EventStoryPopup", "btnOk"));
+    ASSERT_TRUE(IsOpen("CommonPopup"));
+    Harness().PressBack();
+    Harness().Step();
+    EXPECT_FALSE(IsOpen("CommonPopup"));
+    EXPECT_FALSE(IsOpen("EventStoryPopup"));
+    EXPECT_FALSE(Registry().isGamePause());
+    EXPECT_FALSE(Main().isClickBackButton());
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
 #include "support/TempDir.h"
+#include "ui/EventStoryPopup.h"
+#include "ui/PopupManager.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -53,6 +55,7 @@ protected:
         LocalizeManager::ResetInstance();
         MessageManager::ResetInstance();
         UpdateManager::ResetInstance();
+        PopupManager::ResetInstance();
         GuardedKeyStore::Reset();
         TextLookup::Reset();
         engine::Random::ResetInstance();
@@ -61,7 +64,9 @@ protected:
     // Loads the office and runs its first frames.
     engine::Harness& EnterOffice()
     {
-        m_harness = std::make_unique<engine::Harness>();
+        engine::HarnessOptions options;
+        options.resourceDir = ORLUMET_RES_DIR;
+        m_harness = std::make_unique<engine::Harness>(std::move(options));
         m_harness->GetWorld().LoadScene(static_cast<int>(eSceneType::GameMain));
         m_harness->Step(2);
         return *m_harness;
@@ -84,6 +89,22 @@ protected:
         auto story = std::make_shared<EventStoryData>(
             index, static_cast<int>(rank), grades, grades, std::move(ok), std::move(cancel), retirementIndex);
         Registry().AddEventStoryData(story);
+    }
+
+    // Taps the button of the open popup of that template ("CommonPopup", "btnOne/btnOk").
+    bool TapPopup(const std::string& popup, const std::string& button)
+    {
+        return m_harness->Tap("UI Root/Popup/" + popup + "(Clone)/" + button);
+    }
+    // "CommonPopup" or a part of one, "EventStoryPopup/btnOkAlert".
+    bool IsOpen(const std::string& popupPath) const
+    {
+        const auto slash = popupPath.find('/');
+        const std::string path = slash == std::string::npos
+            ? popupPath + "(Clone)"
+            : popupPath.substr(0, slash) + "(Clone)" + popupPath.substr(slash);
+        engine::GameObject* object = m_harness->Find("UI Root/Popup/" + path);
+        return object && object->ActiveInHierarchy();
     }
 
     engine::Harness& Harness() { return *m_harness; }
