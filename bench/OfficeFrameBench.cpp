@@ -4,10 +4,15 @@
 #include "engine/Paths.h"
 #include "engine/render/IRenderer.h"
 #include "engine/testing/Harness.h"
+#include "office/Desk.h"
 #include "office/GameMain.h"
 #include "office/GameMainScene.h"
+#include "office/MessageManager.h"
+#include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
+#include "ui/PopupManager.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
@@ -30,17 +35,43 @@ struct Office
         LocalizeManager::Instance().LoadLocalization();
         GameManager& gm = GameManager::Instance();
         gm.LoadDataFromLocal();
+        if (!gm.myPlayerInfo)
+            return;
+        ready = true;
         gm.myPlayerInfo->AddGrade(6);
         RegisterGameMainScene();
         harness.GetWorld().LoadScene(static_cast<int>(eSceneType::GameMain));
         harness.Step(3);
-        // Nothing may end the career or pause the office while it is measured.
+        FillPiles();
+        // Nothing may end the career while it is measured: every ending is escaped.
         gm.myPlayerInfo->AddHP(gm.myPlayerInfo->maxHP());
+        for (const auto& [index, data] : gm.retirementDataList)
+            gm.ChangeRetirementPercent(index, 100.0f);
     }
     ~Office()
     {
+        UpdateManager::ResetInstance();
+        MessageManager::ResetInstance();
+        PopupManager::ResetInstance();
         std::error_code ec;
         std::filesystem::remove_all(dataDir, ec);
+    }
+
+    // Every desk with as much work as its grade may hold.
+    void FillPiles()
+    {
+        const GameMain* main = harness.GetWorld().FindComponent<GameMain>();
+        if (!main)
+            return;
+        const GameManager& gm = GameManager::Instance();
+        for (int grade = 1; grade <= static_cast<int>(eGrade::President); ++grade)
+            if (Desk* desk = main->DeskAt(grade); desk && gm.GetGradeData(grade))
+            {
+                desk->AddWork(
+                    static_cast<eGrade>(std::min(grade + 1, 12)), gm.GetGradeData(grade)->availableWork(), -1);
+                desk->DoWork();
+            }
+        harness.Step(2);
     }
 
     static engine::HarnessOptions Options(std::unique_ptr<engine::IRenderer> renderer)
@@ -51,6 +82,7 @@ struct Office
         return options;
     }
 
+    bool ready = false;
     std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "orlumet-bench-office";
     engine::Harness harness;
 };
@@ -65,6 +97,8 @@ void Report(benchmark::State& state, const Office& office)
 void OfficeFrameNullRenderer(benchmark::State& state)
 {
     Office office(nullptr);
+    if (!office.ready)
+        return state.SkipWithError("The game's tables are not in the resource folder.");
     for (auto _ : state)
         office.harness.Step();
     Report(state, office);
@@ -74,6 +108,8 @@ BENCHMARK(OfficeFrameNullRenderer)->Unit(benchmark::kMicrosecond)->Repetitions(5
 void OfficeFrameSoftwareRenderer(benchmark::State& state)
 {
     Office office(engine::CreateSoftwareRenderer(720, 1280));
+    if (!office.ready)
+        return state.SkipWithError("The game's tables are not in the resource folder.");
     for (auto _ : state)
         office.harness.Step();
     Report(state, office);

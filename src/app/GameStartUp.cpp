@@ -8,10 +8,11 @@
 #include "engine/app/Application.h"
 #include "engine/scene/World.h"
 #include "platform/LocalizeManager.h"
+#include "platform/PluginManager.h"
 
 #include <cstdio>
 
-bool StartGameServices()
+bool StartGameServices(const std::string& cloudDir)
 {
     const engine::StoreOpenResult opened = GuardedKeyStore::OpenStore(engine::Paths::DataDir());
     if (opened.status == engine::StoreOpenStatus::RecoveredFromDamage)
@@ -42,5 +43,8 @@ bool StartGameServices()
         return false;
     }
     LocalizeManager::Instance().LoadLocalization();
+    PluginManager& plugin = PluginManager::Instance();
+    plugin.SetServices(PluginManager::CreateDesktopServices(cloudDir));
+    plugin.Init();
     return true;
 }

@@ -23,7 +23,7 @@ class PlayCommand : public Command
 public:
     void Setup(CLI::App& app) override { AddRunOptions(app, m_options, true); }
 
-    int Run(const GlobalOptions&) override
+    int Run(const GlobalOptions& global) override
     {
         RegisterGameMainScene();
         engine::World& world = engine::World::Instance();
@@ -37,7 +37,7 @@ public:
         const auto atlas = std::filesystem::path(engine::Paths::ResourceDir()) / "atlas";
         if (!world.LoadAtlases(atlas.string(), &error))
             engine::Log::Warning("PlayCommand:: Run - the pictures are not loaded: " + error);
-        if (!StartGameServices())
+        if (!StartGameServices(global.cloudDir))
             return kCannotStart;
         world.LoadScene(m_options.scene);
         return RunClient(world, m_options);

@@ -15,6 +15,7 @@
 #include "office/MessageManager.h"
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
+#include "platform/PluginManager.h"
 #include "platform/SoundManager.h"
 #include "ui/PopupManager.h"
 
@@ -111,6 +112,7 @@ void GameMain::Start()
 
 void GameMain::Update()
 {
+    PluginManager::Instance().Pump();
     UpdateManager::Instance().Kw_OnUpdate();
     if (GetWorld().WasPressed(engine::InputEvent::Type::Back))
     {

@@ -7,6 +7,7 @@
 #include "office/Character.h"
 #include "office/GameMain.h"
 #include "platform/LocalizeManager.h"
+#include "platform/PluginManager.h"
 #include "ui/CommonPopup.h"
 #include "ui/EventStoryPopup.h"
 #include "ui/PopupManager.h"
@@ -25,6 +26,11 @@ void RaiseHighMoney(PlayerInfo& player)
 {
     if (player.highMoney() < player.money())
         player.SetHighMoney(player.money());
+}
+
+void Achieve(eAchievementType type)
+{
+    PluginManager::Instance().ReportAchievement(type);
 }
 
 // A story granting a good icon or a life event once is never asked again.
@@ -135,17 +141,19 @@ std::string GameMain::ApplyOkRewards(int eventStoryIndex, std::string& answer, b
             reward += engine::Format("{0} ((-{1}))", Text("HP"), value);
             player.MinusHP(value);
             break;
-        // The life events' and good icons' achievements wait for PluginManager.
         case eOkRewardType::BuyCar:
             reward += Text("BuyCar");
+            Achieve(eAchievementType::Car);
             gm.SetHaveCar(true);
             break;
         case eOkRewardType::GetMarried:
             reward += Text("GetMarried");
+            Achieve(eAchievementType::Married);
             gm.SetGetMarried(true);
             break;
         case eOkRewardType::BuyHouse:
             reward += Text("BuyHouse");
+            Achieve(eAchievementType::House);
             gm.SetHaveHouse(true);
             break;
         case eOkRewardType::BuyLotto:
@@ -159,6 +167,7 @@ std::string GameMain::ApplyOkRewards(int eventStoryIndex, std::string& answer, b
                 player.AddMoney(value * 1000);
                 gm.SetWinLotto(true);
                 RaiseHighMoney(player);
+                Achieve(eAchievementType::Lotto);
             }
             else
             {
@@ -170,19 +179,22 @@ std::string GameMain::ApplyOkRewards(int eventStoryIndex, std::string& answer, b
         }
         case eOkRewardType::StudentLoan:
             reward += Text("StudentLoan");
+            Achieve(eAchievementType::StudentLoan);
             gm.SetRepayStudentLoan(true);
             RemoveStory(eventStoryIndex);
             break;
         case eOkRewardType::GoodIconSNS:
             reward += Text("GetGoodIcon");
             isShare = true;
+            Achieve(eAchievementType::SNS);
             gm.AddGoodIcon(1);
             gm.SetGoodIconSNS(true);
             RemoveStory(eventStoryIndex);
             break;
         case eOkRewardType::GoodIconReview:
-            // The review request waits for PluginManager.
             reward += Text("GetGoodIcon");
+            PluginManager::Instance().RequestAppReivew();
+            Achieve(eAchievementType::Review);
             gm.AddGoodIcon(1);
             gm.SetGoodIconReview(true);
             RemoveStory(eventStoryIndex);
@@ -201,6 +213,7 @@ std::string GameMain::ApplyOkRewards(int eventStoryIndex, std::string& answer, b
             break;
         case eOkRewardType::GoodIconBonus:
             reward += Text("GoodIconBonus");
+            Achieve(eAchievementType::Bonus);
             gm.AddGoodIcon(1);
             gm.SetGoodIconBonus(true);
             RemoveStory(eventStoryIndex);

@@ -5,6 +5,7 @@
 #include "office/MessageManager.h"
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
+#include "platform/PluginManager.h"
 #include "platform/SoundManager.h"
 #include "ui/PopupManager.h"
 
@@ -14,6 +15,25 @@ namespace
 std::string Text(std::string_view key)
 {
     return LocalizeManager::Instance().Get(key);
+}
+
+// The career's achievements, its life events again, and the leaderboards.
+void ReportCareer()
+{
+    const GameManager& gm = GameManager::Instance();
+    PluginManager& plugin = PluginManager::Instance();
+    plugin.ReportAchievementRetirement();
+    plugin.ReportAchievementEarnMoney();
+    const std::pair<bool, eAchievementType> events[]
+        = { { gm.haveCar(), eAchievementType::Car }, { gm.getMarried(), eAchievementType::Married },
+              { gm.haveHouse(), eAchievementType::House }, { gm.winLotto(), eAchievementType::Lotto },
+              { gm.repayStudentLoan(), eAchievementType::StudentLoan }, { gm.goodIconSNS(), eAchievementType::SNS },
+              { gm.goodIconReview(), eAchievementType::Review }, { gm.goodIconBonus(), eAchievementType::Bonus },
+              { gm.checkCompanySecretSpillEvent(), eAchievementType::EmployerSecret } };
+    for (const auto& [happened, achievement] : events)
+        if (happened)
+            plugin.ReportAchievement(achievement);
+    plugin.ReportLeaderBoard();
 }
 
 } // namespace
@@ -48,11 +68,11 @@ bool GameMain::ShowGameEnd(eGameEndType type, int index)
     gm.IncreaseRetirementPercent(type, index);
     gm.AddMyRetirement(retirementIndex, true);
     gm.ResetAtGameOver();
-    // The achievements and leaderboards wait for PluginManager.
+    ReportCareer();
     gm.SaveGameData();
     gm.SaveBackup();
-    // The cloud save waits for PluginManager; GameEndPopup waits for the popup framework:
-    // its close runs at once.
+    PluginManager::Instance().SaveDataAtServer(nullptr, false);
+    // GameEndPopup waits for its template: its close runs at once.
     CloseGameEnd(type, index, retirementIndex, prevPercent, nextPercent, gradeStr, subGrade, severancePay);
     return true;
 }

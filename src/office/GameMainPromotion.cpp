@@ -5,6 +5,7 @@
 #include "office/Desk.h"
 #include "office/GameMain.h"
 #include "platform/LocalizeManager.h"
+#include "platform/PluginManager.h"
 #include "platform/SoundManager.h"
 
 namespace
@@ -68,9 +69,11 @@ void GameMain::ShowSuccessPopup()
     StartCharacterAnimation();
     gm.SaveGameData();
     gm.SaveBackup();
-    // The cloud save and the ImEmployer achievement wait for PluginManager; the success
-    // popup waits for the popup framework: its close runs at once.
+    PluginManager::Instance().SaveDataAtServer(nullptr, false);
+    // The success popup waits for its template: its close runs at once.
     ClosePromotionSuccessPopup();
+    if (m_myPlayerInfo->grade() == kPresident)
+        PluginManager::Instance().ReportAchievement(eAchievementType::ImEmployer);
 }
 
 void GameMain::ClosePromotionSuccessPopup()
@@ -84,7 +87,7 @@ void GameMain::ShowFailPopup()
 {
     GameManager& gm = GameManager::Instance();
     gm.SaveGameData();
-    // The cloud save waits for PluginManager.
+    PluginManager::Instance().SaveDataAtServer(nullptr, false);
     const int grade = m_myPlayerInfo->grade();
     if (grade == static_cast<int>(eGrade::Intern))
     {

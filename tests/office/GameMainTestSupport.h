@@ -14,6 +14,7 @@
 #include "office/MessageManager.h"
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
+#include "platform/PluginManager.h"
 #include "support/TempDir.h"
 #include "ui/EventStoryPopup.h"
 #include "ui/PopupManager.h"
@@ -56,6 +57,7 @@ protected:
         MessageManager::ResetInstance();
         UpdateManager::ResetInstance();
         PopupManager::ResetInstance();
+        PluginManager::ResetInstance();
         GuardedKeyStore::Reset();
         TextLookup::Reset();
         engine::Random::ResetInstance();
