@@ -176,9 +176,9 @@ void UITop::EndPressTween(ButtonIndex button)
 
 void UITop::OnClickSetting()
 {
-    StartPressTween(kSetting);
     if (Registry().isFeverTime())
         return;
+    StartPressTween(kSetting);
     // No tutorial for settings that cannot open: it would be marked seen unread.
     if (Registry().GetTutorialCheck(kSettingTutorial) || !PopupManager::HasTemplate(kSettingPopup))
     {
@@ -242,9 +242,9 @@ void UITop::OnClickVolunteer()
 
 void UITop::OnClickRanking()
 {
-    StartPressTween(kRanking);
     if (Registry().isFeverTime())
         return;
+    StartPressTween(kRanking);
     ShowPausing("RankingPopup");
 }
 

@@ -216,6 +216,8 @@ TEST_F(UITopTest, ButtonsWaitOutFeverTime)
     for (const char* button : { "btnSetting", "btnRanking", "btnCamera" })
         ASSERT_TRUE(Tap(button));
     EXPECT_EQ(Popups().GetCurrentPopupCount(), 0);
+    for (const auto& tween : top->btnTPList)
+        EXPECT_FALSE(tween->Enabled()); // not even pressed
     EXPECT_FALSE(Registry().isGamePause());
 }
 
