@@ -304,6 +304,18 @@ TEST_F(UITopPictureTest, Bar)
     top->Refresh();
     harness.Step(2);
     SaveTestScreenshot(harness, "UITopPresident");
+
+    LocalizeManager& texts = LocalizeManager::Instance();
+    texts.SetLanguage(LocalizeManager::Language::Korean);
+    texts.Init();
+    texts.LoadLocalization();
+    Player().AddGrade(6 - Player().grade());
+    world.Destroy(top->GetGameObject());
+    harness.Step();
+    MessageManager::Instance().Clear();
+    world.Instantiate("Prefabs/UITop", uiRoot);
+    harness.Step(2);
+    SaveTestScreenshot(harness, "UITop_ko");
 }
 
 } // namespace
