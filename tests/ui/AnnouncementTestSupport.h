@@ -40,7 +40,7 @@ protected:
         PluginManager::ResetInstance();
         fake = engine::services::FakePlatformServices::Create();
         PluginManager::Instance().SetServices(std::move(fake.services));
-        // After the services, which bring their own.
+        // After the services, which install their own network test.
         Registry().SetNetworkCheck([this] { return online; });
         harness.Step();
         effects->Clear();
