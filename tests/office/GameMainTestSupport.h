@@ -15,6 +15,7 @@
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
+#include "support/Screenshots.h"
 #include "support/TempDir.h"
 #include "ui/EventStoryPopup.h"
 #include "ui/GameEndPopup.h"
@@ -74,9 +75,9 @@ protected:
     }
 
     // Loads the office and runs its first frames.
-    engine::Harness& EnterOffice()
+    engine::Harness& EnterOffice(bool pictures = false)
     {
-        engine::HarnessOptions options;
+        engine::HarnessOptions options = pictures ? PictureHarnessOptions() : engine::HarnessOptions {};
         options.resourceDir = ORLUMET_RES_DIR;
         m_harness = std::make_unique<engine::Harness>(std::move(options));
         m_harness->GetWorld().LoadScene(static_cast<int>(eSceneType::GameMain));
