@@ -3,6 +3,7 @@
 #include "core/DataCheck.h"
 #include "core/GameManager.h"
 #include "core/XMLManager.h"
+#include "platform/LocalizationCheck.h"
 
 #include <cstdio>
 
@@ -36,7 +37,18 @@ public:
         }
         for (const TableLoad& table : result.tables)
             std::printf("%s: %d rows\n", table.file.c_str(), table.rows);
-        return 0;
+        return CheckTexts();
+    }
+
+private:
+    // Every text the code and the loaded tables ask for, in both languages.
+    static int CheckTexts()
+    {
+        const LocalizationCheck::Report texts = LocalizationCheck::CheckResource();
+        std::printf("%s.xml: %d keys\n", LocalizationFile::kPath, texts.keys);
+        for (const LocalizationCheck::Problem& problem : texts.problems)
+            std::fprintf(stderr, "%s\n", problem.Describe().c_str());
+        return texts.problems.empty() ? 0 : kBadData;
     }
 };
 

@@ -1,6 +1,7 @@
 #include "app/Command.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "platform/LocalizeManager.h"
 
 #include <cstdio>
 
@@ -20,6 +21,8 @@ void ApplyGlobalOptions(const GlobalOptions& options)
         engine::Paths::SetDataDir(options.dataDir);
     if (!options.resDir.empty())
         engine::Paths::SetResourceDir(options.resDir);
+    if (const auto language = LocalizeManager::LanguageFromCode(options.lang))
+        LocalizeManager::Instance().SetLanguage(*language);
 }
 } // namespace
 

@@ -85,7 +85,8 @@ TEST_F(DataCommandTest, ReportsEveryTable)
 {
     const RunResult result = RunDataCheck(ORLUMET_RES_DIR);
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(CountLines(result.out), 16) << result.out;
+    EXPECT_EQ(CountLines(result.out), 17) << result.out;
+    EXPECT_NE(result.out.find("XML/Localization.xml: "), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("XML/Grades.xml: 12 rows\n"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("XML/Retirements.xml: 48 rows\n"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("XML/Adventures.xml: 8 rows\n"), std::string::npos) << result.out;
@@ -106,6 +107,7 @@ TEST_F(DataCommandTest, FailsCleanlyOnADamagedTable)
         { "UpgradeHP.xml", "<price>1400</price>", "",
             "XML/UpgradeHP.xml: row 2, element \"price\": the element is missing\n" },
         { "Etc.xml", "<etcs>", "<etc>", nullptr },
+        { "Localization.xml", "<Key>Accept</Key>", "<Key>accept</Key>", "Accept: no entry\n" },
     };
     for (const auto& c : cases)
     {
