@@ -13,6 +13,7 @@
 #include "core/PlayerInfo.h"
 #include "core/PushMessageData.h"
 #include "core/RetirementData.h"
+#include "core/SaveDataSummary.h"
 #include "core/SubGradeData.h"
 #include "core/TutorialTextData.h"
 #include "core/UpgradeHPData.h"
@@ -24,6 +25,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -222,6 +224,23 @@ public:
     // valid date-time reads as now.
     static std::string DateTimeToText(engine::DateTime time);
     static engine::DateTime DateTimeFromText(const std::string& text);
+
+    // --- Saved game: the local save and the cloud document (GameManagerSave.cpp) ---
+    // Every local key, then one flush; false when the flush failed (nothing of it written).
+    bool SaveGameData();
+    void LoadDataFromLocal();
+    // The encrypted cloud document; "" without a player.
+    std::string GetSaveData();
+    // True when the document was taken; otherwise nothing at all has changed.
+    bool LoadDataFromServer(const std::string& str);
+    // Deletes every local key and its checks; the state in memory stays.
+    void ClearSaveData();
+    void AddSaveDataVersion() { m_saveDataVersion += 1; }
+    // The career a cloud document holds, or none when it does not decrypt and parse.
+    static std::optional<SaveDataSummary> ReadSaveDataSummary(const std::string& str);
+    // After a career end or a promotion: a copy of the cloud document in backups/ of the
+    // data folder (the newest 20 are kept). False, with a warning, when it cannot be written.
+    bool SaveBackup();
 
     // --- Read-only properties ---
     int eventStoryQuestionerGrade() const { return m_eventStoryQuestionerGrade; }

@@ -1,0 +1,282 @@
+// "orlumet save": look at, export, import and check the player's saved career.
+#include "app/Command.h"
+#include "core/GameManager.h"
+#include "core/GuardedKeyStore.h"
+#include "core/SaveBackups.h"
+#include "core/SaveField.h"
+#include "core/XMLManager.h"
+#include "engine/Format.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/storage/AtomicFile.h"
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace
+{
+constexpr int kCheckFailed = 1;
+constexpr int kBadInput = 2;
+
+std::optional<std::string> ReadWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Trimmed(std::string text)
+{
+    const auto end = text.find_last_not_of(" \t\r\n");
+    text.erase(end == std::string::npos ? 0 : end + 1);
+    const auto begin = text.find_first_not_of(" \t\r\n");
+    return begin == std::string::npos ? std::string() : text.substr(begin);
+}
+
+// The tables a career is made of; the save tools need no stories or texts.
+bool LoadProgressionTables()
+{
+    XMLManager& xml = XMLManager::Instance();
+    for (const TableLoad& load : { xml.LoadGradeData(), xml.LoadSubGradeData(), xml.LoadRetirementData(),
+             xml.LoadInitPlayerData(), xml.LoadUpgradeHPData(), xml.LoadUpgradeWorkData(), xml.LoadUpgradeTalkingData(),
+             xml.LoadUpgradeLeaderShpData(), xml.LoadEtcData() })
+        if (load.error)
+        {
+            std::fprintf(stderr, "%s\n", load.error->Describe().c_str());
+            return false;
+        }
+    return true;
+}
+
+std::string GradeNameKey(int number)
+{
+    return engine::Format("GradeName{0:00}", number);
+}
+
+void PrintCareer(const GameManager& g)
+{
+    const PlayerInfo& p = *g.myPlayerInfo;
+    std::printf("Level %d, grade %s (%d)", p.level(), GradeNameKey(p.grade()).c_str(), p.grade());
+    if (p.subGrade() != 0)
+        std::printf(", title %s (%d)", GradeNameKey(p.subGrade()).c_str(), p.subGrade());
+    std::printf("\nMoney %d (highest %d), experience %d, HP %d of %d\n", p.money(), p.highMoney(), p.experience(),
+        p.hp(), p.maxHP());
+    std::printf("Upgrades: adventure %d, work %d, talking %d, HP %d, leadership %d\n", p.upgradeAdventureCount(),
+        p.upgradeWorkCount(), p.upgradeTalingCount(), p.upgradeHPCount(), p.upgradeLeaderShipCount());
+    std::printf("Endings collected: %d of %zu\n", g.GetMyRetirementListCount(), g.retirementDataList.size());
+    const auto onOff = [](bool on) { return on ? "on" : "off"; };
+    std::printf("Settings: music %s, effects %s, notifications %s\n", onOff(g.m_settingSound), onOff(g.m_settingEffect),
+        onOff(g.m_settingPush));
+}
+
+void PrintCareerJson(const GameManager& g)
+{
+    const PlayerInfo& p = *g.myPlayerInfo;
+    nlohmann::ordered_json out;
+    out["level"] = p.level();
+    out["grade"] = p.grade();
+    out["gradeNameKey"] = GradeNameKey(p.grade());
+    out["subGrade"] = p.subGrade();
+    out["subGradeNameKey"] = p.subGrade() != 0 ? GradeNameKey(p.subGrade()) : "";
+    out["money"] = p.money();
+    out["highMoney"] = p.highMoney();
+    out["experience"] = p.experience();
+    out["hp"] = p.hp();
+    out["maxHP"] = p.maxHP();
+    out["upgrades"] = { { "adventure", p.upgradeAdventureCount() }, { "work", p.upgradeWorkCount() },
+        { "talking", p.upgradeTalingCount() }, { "hp", p.upgradeHPCount() },
+        { "leadership", p.upgradeLeaderShipCount() } };
+    out["endingsCollected"] = g.GetMyRetirementListCount();
+    out["settings"] = { { "sound", g.m_settingSound }, { "effect", g.m_settingEffect }, { "push", g.m_settingPush } };
+    std::printf("%s\n", out.dump().c_str());
+}
+
+class SaveCommand : public Command
+{
+public:
+    void Setup(CLI::App& app) override
+    {
+        // A missing sub-command or file is caught in Run, which prints the usage that fits.
+        m_app = &app;
+        app.require_subcommand(0, 1);
+        app.fallthrough();
+        m_show = app.add_subcommand("show", "The current career in a few lines");
+        m_show->add_flag("--json", m_json, "The same as one JSON object");
+        m_export = app.add_subcommand("export", "The encrypted cloud document of the current save");
+        m_export->add_option("FILE", m_file, "Write it to this file instead of the standard output");
+        m_import = app.add_subcommand("import", "Replace the local career by a cloud document");
+        m_import->add_option("FILE", m_file, "The document, as save export wrote it");
+        m_verify = app.add_subcommand("verify", "List the saved entries that fail their check");
+        m_backups = app.add_subcommand("backups", "List the backups with their date, level, grade and money");
+        for (CLI::App* sub : { m_show, m_export, m_import, m_verify, m_backups })
+            sub->fallthrough();
+    }
+
+    int Run(const GlobalOptions&) override
+    {
+        engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+        if (const CLI::App* sub = UsageError())
+        {
+            std::fprintf(stderr, "%s", sub->help().c_str());
+            return kBadInput;
+        }
+        const std::string dataDir = engine::Paths::DataDir();
+        if (m_backups->parsed())
+            return ListBackups(dataDir);
+        if (!OpenStore(dataDir))
+            return kBadInput;
+        if (m_verify->parsed())
+            return Verify();
+        if (!LoadProgressionTables())
+            return kBadInput;
+        if (m_import->parsed())
+            return Import();
+        GameManager& g = GameManager::Instance();
+        g.LoadDataFromLocal();
+        if (!g.myPlayerInfo)
+        {
+            std::fprintf(stderr, "The saved career names a grade the game's tables do not have.\n");
+            return kCheckFailed;
+        }
+        if (m_show->parsed())
+        {
+            m_json ? PrintCareerJson(g) : PrintCareer(g);
+            return 0;
+        }
+        return Export(g);
+    }
+
+private:
+    // The command whose usage to show when the arguments are wrong, or none.
+    const CLI::App* UsageError() const
+    {
+        if (m_import->parsed() && m_file.empty())
+            return m_import;
+        for (const CLI::App* sub : { m_show, m_export, m_import, m_verify, m_backups })
+            if (sub->parsed())
+                return nullptr;
+        return m_app;
+    }
+
+    static bool OpenStore(const std::string& dataDir)
+    {
+        const engine::StoreOpenResult opened = GuardedKeyStore::OpenStore(dataDir);
+        if (opened.status == engine::StoreOpenStatus::RecoveredFromDamage)
+            std::fprintf(stderr,
+                "%s\nThe career starts from the beginning. To bring one back, list the backups with "
+                "\"orlumet save backups\" and import one with \"orlumet save import FILE\".\n",
+                opened.message.c_str());
+        else if (opened.status != engine::StoreOpenStatus::Opened)
+        {
+            std::fprintf(stderr, "%s\n", opened.message.c_str());
+            return false;
+        }
+        return true;
+    }
+
+    int Export(GameManager& g) const
+    {
+        const std::string document = g.GetSaveData();
+        if (document.empty())
+            return kCheckFailed;
+        if (m_file.empty())
+        {
+            std::printf("%s\n", document.c_str());
+            return 0;
+        }
+        std::string error;
+        if (!engine::WriteFileAtomically(m_file, document + "\n", error))
+        {
+            std::fprintf(stderr, "Cannot write %s: %s\n", m_file.c_str(), error.c_str());
+            return kBadInput;
+        }
+        return 0;
+    }
+
+    int Import() const
+    {
+        const auto text = ReadWholeFile(m_file);
+        if (!text)
+        {
+            std::fprintf(stderr, "Cannot read %s.\n", m_file.c_str());
+            return kBadInput;
+        }
+        GameManager& g = GameManager::Instance();
+        if (!g.LoadDataFromServer(Trimmed(*text)))
+        {
+            std::fprintf(stderr,
+                "%s is not a saved career of this game (it does not decrypt, does not parse, or names a grade the "
+                "game does not have). The local save is unchanged.\n",
+                m_file.c_str());
+            return kBadInput;
+        }
+        // One flush: the old keys go and the new ones come in the same transaction.
+        g.ClearSaveData();
+        if (!g.SaveGameData())
+        {
+            std::fprintf(stderr, "The save could not be written; the local save is unchanged.\n");
+            return kCheckFailed;
+        }
+        const PlayerInfo& p = *g.myPlayerInfo;
+        std::printf("Imported: level %d, grade %d, money %d.\n", p.level(), p.grade(), p.money());
+        return 0;
+    }
+
+    static int Verify()
+    {
+        int checked = 0;
+        int failed = 0;
+        engine::IKeyValueStore& store = GuardedKeyStore::Store();
+        for (const SaveField& field : SaveFields())
+        {
+            const std::string key(field.key);
+            if (!store.HasKey(key))
+                continue;
+            ++checked;
+            // An empty text is stored without a check on purpose; it reads as its default.
+            const bool emptyText = field.TypeWord() == "string" && store.GetString(key, "x").empty()
+                && !store.HasKey(key + "_encryption_check");
+            if (emptyText || GuardedKeyStore::CheckStoredEntry(key, field.TypeWord()))
+                continue;
+            ++failed;
+            std::printf("%s: fails its check\n", key.c_str());
+        }
+        std::printf("%d entries checked, %d fail.\n", checked, failed);
+        return failed == 0 ? 0 : kCheckFailed;
+    }
+
+    static int ListBackups(const std::string& dataDir)
+    {
+        const auto files = SaveBackups::List(dataDir);
+        if (files.empty())
+            std::printf("No backups in %s.\n", SaveBackups::Folder(dataDir).string().c_str());
+        for (const auto& file : files)
+        {
+            const auto text = ReadWholeFile(file.string());
+            const auto summary = text ? GameManager::ReadSaveDataSummary(Trimmed(*text)) : std::nullopt;
+            if (summary)
+                std::printf("%s  %s  level %d  grade %d  money %d\n", file.string().c_str(),
+                    SaveBackups::DateOf(file).c_str(), summary->level, summary->grade, summary->money);
+            else
+                std::printf("%s  %s  unreadable\n", file.string().c_str(), SaveBackups::DateOf(file).c_str());
+        }
+        return 0;
+    }
+
+    CLI::App* m_app = nullptr;
+    CLI::App* m_show = nullptr;
+    CLI::App* m_export = nullptr;
+    CLI::App* m_import = nullptr;
+    CLI::App* m_verify = nullptr;
+    CLI::App* m_backups = nullptr;
+    bool m_json = false;
+    std::string m_file;
+};
+
+const RegisterCommand<SaveCommand> registration { "save", "Show, export, import and check the saved career" };
+} // namespace

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "BuildSettings.h"
+#include "CoreTestSupport.h"
+#include "core/EncryptString.h"
+#include "core/GuardedKeyStore.h"
+#include "engine/Paths.h"
+
+// Save tests run on the shipped progression tables and a fresh in-memory store.
+class SaveTest : public CoreTest
+{
+protected:
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        GuardedKeyStore::Reset();
+        engine::Paths::SetResourceDir(ORLUMET_RES_DIR);
+        LoadTables();
+    }
+    void TearDown() override
+    {
+        GuardedKeyStore::Reset();
+        engine::Paths::Reset();
+        CoreTest::TearDown();
+    }
+
+    // The tables a career needs, as the game ships them.
+    static void LoadTables()
+    {
+        XMLManager& xml = XMLManager::Instance();
+        for (const TableLoad& load : { xml.LoadGradeData(), xml.LoadSubGradeData(), xml.LoadRetirementData(),
+                 xml.LoadInitPlayerData(), xml.LoadUpgradeHPData(), xml.LoadUpgradeWorkData(),
+                 xml.LoadUpgradeTalkingData(), xml.LoadUpgradeLeaderShpData(), xml.LoadEtcData() })
+            ASSERT_FALSE(load.error) << load.file << ": " << load.error->Describe();
+    }
+
+    // A fresh registry with the tables, as at the next start of the game.
+    static void Restart()
+    {
+        GameManager::ResetInstance();
+        XMLManager::ResetInstance();
+        LoadTables();
+    }
+
+    // A career in which every saved value differs from its default.
+    static void MakeCareer()
+    {
+        GameManager& g = Registry();
+        g.myPlayerInfo = std::make_unique<PlayerInfo>(7, 5, 123456, 200000, 321, 77, 1.5f, 4, 2, 50, 999, 17, 2,
+            12.3456f, 0.25f, 3, 2, 1, 2, 1, 8, 2, 3, 11, 40, 2, 9, 0, 1, 6, 20, 5, 14, 6, 101);
+        g.SetMyRetirements("3=True,5=False");
+        g.SetTutorialCheckList("1=True,2=True,4=False");
+        g.SetRetirementPercents("1=30,2=12.5,3=99.9");
+        for (bool* flag :
+            { &g.m_isNoMoneyToPromotion, &g.m_repayStudentLoan, &g.m_haveCar, &g.m_getMarried, &g.m_haveHouse,
+                &g.m_winLotto, &g.m_motherLuxuryBag, &g.m_goodIconSNS, &g.m_goodIconReview, &g.m_goodIconBonus,
+                &g.m_goToFaceBook, &g.m_goToZorvane, &g.m_checkCompanySecretSpillEvent, &g.m_checkTwoJobEvent,
+                &g.m_isCheckAdventureADTime, &g.m_isCheckPartTimeJobTime, &g.m_isSkipOpening, &g.m_pushPermission })
+            *flag = true;
+        g.m_goodIconCount = 3;
+        g.m_clickLowRankHardWorkCount = 12;
+        g.m_backgroundImgNum = 4;
+        g.SetAdventureChargeTime("2026:3:7:10:0:0");
+        g.SetAdventureADChargeTime("2026:3:7:9:30:0");
+        g.SetPartTimeJobChargeTime("2026:3:7:9:10:0");
+        g.m_settingSound = false;
+        g.m_settingEffect = false;
+        g.m_settingPush = false;
+        g.m_workListStr = "1:3,2:4";
+        g.SetMySubGradeList("101=True,103=True");
+        g.SetLowCharImgNumArr("4,2,7");
+        g.m_prevGameVersion = "v.1.2.56";
+        g.ConvertStringToNotiLanguagePopupCheckList("55=56");
+        g.m_saveDataVersion = 5;
+    }
+
+    // The cloud document of the registry, decrypted.
+    static std::string Document()
+    {
+        return EncryptString::Decrypt(Registry().GetSaveData(), BuildSettings::kSavePassword);
+    }
+    static engine::IKeyValueStore& Raw() { return GuardedKeyStore::Store(); }
+};
