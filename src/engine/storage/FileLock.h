@@ -25,7 +25,6 @@ public:
     };
     // Creates the file if needed; never waits.
     Result TryAcquire(const std::string& path, std::string& error);
-    bool IsHeld() const { return m_fd >= 0; }
 
 private:
     void Release();
