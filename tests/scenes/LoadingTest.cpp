@@ -117,7 +117,7 @@ TEST_F(LoadingTest, GoingBackIntoTheSameSceneKeepsItsMusic)
     EXPECT_NEAR(title->Volume(), SoundManager::BGMVolume(eSceneType::StartMenu), 0.01f);
 
     // Into another scene the music fades out as the loading scene leaves.
-    EnterLoading(0, 2, { 0, 4, 1 });
+    EnterLoading(0, 1, { 0, 4, 1 });
     RunFor(4.5f);
     EXPECT_FALSE(title->IsPlaying());
 }

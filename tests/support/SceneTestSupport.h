@@ -29,6 +29,12 @@
 class SceneTest : public ::testing::Test
 {
 protected:
+    // pictures: draw with the software renderer, for screenshots.
+    explicit SceneTest(bool pictures = false)
+        : harness(Options(pictures))
+    {
+    }
+
     void SetUp() override
     {
         engine::Paths::SetResourceDir(ORLUMET_RES_DIR);
@@ -141,13 +147,15 @@ protected:
 
     std::shared_ptr<engine::services::MemoryCloudFolder> cloud;
     engine::services::FakeUrlOpener* links = nullptr;
-    engine::Harness harness { Options() };
+    engine::Harness harness;
 
 private:
-    static engine::HarnessOptions Options()
+    static engine::HarnessOptions Options(bool pictures)
     {
         engine::HarnessOptions options;
         options.resourceDir = ORLUMET_RES_DIR;
+        if (pictures)
+            options.renderer = engine::CreateSoftwareRenderer();
         return options;
     }
 };
