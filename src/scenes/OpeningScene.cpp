@@ -22,11 +22,12 @@ using engine::UILabel;
 using engine::UISprite;
 
 constexpr float kApplicantY = -300.0f;
+// Scene objects stay below depth 0: the popups, made later under the same root, come on top.
 
 void AddBackground(GameObject& root, Opening& opening)
 {
     UISprite& background = SceneLayout::AddSprite(root, "background", "OpeningBackground", { 0, -60, 0 });
-    background.GetTransform().SetDepth(-10);
+    background.GetTransform().SetDepth(-20);
     GameObject& object = background.GetGameObject();
     object.AddComponent<engine::BoxCollider>();
     object.AddComponent<engine::UIButton>().SetOnClick([&opening] { opening.OnClickBackgrond(); });
@@ -43,6 +44,7 @@ void AddBackground(GameObject& root, Opening& opening)
 void AddApplicant(GameObject& root, Opening& opening)
 {
     GameObject& group = root.AddChild("applicant");
+    group.GetTransform().SetDepth(-15);
     group.GetTransform().SetLocalPosition({ 0, kApplicantY, 0 });
     UISprite& back0 = SceneLayout::AddSprite(group, "charBack0", "CharBack01", { -80, 10, 0 });
     back0.GetGameObject().SetActive(false);
@@ -71,7 +73,7 @@ void AddStory(GameObject& root, Opening& opening)
     UISprite& band = SceneLayout::AddSprite(root, "storyBand", "BlackBack", { 0, 40, 0 }, 0);
     band.SetSize(680, 280);
     band.SetAlpha(0.6f);
-    band.GetTransform().SetDepth(5);
+    band.GetTransform().SetDepth(-10);
     UILabel& story = SceneLayout::AddLabel(band.GetGameObject(), "storyLabel", { 0, 0, 0 }, 24, SceneLayout::kWhite);
     story.SetWrapWidth(620);
     story.SetLineSpacing(8);
@@ -84,7 +86,7 @@ void AddStory(GameObject& root, Opening& opening)
     UILabel& hint = SceneLayout::AddLabel(root, "clickLabel", { 0, -560, 0 }, 36, SceneLayout::kYellow);
     hint.SetOutline(true);
     hint.SetEffectColor(SceneLayout::kInk);
-    hint.GetTransform().SetDepth(6);
+    hint.GetTransform().SetDepth(-9);
     hint.GetGameObject().SetActive(false);
     opening.clickLabel = &hint;
 }
@@ -94,7 +96,7 @@ void AddSkipButton(GameObject& root, Opening& opening)
     UISprite& face = SceneLayout::AddSprite(root, "btnSkip", "Btn_Grey", { 250, -560, 0 }, 0);
     face.SetSliced(true);
     face.SetSize(170, 70);
-    face.GetTransform().SetDepth(7);
+    face.GetTransform().SetDepth(-8);
     GameObject& button = face.GetGameObject();
     button.AddComponent<engine::BoxCollider>();
     button.AddComponent<engine::UIButton>().SetOnClick([&opening] { opening.OnClickSkip(); });
@@ -117,7 +119,7 @@ void BuildOpeningScene(engine::World& world)
     AddSkipButton(root, opening);
     opening.m_cameraList.Add(SceneLayout::RootCamera(root));
     opening.m_version = &SceneLayout::AddVersionLabel(root);
-    opening.m_version->GetTransform().SetDepth(30);
+    opening.m_version->GetTransform().SetDepth(-1);
     opening.m_UIPopupRoot = &root;
 }
 
