@@ -114,7 +114,7 @@ void Opening::ShowFailPopup()
     GameEndPopup* popup = PopupManager::Instance().Show<GameEndPopup>(false);
     if (!popup)
         return;
-    popup->Init(eGameEndType::InterviewFail, kInterviewIndex, Texts().Get("EmploymentPreparation"), eSubGrade::None,
+    popup->Init(eGameEndType::InterviewFail, kInterviewIndex, r, Texts().Get("EmploymentPreparation"), eSubGrade::None,
         grade ? grade->severancePay() : 0, prev, next,
         [this](eGameEndType type, int index, float prevPercent, float nextPercent, const std::string& gradeStr,
             eSubGrade subGrade, int severancePay)

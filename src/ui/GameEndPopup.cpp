@@ -146,8 +146,8 @@ void GameEndPopup::Awake()
     Invoke([this] { ShowScreenEffect02(); }, 1.0f, "ShowScreenEffect02");
 }
 
-void GameEndPopup::Init(eGameEndType type, int index, const std::string& gradeStr, eSubGrade subGrade, int severancePay,
-    float prevPercenet, float nextPercent, EndCallback callback)
+void GameEndPopup::Init(eGameEndType type, int index, int retirementIndex, const std::string& gradeStr,
+    eSubGrade subGrade, int severancePay, float prevPercenet, float nextPercent, EndCallback callback)
 {
     m_type = type;
     m_index = index;
@@ -157,9 +157,7 @@ void GameEndPopup::Init(eGameEndType type, int index, const std::string& gradeSt
     m_prevPercent = prevPercenet;
     m_nextPercent = nextPercent;
     m_endCallback = std::move(callback);
-    // The ending's own row: a failed story or adventure names its ending through its index.
-    const GameManager& game = GameManager::Instance();
-    if (const RetirementData* data = game.GetRetirementData(game.GetRetirementIndex(type, index)))
+    if (const RetirementData* data = GameManager::Instance().GetRetirementData(retirementIndex))
     {
         const std::string format = LocalizeManager::Instance().Get(data->gameEndTextImgPath());
         for (std::size_t i = 0; i < m_endTextFourList.size(); ++i)

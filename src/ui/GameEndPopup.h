@@ -33,8 +33,10 @@ public:
     using EndCallback = std::function<void(eGameEndType _type, int _index, float _prevPercent, float _nextPercent,
         const std::string& _gradeStr, eSubGrade _subGrade, int _severancePay)>;
 
-    void Init(eGameEndType type, int index, const std::string& gradeStr, eSubGrade subGrade, int severancePay,
-        float prevPercenet, float nextPercent, EndCallback callback);
+    // retirementIndex is the ending's row as the opener computed it before the career was reset
+    // (GameManager::GetRetirementIndex): a failed story or adventure has no row of its type.
+    void Init(eGameEndType type, int index, int retirementIndex, const std::string& gradeStr, eSubGrade subGrade,
+        int severancePay, float prevPercenet, float nextPercent, EndCallback callback);
     void OnClickSkip();
 
     void ShowScreenEffect02();

@@ -2,7 +2,6 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenAlpha.h"
-#include "engine/tween/TweenRotation.h"
 #include "engine/tween/TweenScale.h"
 #include "engine/ui/UISprite.h"
 
@@ -12,7 +11,7 @@ namespace
 {
 // The effects are drawn small and shown large: soft shapes, not detail.
 constexpr float kEffectScale = 10.0f;
-constexpr float kRaysTurnSeconds = 12.0f;
+constexpr float kRaysBreathSeconds = 1.2f;
 constexpr float kRingSeconds = 1.1f;
 
 engine::UISprite& AddEffect(
@@ -30,11 +29,13 @@ engine::UISprite& AddEffect(
 engine::UISprite& AddScreenEffect01(engine::GameObject& parent, engine::Vec3 position)
 {
     engine::UISprite& rays = AddEffect(parent, "screenEffect01", "ScreenEffect01", position, kEffectScale);
-    auto& turn = rays.GetGameObject().AddComponent<engine::TweenRotation>();
-    turn.SetFrom(0.0f);
-    turn.SetTo(-360.0f);
-    turn.SetDuration(kRaysTurnSeconds);
-    turn.SetStyle(engine::TweenStyle::Loop);
+    // Pixel art is never turned (its square would show): the rays breathe instead.
+    auto& breathe = rays.GetGameObject().AddComponent<engine::TweenScale>();
+    breathe.SetFrom({ 1.0f, 1.0f, 1.0f });
+    breathe.SetTo({ 1.1f, 1.1f, 1.0f });
+    breathe.SetDuration(kRaysBreathSeconds);
+    breathe.SetMethod(engine::Ease::EaseInOut);
+    breathe.SetStyle(engine::TweenStyle::PingPong);
     return rays;
 }
 

@@ -15,7 +15,7 @@ class UISprite;
 // their own.
 namespace PopupEffects
 {
-// Slowly turning rays behind the announcement, "screenEffect01".
+// Slowly breathing rays behind the announcement, "screenEffect01".
 engine::UISprite& AddScreenEffect01(engine::GameObject& parent, engine::Vec3 position = {});
 // A ring that swells out from the centre and fades, "screenEffect02"; it runs each time it is
 // shown.

@@ -53,7 +53,7 @@ void PromotionPopup::BuildTemplate(engine::GameObject& root)
     engine::GameObject& standBy = root.AddChild("standByObj");
     standBy.GetTransform().SetLocalPosition({ 0.0f, kCaptionY, 0.0f });
     AddFadeIn(AddSliced(standBy, "back", "PopupPanel", kCaptionWidth, kCaptionHeight, {}).GetGameObject());
-    engine::UILabel& label = AddLabel(standBy, "standByLabel", kTitleSize, kWhite, { 0.0f, 35.0f, 0.0f }, 500);
+    engine::UILabel& label = AddLabel(standBy, "standByLabel", kTitleSize, kInk, { 0.0f, 35.0f, 0.0f }, 500);
     AddFadeIn(label.GetGameObject());
     popup.standByLabel = &label;
     AddFadeIn(AddSliced(standBy, "progressBack", "ProgressBack", kBarWidth, kBarHeight, { 0.0f, -40.0f, 0.0f })

@@ -18,7 +18,7 @@ const engine::TemplateRegistration s_template("Prefabs/ResultPopup", &ResultPopu
 
 constexpr int kPanelHeight = 1040;
 constexpr float kPanelY = 20.0f;
-constexpr float kPictureY = 270.0f;
+constexpr float kPictureY = 230.0f;
 constexpr int kTextWidth = 560;
 constexpr float kButtonY = -400.0f;
 
@@ -56,8 +56,8 @@ void ResultPopup::BuildTemplate(engine::GameObject& root)
     picture.GetTransform().SetLocalPosition({ 0.0f, kPictureY, 0.0f });
     picture.GetTransform().SetLocalScale({ 2.0f, 2.0f, 1.0f });
     popup.endingSprite = &picture.AddChild("endingSprite").AddComponent<engine::UISprite>();
-    popup.descLabel = &AddLabel(body, "descLabel", kTextSize, kInk, { 0.0f, 30.0f, 0.0f }, kTextWidth);
-    popup.charInfoLabel = &AddLabel(body, "charInfoLabel", kTextSize, kWhite, { 0.0f, -170.0f, 0.0f }, kTextWidth);
+    popup.descLabel = &AddLabel(body, "descLabel", kTextSize, kInk, { 0.0f, -10.0f, 0.0f }, kTextWidth);
+    popup.charInfoLabel = &AddLabel(body, "charInfoLabel", kTextSize, kWhite, { 0.0f, -190.0f, 0.0f }, kTextWidth);
 
     engine::UIButton& restart = AddButton(body, "btnReStart", "Btn_Ok", 320, 90, { -50.0f, kButtonY, 0.0f });
     const engine::ObjectRef<ResultPopup> self(&popup);

@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "engine/services/FakePlatformServices.h"
 #include "engine/testing/Harness.h"
+#include "office/GameMainScene.h"
 #include "office/MessageManager.h"
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
@@ -37,6 +38,7 @@ protected:
 
     void SetUp() override
     {
+        RegisterGameMainScene();
         engine::Paths::SetResourceDir(ORLUMET_RES_DIR);
         engine::Clock::Set(*engine::DateTime::FromCivil(2026, 3, 7, 9, 5, 0));
         GuardedKeyStore::Reset();

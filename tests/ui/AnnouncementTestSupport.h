@@ -33,7 +33,6 @@ protected:
                  xml.LoadAdventureData(), xml.LoadEventStoryData() })
             ASSERT_FALSE(load.error) << load.file << ": " << load.error->Describe();
         Registry().SetSettingSound(true);
-        Registry().SetNetworkCheck([this] { return online; });
         engine::GameObject* soundObject = world.Instantiate("Prefabs/SoundManager");
         ASSERT_NE(soundObject, nullptr);
         sound = soundObject->GetComponent<SoundManager>();
@@ -41,6 +40,8 @@ protected:
         PluginManager::ResetInstance();
         fake = engine::services::FakePlatformServices::Create();
         PluginManager::Instance().SetServices(std::move(fake.services));
+        // After the services, which install their own network test.
+        Registry().SetNetworkCheck([this] { return online; });
         harness.Step();
         effects->Clear();
     }
