@@ -21,6 +21,15 @@ std::string ToText(double value)
     return std::string(buffer, result.ptr);
 }
 
+std::string ToText(float value)
+{
+    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15f)
+        return std::to_string(static_cast<long long>(value));
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
 std::string FormatArgs(std::string_view pattern, const std::vector<std::string>& args)
 {
     std::string out;
