@@ -227,6 +227,7 @@ TEST(ServicesCloud, OtherFilesOfASyncedFolderAreNoEntries)
     std::filesystem::create_directories(cloud + "/sub.kv");
     std::ofstream(cloud + "/notes.txt") << "the player's own file";
     std::ofstream(cloud + "/.SaveData.1234.tmp") << "half written";
+    std::ofstream(cloud + "/SaveData.kv.tmp-Ab12Cd") << "half written";
     std::filesystem::create_symlink("/etc/hostname", cloud + "/Linked.kv");
     Machine m(cloud);
     engine::LogCapture log;

@@ -1,6 +1,7 @@
 #include "engine/services/CloudEntryFormat.h"
 #include "engine/services/CloudKey.h"
 #include "engine/services/ICloudFolder.h"
+#include "engine/storage/AtomicFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -72,47 +73,16 @@ public:
     {
         if (!IsValidCloudKey(key))
             return Failure("not a cloud key: " + key);
+        // Written beside the entry and renamed over it: a synced folder never holds half an entry,
+        // and readers skip the temporary file, whose name does not end like an entry.
         const std::string target = FilePath(key);
-        // The temporary name begins with '.', so no reader ever takes it for an entry.
-        const std::string temp = m_path + "/." + key + "." + std::to_string(::getpid()) + ".tmp";
-        ::unlink(temp.c_str());
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd < 0)
-            return Failure(ErrnoText("cannot write", temp));
-        const std::string data = EncodeCloudEntry(value);
-        bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
-        ok = (::close(fd) == 0) && ok;
-        if (!ok || ::rename(temp.c_str(), target.c_str()) != 0)
-        {
-            ServiceResult error = Failure(ErrnoText("cannot write", target));
-            ::unlink(temp.c_str());
-            return error;
-        }
-        // The rename itself must reach the disk too.
-        if (const int dirFd = ::open(m_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dirFd >= 0)
-        {
-            ::fsync(dirFd);
-            ::close(dirFd);
-        }
+        if (std::string error; !WriteFileAtomically(target, EncodeCloudEntry(value), error))
+            return Failure("cannot write " + target + ": " + error);
         return std::nullopt;
     }
 
 private:
     std::string FilePath(const std::string& key) const { return m_path + "/" + key + std::string(kExtension); }
-
-    static bool WriteAll(int fd, std::string_view data)
-    {
-        while (!data.empty())
-        {
-            const ssize_t n = ::write(fd, data.data(), data.size());
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return false;
-            data.remove_prefix(static_cast<std::size_t>(n));
-        }
-        return true;
-    }
 
     ServiceResult ReadEntry(const std::string& key, std::string& value) const
     {

@@ -4,13 +4,12 @@
 #include "engine/scene/CallbackList.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
+#include "engine/ui/UISprite.h"
 
 #include <string>
 
 namespace engine
 {
-
-class UISprite;
 
 // A button over the BoxCollider of its object: click and press/release callbacks, a normal
 // and a pressed face on its sprite (the UISprite of its object unless one is set), and a
