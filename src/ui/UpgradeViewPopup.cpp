@@ -185,6 +185,7 @@ void UpgradeViewPopup::BuildItems()
             continue;
         engine::GameObject& copy
             = GetWorld().Instantiate(&UpgradeViewItem::BuildTemplate, "scrollViewItem", &grid->GetGameObject());
+        copy.SetName(engine::Format("scrollViewItem{0:00}", index));
         copy.GetTransform().SetLocalScale({ 1.0f, 1.0f, 1.0f });
         auto* item = copy.GetComponent<UpgradeViewItem>();
         if (!item)
@@ -251,6 +252,8 @@ void UpgradeViewPopup::ShowPurchasePopup(int index, int price)
         Text("Purchase"), PurchaseDesc(m_type, index, text), engine::Format("{0} : {1}", Text("Price"), price),
         [this, type]
         {
+            // The question goes first, so the success notice is the one the back key closes.
+            PopupManager::Instance().Close<CommonPopup>();
             switch (type)
             {
             case eUpgradeButtonType::Adventure:
