@@ -10,6 +10,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
 #include "platform/LocalizeManager.h"
+#include "platform/PluginManager.h"
 #include "ui/CommonPopup.h"
 #include "ui/PopupLayout.h"
 #include "ui/PopupManager.h"
@@ -308,4 +309,5 @@ void UpgradeViewPopup::ShowLackOfMoneyPopup(int price)
 void UpgradeViewPopup::SaveData()
 {
     GameManager::Instance().SaveGameData();
+    PluginManager::Instance().SaveDataAtServer(nullptr, false);
 }
