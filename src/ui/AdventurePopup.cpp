@@ -57,6 +57,7 @@ void AdventurePopup::BuildTemplate(engine::GameObject& root)
     popup.titleLabel->SetEffectColor(kInk);
     AddSliced(root, "frame", "PictureFrame", 520, 360, { 0.0f, 160.0f, 0.0f });
     popup.imgSprite = AddSprite(root, "imgSprite", "", { 0.0f, 160.0f, 0.0f }, kPictureScale);
+    AddSliced(root, "textPanel", "PopupPanel", kTextWidth + 20, 300, { 0.0f, -230.0f, 0.0f });
     engine::TypewriterEffect& one = AddStoryText(root, "descLabel01");
     popup.twe01 = one;
     popup.descLabel01 = one.GetGameObject().GetComponent<engine::UILabel>();
@@ -86,10 +87,10 @@ void AdventurePopup::Init(int index, int retirementIndex, const std::string& tit
     m_checkDesc02Finished = false;
 
     descLabel01->GetGameObject().SetActive(true);
-    descLabel01->SetText(GameManager::ConvertTextToColorGray(m_desc01));
+    descLabel01->SetText(GameManager::ConvertTextToColor(m_desc01));
     twe01->SetOnFinished([this] { m_checkDesc01Finished = true; });
     twe01->ResetToBeginning();
-    descLabel02->SetText(GameManager::ConvertTextToColorGray(m_desc02));
+    descLabel02->SetText(GameManager::ConvertTextToColor(m_desc02));
     descLabel02->GetGameObject().SetActive(false);
 }
 

@@ -57,9 +57,9 @@ void CollectionViewItem::BuildTemplate(engine::GameObject& root)
         item.m_btnItemNumList.emplace_back(number);
         item.m_btnItemNumLabelList.emplace_back(numberLabel);
 
-        item.newList.emplace_back(AddPicture(cell, "new", "NewIcon", { 65.0f, 75.0f, 0.0f }, kPixelScale));
+        item.newList.emplace_back(AddPicture(cell, "new", "NewIcon", { 65.0f, 65.0f, 0.0f }, kPixelScale));
         item.nameLabelList.emplace_back(
-            AddLabel(cell, "nameLabel", kTextSize, kWhite, { 0.0f, -130.0f, 0.0f }, kCellWidth + 10));
+            AddLabel(cell, "nameLabel", kTextSize, kInk, { 0.0f, -125.0f, 0.0f }, kCellWidth + 10));
     }
 }
 

@@ -23,8 +23,8 @@ public:
 
     static constexpr int kCells = 3;
     static constexpr int kCellWidth = 180;
-    static constexpr int kCellHeight = 200;
-    static constexpr int kRowHeight = 260;
+    static constexpr int kCellHeight = 180;
+    static constexpr int kRowHeight = 280;
 
     void Init(eCollectionButtonType type, OnClickAction onClickAction);
     void SetItemInfo(int index, const std::string& name, int seq, bool isNew);

@@ -24,7 +24,7 @@ namespace
 const engine::TemplateRegistration s_template("Prefabs/UpgradeViewPopup", &UpgradeViewPopup::BuildTemplate);
 
 constexpr int kPanelHeight = 1040;
-constexpr int kListHeight = 780;
+constexpr int kListHeight = 790;
 
 std::string Text(std::string_view key)
 {
@@ -121,16 +121,18 @@ void UpgradeViewPopup::BuildTemplate(engine::GameObject& root)
     AddDim(root);
     popup.titleLabel = AddPanel(root, kPanelWidth, kPanelHeight);
     engine::GameObject& money = root.AddChild("money");
-    money.GetTransform().SetLocalPosition({ 0.0f, 400.0f, 0.0f });
+    money.GetTransform().SetLocalPosition({ 0.0f, 395.0f, 0.0f });
+    AddSliced(money, "back", "ProgressBack", 300, 60, {});
     auto& coin = money.AddChild("icon").AddComponent<engine::UISprite>();
     coin.SetSpriteName("GoldIcon_1");
     coin.SizeToPicture(kPixelScale);
-    coin.GetTransform().SetLocalPosition({ -120.0f, 0.0f, 0.0f });
-    popup.moneyLabel = AddLabel(money, "moneyLabel", kTextSize, kInk, { 20.0f, 0.0f, 0.0f }, 220);
-    popup.moneyLabel->SetAlignment(engine::TextAlign::Left);
+    coin.GetTransform().SetLocalPosition({ -110.0f, 0.0f, 0.0f });
+    popup.moneyLabel = AddLabel(money, "moneyLabel", kTextSize, kWhite, { 20.0f, 2.0f, 0.0f });
+    popup.moneyLabel->SetOutline(true);
+    popup.moneyLabel->SetEffectColor(kInk);
 
     const ScrollListLayout::List list = ScrollListLayout::AddList(root, UpgradeViewItem::kWidth, kListHeight,
-        { 0.0f, -70.0f, 0.0f }, static_cast<float>(UpgradeViewItem::kWidth), UpgradeViewItem::kHeight + 10.0f, 1);
+        { 0.0f, -60.0f, 0.0f }, static_cast<float>(UpgradeViewItem::kWidth), UpgradeViewItem::kHeight + 10.0f, 1);
     popup.scrollViewPanel = list.scrollViewPanel;
     popup.scrollView = list.scrollView;
     popup.grid = list.grid;
