@@ -72,8 +72,13 @@ engine::Routine UIBottom::ChargeAdventure()
         gm.myPlayerInfo->AddNumOfPossibleAdventure(1);
     PopupManager::Instance().Close<AdventureChargePopup>();
     RefreshButtonNewImg();
-    if (CommonPopup* notice = PopupManager::Instance().Show<CommonPopup>(true))
-        notice->Init(Text("AdventureChargingSuccessTitle"), Text("AdventureChargingSuccessDesc"));
+    CommonPopup* notice = PopupManager::Instance().Show<CommonPopup>(true);
+    if (!notice)
+        co_return;
+    // The charge popup's close resumed the office; the notice holds it again until it closes.
+    gm.SetGamePause();
+    notice->Init(Text("AdventureChargingSuccessTitle"), Text("AdventureChargingSuccessDesc"));
+    notice->SetCloseCallback([this] { GameResume(); });
 }
 
 void UIBottom::ShowAdventurePopup()
