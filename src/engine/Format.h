@@ -37,8 +37,8 @@ inline std::string ToText(unsigned value)
 {
     return ToText(static_cast<long long>(value));
 }
-// Floats as the shortest text that reads back the same ("2.5", "10"); a float is read back
-// as a float, so 0.1f is "0.1" and not the digits of its double.
+// Floats as the shortest text that reads back the same ("2.5", "10"); a float at its own
+// precision, so 99.9f reads "99.9" and not the digits of its double.
 std::string ToText(double value);
 std::string ToText(float value);
 

@@ -37,9 +37,8 @@ TEST(Format, FillsThePatternsOfTheGameTexts)
 TEST(Format, TurnsNumbersIntoShortTexts)
 {
     EXPECT_EQ(engine::Format("{0}:{1}:{2}", 2026, 3.0f, 2.5), "2026:3:2.5");
+    EXPECT_EQ(engine::Format("{0} {1} {2}", 99.9f, 0.1f, 12.345678f), "99.9 0.1 12.345678");
     EXPECT_EQ(engine::Format("{0:00}", 5), "05");
-    // A float reads back as a float: a chance summed from tenths shows as the player expects.
-    EXPECT_EQ(engine::Format("{0}% {1}", 0.1f, 52.3f), "0.1% 52.3");
 }
 
 TEST(Random, RangesAreInclusiveAndSeedsReproduce)

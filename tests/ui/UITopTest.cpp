@@ -134,6 +134,15 @@ TEST_F(UITopTest, RefreshFollowsTheBusAndStopsAtTheGameEnd)
     EXPECT_EQ(Label("moneyLabel"), "12350");
 }
 
+TEST_F(UITopTest, ARankWithoutAnExperienceTargetShowsAnEmptyBar)
+{
+    Registry().gradeDataList[5]
+        = std::make_shared<GradeData>(5, 9, 0, 3, 5, 10, 50, 1000, "Character_Grade05_{0}", 20, 30, 2, 1, 3, 2, 2, 30);
+    top->Refresh();
+    EXPECT_FLOAT_EQ(top->exProgressBar->FillAmount(), 0.0f);
+    EXPECT_EQ(Label("exStatusLabel"), "0/0");
+}
+
 TEST_F(UITopTest, APresidentSeesTheRetirementButtonAndTheirOwnCompany)
 {
     Player().AddGrade(static_cast<int>(eGrade::President) - Player().grade());
@@ -183,7 +192,9 @@ TEST_F(UITopTest, SettingsShowTheirTutorialFirstThenTheSettings)
 
 TEST_F(UITopTest, ScreensThatCannotOpenGiveTheOfficeBack)
 {
-    Registry().SetTutorialCheck(9, true);
+    ASSERT_TRUE(Tap("btnSetting"));
+    EXPECT_EQ(Popups().GetCurrentPopupCount(), 0); // nor the tutorial of settings that cannot open
+    EXPECT_FALSE(Registry().GetTutorialCheck(9));
     for (const char* button : { "btnSetting", "btnRanking" })
     {
         ASSERT_TRUE(Tap(button));
