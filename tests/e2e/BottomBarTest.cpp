@@ -147,6 +147,19 @@ TEST_F(BottomBarTest, AnAdventureWonPaysAndTheBackKeyWaitsForItsEnd)
     EXPECT_FALSE(Registry().isGamePause());
     EXPECT_EQ(Saves(), saves + 1);
     EXPECT_TRUE(endings.empty());
+
+    // Setting off with a full stock started the hour to the next free adventure; the
+    // question now counts it down (the hours part is dropped: a full hour reads 00:00).
+    EXPECT_EQ(Registry().adventureChargeTime().SecondsSince(engine::Clock::Now()), 3600);
+    engine::Clock::Advance(1);
+    ASSERT_TRUE(TapBar("btnAdventure"));
+    EXPECT_FALSE(harness.Find(At("AdventureConfirmPopup", "oneGroup"))->ActiveSelf());
+    EXPECT_TRUE(harness.Find(At("AdventureConfirmPopup", "twoGroup"))->ActiveSelf());
+    harness.Step();
+    EXPECT_EQ(
+        harness.LabelText(At("AdventureConfirmPopup", "twoGroup/subDescLabel")), Text("NextToCharging") + " 59:59");
+    EXPECT_EQ(harness.LabelText(At("AdventureConfirmPopup", "twoGroup/descLable2")),
+        engine::Format("{0}\n({1} {2})", Text("DoYouWantToStartAdventure"), Text("RemainCount"), stock - 1));
 }
 
 TEST_F(BottomBarTest, AnAdventureLostEndsTheCareerWithItsOwnEndingUnlessItIsTheSafeOne)
