@@ -59,7 +59,7 @@ void AdventureChargePopup::Init(
 {
     PlayEffect(eEffectSoundType::PopupOpen);
     titleLabel->SetText(title);
-    ADLabel->SetText("+1");
+    ADLabel->SetText("1");
     m_clickADAction = std::move(clickADAction);
     m_uiBottomRefreshCallback = std::move(uiBottomRefreshCallback);
     GameManager& gm = GameManager::Instance();
