@@ -11,6 +11,8 @@
 #include "ui/UpgradePopup.h"
 #include "ui/UpgradeViewPopup.h"
 
+#include <tuple>
+
 namespace
 {
 class BottomScreenshotTest : public BottomTest
@@ -50,18 +52,25 @@ TEST_F(BottomScreenshotTest, EveryScreen)
     Shoot("UpgradeViewPopup");
     harness.Drag(0, -300, 0, 200);
     Shoot("UpgradeViewPopupScrolled");
+    list->OnClickUpgradeViewItem(1, eUpgradeButtonType::Work);
+    Shoot("UpgradePurchase");
     CloseAll();
 
     ASSERT_NE(Popups().Show<CollectionPopup>(true), nullptr);
     Shoot("CollectionPopup");
     CloseAll();
-    for (auto [type, name] : { std::pair { eCollectionButtonType::Grade, "CollectionGrades" },
-             std::pair { eCollectionButtonType::Retirement, "CollectionRetirements" } })
+    for (auto [type, name, index] : { std::tuple { eCollectionButtonType::Grade, "CollectionGrades", 6 },
+             std::tuple { eCollectionButtonType::Retirement, "CollectionRetirements", 5 } })
     {
         CollectionViewPopup* view = Popups().Show<CollectionViewPopup>(true);
         ASSERT_NE(view, nullptr);
         view->Init(type, nullptr);
         Shoot(name);
+        if (type == eCollectionButtonType::Grade)
+            view->OnClickGradeItem(index);
+        else
+            view->OnClickRetirementItem(index);
+        Shoot(std::string(name) + "Detail");
         CloseAll();
     }
 
