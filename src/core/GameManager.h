@@ -23,6 +23,7 @@
 #include "engine/Clock.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -170,6 +171,16 @@ public:
     void SetNotiLanguagePopup();
     std::string ConvertNotiLanguagePopupCheckListToString() const;
     void ConvertStringToNotiLanguagePopupCheckList(const std::string& str);
+
+    // --- Messages and popups ---
+    // Whether the online services can be reached; the platform layer installs it when its
+    // services start. Until then nothing can be reached.
+    using NetworkCheck = std::function<bool()>;
+    void SetNetworkCheck(NetworkCheck check) { m_networkCheck = std::move(check); }
+    // True when the network is there; otherwise false and, if asked, the notice about it.
+    bool CheckNetwork(bool isShowAlertPopup);
+    // The notice for a failure a platform operation reported; other values show nothing.
+    void ShowCallbackMessagePopup(eCallBackType callbackType);
 
     // --- Endings and their odds ---
     int GetRetirementIndex(eGameEndType type, int index) const;
@@ -377,4 +388,5 @@ private:
     int m_screenWidth = 720;
     int m_screenHeight = 1280;
     bool m_isCheating = false;
+    NetworkCheck m_networkCheck;
 };

@@ -74,6 +74,7 @@ TEST_F(WidgetTest, SpriteCommandsCarryTheAtlasRectSliceFillAndInheritedAlpha)
     auto& sprite = parent.AddChild("Panel").AddComponent<engine::UISprite>();
     sprite.SetSpriteName("Panel");
     sprite.SetSliced(true);
+    sprite.SetBorderScale(5.0f);
     sprite.SetSize(60, 40);
     sprite.SetFillAmount(0.25f);
     sprite.GetTransform().SetLocalPosition({ 10, 0, 0 });
@@ -82,6 +83,7 @@ TEST_F(WidgetTest, SpriteCommandsCarryTheAtlasRectSliceFillAndInheritedAlpha)
     const auto& c = harness.LastDrawList().sprites[0];
     EXPECT_EQ(c.source, (engine::IntRect { 30, 0, 15, 15 }));
     EXPECT_EQ(c.border, (engine::Border { 5, 5, 5, 5 }));
+    EXPECT_FLOAT_EQ(c.borderScale, 10.0f); // 5 per art pixel, times the parent's scale
     EXPECT_FLOAT_EQ(c.centerX, 120.0f);
     EXPECT_FLOAT_EQ(c.width, 120.0f);
     EXPECT_FLOAT_EQ(c.color.a, 0.5f);

@@ -92,7 +92,10 @@ void UISprite::Emit(DrawList& list, const DrawState& state)
     {
         command.source = m_frame->rect;
         if (m_sliced)
+        {
             command.border = m_frame->border;
+            command.borderScale = m_borderScale * std::fabs(state.scaleX);
+        }
     }
     command.rotationDegrees = state.rotation;
     command.color = GetColor();

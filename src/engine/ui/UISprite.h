@@ -32,6 +32,9 @@ public:
     // Draws with the atlas's 9-slice border (stretching only the middle).
     bool Sliced() const { return m_sliced; }
     void SetSliced(bool sliced) { m_sliced = sliced; }
+    // Local units per border pixel of a sliced sprite (pixel art shown at 5x: 5).
+    float BorderScale() const { return m_borderScale; }
+    void SetBorderScale(float scale) { m_borderScale = scale; }
     float FillAmount() const { return m_fill; }
     void SetFillAmount(float amount);
     FillDirection GetFillDirection() const { return m_direction; }
@@ -44,6 +47,7 @@ private:
 
     std::string m_name;
     bool m_sliced = false;
+    float m_borderScale = 1.0f;
     float m_fill = 1.0f;
     FillDirection m_direction = FillDirection::Horizontal;
     mutable const SpriteFrame* m_frame = nullptr;

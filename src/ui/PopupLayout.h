@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/math/Vec3.h"
+#include "engine/render/RenderTypes.h"
+
+#include <string>
+
+namespace engine
+{
+class GameObject;
+class UIButton;
+class UILabel;
+class UISprite;
+} // namespace engine
+
+// The pieces the popup and bar templates are made of, laid out for the 720 x 1280 portrait
+// frame: pixel art at five times its size, panels and buttons 9-sliced, positions on the
+// 5-unit grid of the art's pixels.
+namespace PopupLayout
+{
+inline constexpr float kPixelScale = 5.0f;
+inline constexpr int kPanelWidth = 640;
+// The font is crisp at multiples of its native 12 px only.
+inline constexpr int kTextSize = 24;
+inline constexpr int kTitleSize = 36;
+
+// The ink of the palette, for text on the light panel, and the panel's own white.
+inline constexpr engine::Color kInk { 0x1a / 255.0f, 0x1c / 255.0f, 0x2c / 255.0f, 1.0f };
+inline constexpr engine::Color kWhite { 1.0f, 1.0f, 1.0f, 1.0f };
+
+// The black layer at 60 % behind a popup; it covers the tallest screens and takes the taps
+// meant for what is underneath.
+engine::GameObject& AddDim(engine::GameObject& parent);
+// A 9-sliced sprite at the art's scale.
+engine::UISprite& AddSliced(engine::GameObject& parent, const std::string& name, const std::string& sprite, int width,
+    int height, engine::Vec3 position);
+// The popup's panel with a title bar along its top edge; the title label is returned.
+engine::UILabel& AddPanel(engine::GameObject& parent, int width, int height);
+engine::UILabel& AddLabel(engine::GameObject& parent, const std::string& name, int fontSize, const engine::Color& color,
+    engine::Vec3 position, int wrapWidth = 0);
+// A sliced button with its "Press" face and a caption (the caption's object is "label").
+engine::UIButton& AddButton(engine::GameObject& parent, const std::string& name, const std::string& sprite, int width,
+    int height, engine::Vec3 position);
+// The round close button at the top right corner of a panel of that size.
+engine::UIButton& AddCloseButton(engine::GameObject& parent, int panelWidth, int panelHeight);
+// The caption label of a button made by AddButton.
+engine::UILabel& ButtonLabel(engine::UIButton& button);
+} // namespace PopupLayout

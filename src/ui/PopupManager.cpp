@@ -1,0 +1,161 @@
+#include "ui/PopupManager.h"
+
+#include "engine/Log.h"
+#include "engine/scene/TemplateRegistry.h"
+#include "engine/scene/World.h"
+#include "ui/UIBase.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace
+{
+std::unique_ptr<PopupManager>& InstanceSlot()
+{
+    static std::unique_ptr<PopupManager> instance;
+    return instance;
+}
+
+std::string PrefabPath(std::string_view typeName)
+{
+    return "Prefabs/" + std::string(typeName);
+}
+} // namespace
+
+PopupManager& PopupManager::Instance()
+{
+    auto& slot = InstanceSlot();
+    if (!slot)
+        slot.reset(new PopupManager());
+    return *slot;
+}
+
+void PopupManager::ResetInstance()
+{
+    InstanceSlot().reset(new PopupManager());
+}
+
+engine::GameObject* PopupManager::Create(std::string_view typeName)
+{
+    const std::string path = PrefabPath(typeName);
+    engine::World& world = engine::World::Instance();
+    if (!engine::TemplateRegistry::Instance().Has(path))
+    {
+        engine::Log::Warning("PopupManager:: Show - rawObj is null. path: " + path);
+        return nullptr;
+    }
+    if (!m_UIRoot)
+        m_UIRoot = world.FindByName("UI Root");
+    engine::GameObject* obj = world.Instantiate(path, m_UIRoot.Get());
+    if (!obj)
+    {
+        engine::Log::Warning("PopupManager:: Show - obj is null. path: " + path);
+        return nullptr;
+    }
+    obj->GetTransform().SetLocalScale({ 1.0f, 1.0f, 1.0f });
+    return obj;
+}
+
+void PopupManager::WarnNoPopup(std::string_view typeName) const
+{
+    engine::Log::Warning("PopupManager:: Show - popup is null. path: " + PrefabPath(typeName));
+}
+
+void PopupManager::Register(std::string_view typeName, UIBase& popup, bool enableBackBtn)
+{
+    popup.Show();
+    if (m_popupList.count(typeName) != 0)
+    {
+        engine::Log::Warning("PopupManager:: Show - m_popupList is Already Exist. path : " + std::string(typeName));
+        return;
+    }
+    engine::GameObject& obj = popup.GetGameObject();
+    m_popupList.emplace(std::string(typeName), obj);
+    if (enableBackBtn)
+        m_topPopup = obj;
+}
+
+bool PopupManager::IsTutorialPopup(const engine::GameObject& obj)
+{
+    return obj.Name().rfind("TutorialPopup", 0) == 0;
+}
+
+bool PopupManager::IsContainPopup(std::string_view typeName) const
+{
+    return m_popupList.count(typeName) != 0;
+}
+
+void PopupManager::Close(std::string_view typeName)
+{
+    const auto it = m_popupList.find(typeName);
+    if (it == m_popupList.end())
+        return;
+    const std::string key = it->first;
+    // Kept across the close: the popup's own close removes the entry already.
+    const engine::ObjectRef<engine::GameObject> obj = it->second;
+    if (obj)
+        if (UIBase* popup = obj->GetComponent<UIBase>())
+            popup->Close();
+    RemovePopup(key);
+    if (!obj || !IsTutorialPopup(*obj))
+        m_topPopup.Reset();
+}
+
+void PopupManager::CloseTopPopup()
+{
+    if (!m_topPopup)
+        return;
+    if (UIBase* popup = m_topPopup->GetComponent<UIBase>())
+        popup->Close();
+}
+
+void PopupManager::RemovePopup(const std::string& path)
+{
+    const auto it = m_popupList.find(path);
+    if (it == m_popupList.end())
+        return;
+    if (const engine::GameObject* obj = it->second.Get(); obj && !IsTutorialPopup(*obj))
+        m_topPopup.Reset();
+    m_popupList.erase(it);
+}
+
+void PopupManager::AddHistoryPopup(engine::GameObject* obj)
+{
+    if (!obj)
+        return;
+    const auto found = std::find(m_historyPopupList.begin(), m_historyPopupList.end(), obj);
+    if (found != m_historyPopupList.end())
+        return;
+    m_historyPopupList.emplace_back(obj);
+    m_topPopup = obj;
+}
+
+void PopupManager::RemoveHistoryPopup(engine::GameObject* obj)
+{
+    if (!obj)
+        return;
+    const auto found = std::find(m_historyPopupList.begin(), m_historyPopupList.end(), obj);
+    if (found != m_historyPopupList.end())
+        m_historyPopupList.erase(found);
+}
+
+void PopupManager::ShowHistoryPopup()
+{
+    if (m_historyPopupList.empty())
+        return;
+    engine::GameObject* last = m_historyPopupList.back().Get();
+    if (!last)
+    {
+        m_historyPopupList.clear();
+        return;
+    }
+    last->SetActive(true);
+    m_topPopup = last;
+}
+
+void PopupManager::Clear()
+{
+    m_historyPopupList.clear();
+    m_popupList.clear();
+    m_topPopup.Reset();
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectRef.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class UIBase;
+
+// The registry of open popups: opens a popup by its class, keeps the popup the back key
+// closes (m_topPopup) and the hidden parents to show again when their child closes.
+//
+// A popup class T derives from UIBase, names itself in `static constexpr std::string_view
+// kPopupName = "T";` and registers the template "Prefabs/T" from its own .cpp.
+//
+// The rule for an empty Show: Show<T> returns nullptr when the popup could not be made (no
+// template, or a template without the popup's component; a warning is logged). Test the
+// result before calling Init. A caller that paused the game (GameManager::SetGamePause)
+// before opening the popup must resume it (SetGameResume) when the result is empty, because
+// no close callback will ever run:
+//     GameManager::Instance().SetGamePause();
+//     auto* popup = PopupManager::Instance().Show<SettingPopup>(true);
+//     if (!popup)
+//         return GameManager::Instance().SetGameResume();
+//     popup->SetCloseCallback([] { GameManager::Instance().SetGameResume(); });
+//
+// Scene changes destroy the popups without closing them: scene controllers call Clear()
+// before they load another scene.
+class PopupManager
+{
+public:
+    static PopupManager& Instance();
+    // A fresh, empty registry (tests).
+    static void ResetInstance();
+
+    // Makes a copy of "Prefabs/<T>" under the UI root and registers it under T's name; with
+    // enableBackBtn it becomes the back key's target. A second popup of a registered type is
+    // shown but not registered (warning). Empty (nullptr) when it could not be made.
+    template <typename T> T* Show(bool enableBackBtn)
+    {
+        engine::GameObject* obj = Create(T::kPopupName);
+        if (!obj)
+            return nullptr;
+        T* popup = obj->GetComponent<T>();
+        if (!popup)
+        {
+            WarnNoPopup(T::kPopupName);
+            return nullptr;
+        }
+        Register(T::kPopupName, *popup, enableBackBtn);
+        return popup;
+    }
+    // Closes the registered popup of type T, if any.
+    template <typename T> void Close() { Close(T::kPopupName); }
+    template <typename T> bool IsContainPopup() const { return IsContainPopup(T::kPopupName); }
+
+    int GetCurrentPopupCount() const { return static_cast<int>(m_popupList.size()); }
+    // Closes the back key's target, if there is one.
+    void CloseTopPopup();
+    // Takes a key out of the registry; the back key's target goes too unless the popup is a
+    // tutorial (the back key then goes on closing the popup underneath).
+    void RemovePopup(const std::string& path);
+    // Appends obj (once) and makes it the back key's target.
+    void AddHistoryPopup(engine::GameObject* obj);
+    void RemoveHistoryPopup(engine::GameObject* obj);
+    // Shows the most recent hidden parent again and makes it the back key's target; it stays
+    // in the history until it closes. A parent that is gone empties the history.
+    void ShowHistoryPopup();
+    // Forgets every popup without destroying any (before a scene change).
+    void Clear();
+    void SetPopupUIRoot(engine::GameObject* obj) { m_UIRoot = obj; }
+
+    // The same operations by registry key.
+    void Close(std::string_view typeName);
+    bool IsContainPopup(std::string_view typeName) const;
+
+    engine::ObjectRef<engine::GameObject> m_topPopup;
+    std::vector<engine::ObjectRef<engine::GameObject>> m_historyPopupList;
+    std::map<std::string, engine::ObjectRef<engine::GameObject>, std::less<>> m_popupList;
+    engine::ObjectRef<engine::GameObject> m_UIRoot;
+
+private:
+    PopupManager() = default;
+
+    // Steps before the popup's own component: the template copy under the UI root.
+    engine::GameObject* Create(std::string_view typeName);
+    void WarnNoPopup(std::string_view typeName) const;
+    // Calls the popup's Show and registers it.
+    void Register(std::string_view typeName, UIBase& popup, bool enableBackBtn);
+    static bool IsTutorialPopup(const engine::GameObject& obj);
+};

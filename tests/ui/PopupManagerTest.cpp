@@ -1,0 +1,267 @@
+#include "ui/PopupManager.h"
+
+#include "UiTestSupport.h"
+#include "engine/Log.h"
+#include "engine/scene/TemplateRegistry.h"
+#include "ui/UIBase.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// Popups of the tests, each with its own template; TutorialPopup stands in for the real one
+// (its name is what the registry looks at).
+template <const char* Name> class TestPopup : public UIBase
+{
+public:
+    static constexpr std::string_view kPopupName = Name;
+    void Show() override { ++shows; }
+    int shows = 0;
+};
+constexpr char kPopupA[] = "PopupA";
+constexpr char kPopupB[] = "PopupB";
+constexpr char kPopupC[] = "PopupC";
+constexpr char kTutorial[] = "TutorialPopup";
+constexpr char kMissing[] = "MissingPopup";
+constexpr char kBare[] = "BarePopup";
+using PopupA = TestPopup<kPopupA>;
+using PopupB = TestPopup<kPopupB>;
+using PopupC = TestPopup<kPopupC>;
+using Tutorial = TestPopup<kTutorial>;
+using Missing = TestPopup<kMissing>;
+using Bare = TestPopup<kBare>;
+
+// Registers a test template and puts back whatever had the path before.
+class ScopedTemplate
+{
+public:
+    ScopedTemplate(std::string path, engine::TemplateRegistry::Builder builder)
+        : m_path(std::move(path))
+    {
+        if (const auto* earlier = engine::TemplateRegistry::Instance().Find(m_path))
+            m_earlier = *earlier;
+        engine::TemplateRegistry::Instance().Register(m_path, std::move(builder));
+    }
+    ~ScopedTemplate()
+    {
+        if (m_earlier)
+            engine::TemplateRegistry::Instance().Register(m_path, *m_earlier);
+        else
+            engine::TemplateRegistry::Instance().Unregister(m_path);
+    }
+
+private:
+    std::string m_path;
+    std::optional<engine::TemplateRegistry::Builder> m_earlier;
+};
+
+template <typename T> ScopedTemplate TemplateOf()
+{
+    return ScopedTemplate(
+        "Prefabs/" + std::string(T::kPopupName), [](engine::GameObject& root) { root.AddComponent<T>(); });
+}
+
+class PopupManagerTest : public UiTest
+{
+protected:
+    engine::GameObject* Top() const { return Popups().m_topPopup.Get(); }
+
+    ScopedTemplate a = TemplateOf<PopupA>();
+    ScopedTemplate b = TemplateOf<PopupB>();
+    ScopedTemplate c = TemplateOf<PopupC>();
+    ScopedTemplate tutorial = TemplateOf<Tutorial>();
+    ScopedTemplate bare = ScopedTemplate("Prefabs/BarePopup", [](engine::GameObject&) {});
+};
+
+TEST_F(PopupManagerTest, ShowPlacesTheCopyUnderTheUIRootAndRegistersItByClassName)
+{
+    uiRoot->GetTransform().SetLocalScale({ 2, 2, 1 });
+    PopupA* popup = Popups().Show<PopupA>(true);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->shows, 1);
+    EXPECT_EQ(popup->GetGameObject().Path(), "UI Root/PopupA(Clone)");
+    EXPECT_EQ(popup->GetTransform().LocalScale(), (engine::Vec3 { 1, 1, 1 }));
+    EXPECT_TRUE(Popups().IsContainPopup<PopupA>());
+    EXPECT_FALSE(Popups().IsContainPopup<PopupB>());
+    EXPECT_EQ(Popups().GetCurrentPopupCount(), 1);
+    EXPECT_EQ(Popups().m_UIRoot.Get(), uiRoot);
+}
+
+TEST_F(PopupManagerTest, BackKeyClosesOnlyThePopupLastMarkedForIt)
+{
+    PopupA* first = Popups().Show<PopupA>(true);
+    Popups().Show<PopupB>(false);
+    EXPECT_EQ(Top(), &first->GetGameObject()); // opened without the flag: target unchanged
+
+    harness.PressBack();
+    EXPECT_FALSE(Popups().IsContainPopup<PopupA>());
+    EXPECT_EQ(harness.Find("UI Root/PopupA(Clone)"), nullptr);
+    EXPECT_EQ(Top(), nullptr);
+
+    harness.PressBack(); // nothing marked: B stays
+    EXPECT_TRUE(Popups().IsContainPopup<PopupB>());
+    EXPECT_NE(harness.Find("UI Root/PopupB(Clone)"), nullptr);
+
+    PopupC* marked = Popups().Show<PopupC>(true);
+    EXPECT_EQ(Top(), &marked->GetGameObject()); // a new flagged popup replaces the target
+}
+
+TEST_F(PopupManagerTest, ClosingAnyPopupEmptiesTheBackKeyTarget)
+{
+    Popups().Show<PopupA>(true);
+    Popups().Show<PopupB>(false)->Close();
+    EXPECT_EQ(Top(), nullptr);
+    EXPECT_TRUE(Popups().IsContainPopup<PopupA>());
+}
+
+TEST_F(PopupManagerTest, ATutorialCloseLeavesTheTargetToThePopupUnderneath)
+{
+    PopupA* under = Popups().Show<PopupA>(true);
+    Popups().Show<Tutorial>(false);
+    harness.PressBack(); // the office closes the tutorial first
+    EXPECT_FALSE(Popups().IsContainPopup<Tutorial>());
+    EXPECT_EQ(Top(), &under->GetGameObject());
+    harness.PressBack();
+    EXPECT_EQ(Popups().GetCurrentPopupCount(), 0);
+
+    // Closing it by its own Close keeps the target too.
+    PopupB* next = Popups().Show<PopupB>(true);
+    Popups().Show<Tutorial>(false)->Close();
+    EXPECT_EQ(Top(), &next->GetGameObject());
+}
+
+TEST_F(PopupManagerTest, HistoryShowsTheHiddenParentAgainWhenAnyChildCloses)
+{
+    PopupA* parent = Popups().Show<PopupA>(true);
+    engine::GameObject& parentObj = parent->GetGameObject();
+    Popups().AddHistoryPopup(&parentObj);
+    parent->Hide();
+    PopupB* child = Popups().Show<PopupB>(true);
+    EXPECT_FALSE(parentObj.ActiveInHierarchy());
+    EXPECT_EQ(Top(), &child->GetGameObject());
+
+    harness.PressBack();
+    EXPECT_TRUE(parentObj.ActiveInHierarchy());
+    EXPECT_EQ(Top(), &parentObj);
+    ASSERT_EQ(Popups().m_historyPopupList.size(), 1u); // it stays until it closes itself
+
+    // Another child, opened without the flag and closed: the parent is the target again.
+    parent->Hide();
+    Popups().Show<PopupC>(false)->Close();
+    harness.Step();
+    EXPECT_TRUE(parentObj.ActiveInHierarchy());
+    EXPECT_EQ(Top(), &parentObj);
+
+    harness.PressBack();
+    EXPECT_TRUE(Popups().m_historyPopupList.empty());
+    EXPECT_EQ(Popups().GetCurrentPopupCount(), 0);
+    EXPECT_EQ(Top(), nullptr);
+}
+
+TEST_F(PopupManagerTest, AddingAPopupToTheHistoryTwiceChangesNothing)
+{
+    PopupA* parent = Popups().Show<PopupA>(false);
+    PopupB* other = Popups().Show<PopupB>(true);
+    Popups().AddHistoryPopup(&parent->GetGameObject());
+    EXPECT_EQ(Top(), &parent->GetGameObject()); // added: the back key's target, even hidden
+    Popups().m_topPopup = &other->GetGameObject();
+    Popups().AddHistoryPopup(&parent->GetGameObject());
+    EXPECT_EQ(Popups().m_historyPopupList.size(), 1u);
+    EXPECT_EQ(Top(), &other->GetGameObject());
+}
+
+TEST_F(PopupManagerTest, AParentGoneFromTheSceneEmptiesTheHistory)
+{
+    PopupA* parent = Popups().Show<PopupA>(true);
+    PopupB* keep = Popups().Show<PopupB>(true);
+    Popups().AddHistoryPopup(&keep->GetGameObject());
+    Popups().AddHistoryPopup(&parent->GetGameObject());
+    world.Destroy(parent->GetGameObject()); // as a scene change does, without Close
+    harness.Step();
+    Popups().ShowHistoryPopup();
+    EXPECT_TRUE(Popups().m_historyPopupList.empty());
+}
+
+TEST_F(PopupManagerTest, CloseByTypeEmptiesTheTargetEvenAfterTheHistoryReShowedAParent)
+{
+    PopupA* parent = Popups().Show<PopupA>(true);
+    Popups().AddHistoryPopup(&parent->GetGameObject());
+    parent->Hide();
+    Popups().Show<PopupB>(true);
+    Popups().Close<PopupB>();
+    EXPECT_TRUE(parent->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(Top(), nullptr);
+
+    Popups().Show<Tutorial>(false);
+    Popups().m_topPopup = &parent->GetGameObject();
+    Popups().Close<Tutorial>();
+    EXPECT_EQ(Top(), &parent->GetGameObject());
+
+    Popups().Close<PopupC>(); // not registered: nothing happens
+    Popups().CloseTopPopup();
+    Popups().CloseTopPopup();
+    EXPECT_EQ(Popups().GetCurrentPopupCount(), 0);
+}
+
+TEST_F(PopupManagerTest, CloseRunsTheCallbackOnceAfterThePopupLeftTheRegistry)
+{
+    PopupA* popup = Popups().Show<PopupA>(true);
+    std::vector<std::string> seen;
+    popup->SetCloseCallback(
+        [&]
+        {
+            seen.push_back(Popups().IsContainPopup<PopupA>() ? "registered" : "gone");
+            // Destruction waits for the end of the frame.
+            seen.push_back(harness.Find("UI Root/PopupA(Clone)") ? "exists" : "destroyed");
+        });
+    popup->Close();
+    popup->Close(); // the back key and a tap in the same frame
+    EXPECT_EQ(seen, (std::vector<std::string> { "gone", "exists" }));
+    harness.Step();
+    EXPECT_EQ(harness.Find("UI Root/PopupA(Clone)"), nullptr);
+}
+
+TEST_F(PopupManagerTest, AMissingTemplateOrComponentGivesAnEmptyResultAndAWarning)
+{
+    engine::LogCapture log;
+    EXPECT_EQ(Popups().Show<Missing>(true), nullptr);
+    EXPECT_TRUE(log.Contains("PopupManager:: Show - rawObj is null. path: Prefabs/MissingPopup"));
+    EXPECT_EQ(Popups().Show<Bare>(true), nullptr);
+    EXPECT_TRUE(log.Contains("PopupManager:: Show - popup is null. path: Prefabs/BarePopup"));
+    EXPECT_NE(harness.Find("UI Root/BarePopup(Clone)"), nullptr); // the copy stays
+    EXPECT_EQ(Popups().GetCurrentPopupCount(), 0);
+    EXPECT_EQ(Top(), nullptr);
+}
+
+TEST_F(PopupManagerTest, ASecondPopupOfARegisteredTypeIsShownButNotRegistered)
+{
+    PopupA* first = Popups().Show<PopupA>(true);
+    engine::LogCapture log;
+    PopupA* second = Popups().Show<PopupA>(true);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->shows, 1);
+    EXPECT_TRUE(log.Contains("PopupManager:: Show - m_popupList is Already Exist. path : PopupA"));
+    EXPECT_EQ(Top(), &first->GetGameObject());
+
+    second->Close(); // removes the first one's entry (same key)
+    EXPECT_FALSE(Popups().IsContainPopup<PopupA>());
+    first->Close();
+    EXPECT_EQ(Popups().GetCurrentPopupCount(), 0);
+}
+
+TEST_F(PopupManagerTest, ClearForgetsEveryPopupWithoutDestroyingAny)
+{
+    PopupA* popup = Popups().Show<PopupA>(true);
+    Popups().AddHistoryPopup(&popup->GetGameObject());
+    Popups().Clear();
+    harness.Step();
+    EXPECT_EQ(Popups().GetCurrentPopupCount(), 0);
+    EXPECT_TRUE(Popups().m_historyPopupList.empty());
+    EXPECT_EQ(Top(), nullptr);
+    EXPECT_NE(harness.Find("UI Root/PopupA(Clone)"), nullptr);
+}
+
+} // namespace
