@@ -1,0 +1,236 @@
+#include "platform/PluginManager.h"
+
+#include "BuildSettings.h"
+#include "core/GameManager.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/app/Application.h"
+
+namespace
+{
+// The one key of the cloud store: the encrypted save document.
+constexpr const char* kSaveDataKey = "TessalineSaveData";
+
+std::unique_ptr<PluginManager>& Slot()
+{
+    static std::unique_ptr<PluginManager> instance;
+    return instance;
+}
+} // namespace
+
+PluginManager& PluginManager::Instance()
+{
+    auto& slot = Slot();
+    if (!slot)
+        slot.reset(new PluginManager());
+    return *slot;
+}
+
+void PluginManager::ResetInstance()
+{
+    Slot().reset(new PluginManager());
+}
+
+std::unique_ptr<engine::services::PlatformServices> PluginManager::CreateDesktopServices(const std::string& cloudDir)
+{
+    engine::services::DesktopServicesConfig config;
+    config.appName = "orlumet";
+    config.dataDir = engine::Paths::DataDir();
+    config.cloudDir = cloudDir;
+    config.reviewUrl = std::string(BuildSettings::kReviewUrl);
+    config.pictureFileName = "Orlumet_kr.jpg";
+    return engine::services::PlatformServices::CreateDesktop(config);
+}
+
+void PluginManager::SetServices(std::unique_ptr<engine::services::PlatformServices> services)
+{
+    m_services = std::move(services);
+}
+
+void PluginManager::Pump()
+{
+    if (m_services)
+        m_services->Pump();
+}
+
+bool PluginManager::CheckNetwork(bool /*isShowAlertPopup*/) const
+{
+    return m_services && m_services->Network().IsReachable();
+}
+
+void PluginManager::Init()
+{
+    m_isAlreadySettingNoti = false;
+    if (!CheckNetwork(false))
+        return;
+    Init_GameServices();
+    Init_Notification();
+}
+
+void PluginManager::Init_GameServices()
+{
+    if (m_checkConnect || !CheckNetwork(false))
+        return;
+    m_checkConnect = false;
+    m_checkConnectFail = false;
+    auto& game = m_services->Game();
+    SetGameServicesCatalogue();
+    // Each call subscribes once more, as on the phones; the handler is harmless when repeated.
+    game.AuthStatusChanged().Subscribe([this](const auto& event) { OnAuthStatusChange(event); });
+    if (game.IsAvailable())
+        game.Authenticate();
+}
+
+void PluginManager::OnAuthStatusChange(const engine::services::AuthStatusEvent& event)
+{
+    if (event.error && !event.error->description.empty())
+    {
+        m_checkConnectFail = true;
+        return;
+    }
+    switch (event.status)
+    {
+    case engine::services::AuthStatus::SignedIn:
+        m_checkConnectFail = false;
+        if (m_checkConnect)
+            return;
+        m_checkConnect = true;
+        LoadAllData();
+        break;
+    case engine::services::AuthStatus::NotAvailable:
+        m_checkConnect = false;
+        break;
+    case engine::services::AuthStatus::SigningIn:
+        break;
+    }
+}
+
+void PluginManager::LoadAllData()
+{
+    Init_CloudServices();
+    LoadAchievements();
+    LoadLeaderboard();
+}
+
+bool PluginManager::CheckConnectServer(bool isShowAlertPopup)
+{
+    if (!engine::Application::IsIOS() && !engine::Application::IsAndroid())
+        return true;
+    (void)isShowAlertPopup;
+    return m_checkConnect;
+}
+
+void PluginManager::Init_CloudServices()
+{
+    if (!m_services)
+        return;
+    m_checkInitLoadData = false;
+    auto& cloud = m_services->Cloud();
+    cloud.UserChanged().Subscribe([this](const auto& change) { OnUserChange(change); });
+    cloud.SavedDataChanged().Subscribe([this](const auto& change) { OnSavedDataChange(change); });
+    cloud.SynchronizeCompleted().Subscribe([this](const auto& result) { OnSynchronizeComplete(result); });
+    cloud.Synchronize();
+}
+
+void PluginManager::OnUserChange(const engine::services::CloudUserChange& change)
+{
+    if (change.error)
+        engine::Log::Warning("PluginManager_CloudServices:: OnUserChange - error: " + change.error->description);
+}
+
+void PluginManager::OnSavedDataChange(const engine::services::CloudDataChange&) { }
+
+void PluginManager::OnSynchronizeComplete(const engine::services::CloudSyncComplete& result)
+{
+    if (result.success)
+    {
+        m_checkInitLoadData = true;
+        const std::string value = m_services->Cloud().GetString(kSaveDataKey).value_or("");
+        if (value.empty())
+            AnswerLoad(eCallBackType::LoadDataNotExist, "");
+        else
+            AnswerLoad(eCallBackType::Success, value);
+        return;
+    }
+    AnswerLoad(eCallBackType::LoadDataFail, "");
+}
+
+void PluginManager::AnswerLoad(eCallBackType callbackType, const std::string& saveData)
+{
+    // Cleared before the call, so that a callback that asks again gets its own answer.
+    auto callback = std::exchange(m_onFinishedLoadDataCallback, nullptr);
+    if (callback)
+        callback(callbackType, saveData);
+}
+
+void PluginManager::AnswerSave(eCallBackType callbackType)
+{
+    auto callback = std::exchange(m_onFinishedSaveDataCallback, nullptr);
+    if (callback)
+        callback(callbackType);
+}
+
+void PluginManager::LoadDataFromServer(OnFinishedLoadDataCallback callback, bool isShowAlertPopup)
+{
+    m_onFinishedLoadDataCallback = std::move(callback);
+    if (!CheckNetwork(isShowAlertPopup))
+    {
+        AnswerLoad(eCallBackType::NetworkFail, "");
+        return;
+    }
+    if (GameManager::Instance().CheckCheating(false))
+    {
+        // The results have no value of their own for this; the load is refused as failed.
+        engine::Log::Warning("PluginManager_CloudServices:: LoadDataFromServer - cheating was detected in this run.");
+        AnswerLoad(eCallBackType::LoadDataFail, "");
+        return;
+    }
+    auto& cloud = m_services->Cloud();
+    if (!m_checkInitLoadData)
+    {
+        AnswerLoad(eCallBackType::LoadDataFail, "");
+        cloud.Synchronize();
+        return;
+    }
+    // Entries under other keys are no save: only the save's own value counts.
+    const std::string value = cloud.GetString(kSaveDataKey).value_or("");
+    if (value.empty())
+        AnswerLoad(eCallBackType::LoadDataNotExist, "");
+    else
+        AnswerLoad(eCallBackType::Success, value);
+}
+
+void PluginManager::SaveDataAtServer(OnFinishedSaveDataCallback callback, bool isShowAlertPopup)
+{
+    m_onFinishedSaveDataCallback = std::move(callback);
+    if (!CheckNetwork(isShowAlertPopup))
+    {
+        AnswerSave(eCallBackType::NetworkFail);
+        return;
+    }
+    if (GameManager::Instance().CheckCheating(false))
+    {
+        engine::Log::Warning("PluginManager_CloudServices:: SaveDataAtServer - cheating was detected in this run.");
+        AnswerSave(eCallBackType::LoadDataFail);
+        return;
+    }
+    if (!CheckConnectServer(isShowAlertPopup))
+    {
+        if (isShowAlertPopup)
+            Init_GameServices();
+        AnswerSave(eCallBackType::ConnectFail);
+        return;
+    }
+    const std::string document = GameManager::Instance().GetSaveData();
+    if (document.empty())
+    {
+        engine::Log::Warning("PluginManager_CloudServices:: SaveDataAtServer - there is no save to store.");
+        return;
+    }
+    auto& cloud = m_services->Cloud();
+    m_checkInitLoadData = false;
+    if (!cloud.SetString(kSaveDataKey, document))
+        engine::Log::Warning(
+            "PluginManager_CloudServices:: SaveDataAtServer - the save is not kept by the cloud store.");
+    cloud.Synchronize();
+}
