@@ -24,7 +24,7 @@ void Random::ResetInstance()
 {
     auto& r = Instance();
     r.Seed(kDefaultSeed);
-    r.m_script.clear();
+    r.ClearScript();
 }
 
 void Random::Seed(std::uint64_t seed)
@@ -35,6 +35,11 @@ void Random::Seed(std::uint64_t seed)
 void Random::Script(std::initializer_list<int> values)
 {
     m_script.insert(m_script.end(), values);
+}
+
+void Random::ScriptFloat(std::initializer_list<float> values)
+{
+    m_floatScript.insert(m_floatScript.end(), values);
 }
 
 // splitmix64: tiny, fast and the same everywhere.
@@ -70,6 +75,12 @@ float Random::RangeFloat(float min, float max)
 {
     if (max < min)
         return min;
+    if (!m_floatScript.empty())
+    {
+        const float value = m_floatScript.front();
+        m_floatScript.pop_front();
+        return std::clamp(value, min, max);
+    }
     const double unit = static_cast<double>(Next() >> 11) / static_cast<double>(1ULL << 53);
     return static_cast<float>(min + (max - min) * unit);
 }

@@ -8,8 +8,8 @@ namespace engine
 
 // The one source of random draws. Ranges are inclusive at both ends, as the game's
 // rules state them. Seeded runs are reproducible on every compiler (no std distributions).
-// Tests may script the next results of Range: a scripted value is returned as it is
-// when it lies in the asked range, and clamped into it otherwise.
+// Tests may script the next results of Range (and, apart, of RangeFloat): a scripted value
+// is returned as it is when it lies in the asked range, and clamped into it otherwise.
 class Random
 {
 public:
@@ -19,8 +19,13 @@ public:
 
     void Seed(std::uint64_t seed);
     void Script(std::initializer_list<int> values);
-    void ClearScript() { m_script.clear(); }
-    bool HasScript() const { return !m_script.empty(); }
+    void ScriptFloat(std::initializer_list<float> values);
+    void ClearScript()
+    {
+        m_script.clear();
+        m_floatScript.clear();
+    }
+    bool HasScript() const { return !m_script.empty() || !m_floatScript.empty(); }
 
     // A whole number from min to max, both included; min when max < min.
     int Range(int min, int max);
@@ -34,6 +39,7 @@ private:
 
     std::uint64_t m_state = 0;
     std::deque<int> m_script;
+    std::deque<float> m_floatScript;
 };
 
 } // namespace engine

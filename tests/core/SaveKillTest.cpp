@@ -25,14 +25,18 @@ using SaveKillTest = SaveTest;
     GameManager& g = GameManager::Instance();
     if (GuardedKeyStore::Store().HasKey("level"))
         g.LoadDataFromLocal();
-    const char ready = 'r';
-    (void)!write(readyFd, &ready, 1);
-    for (;;)
+    for (bool first = true;; first = false)
     {
         g.myPlayerInfo->AddMoney(1);
         g.AddGoodIcon(1);
         g.AddClickLowRankHardWorkCount();
         g.SaveGameData();
+        // Ready once a save of this round is in, so even a loaded machine saves every round.
+        if (first)
+        {
+            const char ready = 'r';
+            (void)!write(readyFd, &ready, 1);
+        }
     }
 }
 
@@ -96,10 +100,10 @@ TEST_F(SaveKillTest, ACareerSavedInALoopAndKilledAnywhereLoadsWhole)
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saver stopped by itself: " << status;
 
         const int saves = CheckCareer(dir.Str());
-        ASSERT_GE(saves, lastSaves) << "a committed save was lost";
+        ASSERT_GT(saves, lastSaves) << "a committed save was lost";
         lastSaves = saves;
     }
-    EXPECT_GT(lastSaves, 40) << "the saver hardly saved";
+    EXPECT_GE(lastSaves, 40) << "a round went by without a save";
     std::printf("40 kills, %d saves, every one whole\n", lastSaves);
 }
 

@@ -74,6 +74,13 @@ TEST(Random, ScriptedDrawsComeFirstAndChanceUsesTenthsOfAPercent)
     EXPECT_FALSE(r.Chance(30.0f)); // 301 > 300
     EXPECT_EQ(r.Range(1, 1000), 1000); // clamped into the range
     EXPECT_FALSE(r.HasScript());
+    // Floats have a script of their own, so scripted whole numbers stay where they were.
+    r.ScriptFloat({ 12.5f, 99.0f });
+    r.Script({ 4 });
+    EXPECT_FLOAT_EQ(r.RangeFloat(10.0f, 20.0f), 12.5f);
+    EXPECT_EQ(r.Range(1, 10), 4);
+    EXPECT_FLOAT_EQ(r.RangeFloat(10.0f, 20.0f), 20.0f);
+    EXPECT_FALSE(r.HasScript());
     engine::Random::ResetInstance();
 }
 

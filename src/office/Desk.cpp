@@ -1,0 +1,345 @@
+#include "office/Desk.h"
+
+#include "core/GameManager.h"
+#include "engine/Format.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TemplateRegistry.h"
+#include "engine/scene/World.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "office/OfficeLayout.h"
+#include "office/OfficeSound.h"
+#include "office/UpdateManager.h"
+#include "office/Work.h"
+#include "platform/LocalizeManager.h"
+
+namespace
+{
+
+constexpr const char* kWorkPath = "Prefabs/Work";
+// Work01 and Work04 have a lip that the next item covers.
+constexpr float kLipHeight = 7.0f;
+
+bool HasLip(const std::string& spriteName)
+{
+    return !spriteName.empty() && (spriteName.back() == '1' || spriteName.back() == '4');
+}
+
+float FrameTime()
+{
+    return engine::World::Instance().GetTime().DeltaTime();
+}
+
+PlayerInfo* Player()
+{
+    return GameManager::Instance().myPlayerInfo.get();
+}
+
+} // namespace
+
+Desk& Desk::Create(engine::GameObject& parent, eGrade ownerGrade)
+{
+    Desk* created = nullptr;
+    const int grade = static_cast<int>(ownerGrade);
+    parent.GetWorld().Instantiate(
+        [&](engine::GameObject& root)
+        {
+            OfficeLayout::PlaceDesk(root, grade);
+            auto& picture = root.AddComponent<engine::UISprite>();
+            picture.SetSpriteName(OfficeLayout::DeskSpriteName(grade));
+            picture.SizeToPicture(OfficeLayout::kPixelScale);
+
+            auto& group = root.AddChild("workGroup");
+            group.GetTransform().SetLocalPosition(OfficeLayout::WorkGroupPosition(grade));
+            group.GetTransform().SetDepth(1);
+
+            auto& label = root.AddChild("gradeLabel").AddComponent<engine::UILabel>();
+            label.GetTransform().SetLocalPosition({ 0, -20, 0 });
+            label.SetFontSize(OfficeLayout::kLabelFontSize);
+
+            auto& collider = root.AddComponent<engine::BoxCollider>();
+            collider.SetSize(static_cast<float>(picture.Width()), static_cast<float>(picture.Height()) + 40.0f);
+            collider.SetCenter({ 0, 20 });
+            auto& button = root.AddComponent<engine::UIButton>();
+
+            Desk& desk = root.AddComponent<Desk>();
+            desk.ownerGrade = ownerGrade;
+            desk.workGroup = &group;
+            desk.gradeLabel = &label;
+            desk.deskBtn = &button;
+            desk.deskBoxCollider = &collider;
+            button.SetOnClick([&desk] { desk.OnClickMyDesk(); });
+            created = &desk;
+        },
+        engine::Format("Desk{0:00}", grade), &parent);
+    return *created;
+}
+
+void Desk::Awake()
+{
+    const PlayerInfo* player = Player();
+    m_workSpeed = player ? static_cast<float>(player->workSpeed()) : 0.0f;
+    if (ownerGrade > eGrade::None && gradeLabel)
+        gradeLabel->SetText(
+            LocalizeManager::Instance().Get(engine::Format("GradeNameShort{0:00}", static_cast<int>(ownerGrade))));
+    EnableMyDeskObj(IsMyDesk());
+}
+
+void Desk::OnEnable()
+{
+    if (m_isRegistered)
+        return;
+    m_isRegistered = true;
+    UpdateManager::Instance().AddUpdateableObject(this);
+}
+
+bool Desk::IsMyDesk() const
+{
+    const PlayerInfo* player = Player();
+    return player && player->grade() == static_cast<int>(ownerGrade);
+}
+
+void Desk::EnableMyDeskObj(bool isMyDeskObj)
+{
+    if (deskBtn)
+        deskBtn->SetEnabled(isMyDeskObj);
+    if (deskBoxCollider)
+        deskBoxCollider->SetEnabled(isMyDeskObj);
+    if (!gradeLabel)
+        return;
+    if (isMyDeskObj)
+    {
+        gradeLabel->SetColor({ 0, 0, 0, 1 });
+        gradeLabel->SetEffectColor({ 1, 1, 1, 1 });
+        gradeLabel->SetOutline(true);
+    }
+    else
+    {
+        gradeLabel->SetColor({ 0.5f, 0.5f, 0.5f, 1 });
+        gradeLabel->SetOutline(false);
+    }
+}
+
+void Desk::ResetTimer()
+{
+    m_time = FrameTime();
+    m_passTime = m_time + m_workSpeed;
+}
+
+void Desk::Kw_OnUpdate()
+{
+    if (!m_isDoWork || GameManager::Instance().m_isGamePause)
+        return;
+    if (m_time <= m_passTime)
+    {
+        m_time += FrameTime();
+        return;
+    }
+    const PlayerInfo* player = Player();
+    if (!IsMyDesk())
+    {
+        if (const GradeData* data = GameManager::Instance().GetGradeData(ownerGrade))
+            AttackWork(data->lowRankWorkAbility());
+    }
+    else if (player && player->hp() > 0)
+        AttackWork(player->workAbility());
+    ResetTimer();
+}
+
+void Desk::DoWork()
+{
+    if (m_isDoWork || m_workCount <= 0)
+        return;
+    ResetTimer();
+    m_isDoWork = true;
+}
+
+void Desk::OnClickMyDesk()
+{
+    const GameManager& gm = GameManager::Instance();
+    if (gm.m_isGamePause || gm.m_isGameEnd || m_workCount <= 0)
+        return;
+    DoWork();
+    if (const PlayerInfo* player = Player(); player && player->hp() > 0)
+        AttackWork(player->touchWorkAbility());
+    if (m_clickMyDeskCallback)
+        m_clickMyDeskCallback();
+}
+
+void Desk::HardWorkLowRank()
+{
+    const GameManager& gm = GameManager::Instance();
+    if (gm.m_isEventStory && gm.m_eventStoryQuestionerGrade == static_cast<int>(ownerGrade))
+        return;
+    if (const GradeData* data = gm.GetGradeData(ownerGrade))
+        AttackWork(data->lowRankTouchWorkAbility());
+}
+
+void Desk::AttackWork(int attack)
+{
+    if (GameManager::Instance().m_isGamePause || m_workCount <= 0 || m_workCount > WorkObjectCount())
+        return;
+    Work* top = WorkAt(m_workCount - 1);
+    if (top && top->Attack(attack))
+        RemoveWork(1);
+}
+
+Work* Desk::WorkAt(int index) const
+{
+    return index >= 0 && index < WorkObjectCount() ? m_workList[static_cast<std::size_t>(index)].Get() : nullptr;
+}
+
+void Desk::AddWork(eGrade seniorGrade, int count, int remainHP)
+{
+    const int start = m_workCount;
+    m_workCount += count;
+    if (remainHP == -1 && IsMyDesk())
+        OfficeSound::PlayEffect(eEffectSoundType::AddWork);
+    m_isDoWork = false;
+    for (int p = start; p < start + count; ++p)
+    {
+        Work* work = WorkAt(p);
+        if (work)
+            work->GetGameObject().SetActive(true);
+        else if (p >= WorkObjectCount())
+            work = CreateWorkObj();
+        if (!work)
+            continue;
+        work->Init(p, ownerGrade, seniorGrade, remainHP);
+        PlaceWork(*work, p);
+    }
+}
+
+Work* Desk::CreateWorkObj()
+{
+    m_isDoWork = false;
+    engine::World& world = engine::World::Instance();
+    if (!engine::TemplateRegistry::Instance().Has(kWorkPath))
+    {
+        engine::Log::Warning("Desk:: CreateWorkObj - rawObj is Null. path: Prefabs/Work");
+        return nullptr;
+    }
+    engine::GameObject* workObj = world.Instantiate(kWorkPath, workGroup.Get());
+    if (!workObj)
+    {
+        engine::Log::Warning("Desk:: CreateWorkObj - workObj is Null.");
+        return nullptr;
+    }
+    Work* work = workObj->GetComponent<Work>();
+    if (work)
+        m_workList.emplace_back(work);
+    return work;
+}
+
+void Desk::PlaceWork(Work& work, int position)
+{
+    engine::Transform& transform = work.GetTransform();
+    transform.SetLocalPosition(m_nextPosition);
+    const bool mirrored = position != 0 && position % 3 == 0;
+    transform.SetLocalScale({ mirrored ? -1.0f : 1.0f, 1.0f, 1.0f });
+    const int r = engine::Random::Instance().Range(1, 5);
+    float height = 0.0f;
+    if (engine::UISprite* sprite = work.Sprite())
+    {
+        sprite->SetSpriteName(engine::Format("Work0{0}", r));
+        sprite->SizeToPicture(OfficeLayout::kPixelScale);
+        height = static_cast<float>(sprite->Height());
+    }
+    const float lip = (r == 1 || r == 4) ? kLipHeight : 0.0f;
+    m_nextPosition = { position % 2 == 1 ? 5.0f : -5.0f, m_nextPosition.y + height - lip, 0.0f };
+}
+
+void Desk::RemoveWork(int count)
+{
+    const GameManager& gm = GameManager::Instance();
+    if (gm.m_isGamePause || gm.m_eventStoryQuestionerGrade == static_cast<int>(ownerGrade))
+        return;
+    PlayerInfo* player = Player();
+    int newCount = m_workCount - count;
+    if (IsMyDesk() && player)
+    {
+        player->RemoveWork(count);
+        newCount = player->currWorkCount();
+    }
+    else if (player)
+        player->AddProcessingWorkCount(0.5f);
+    m_workCount = newCount;
+
+    int rewardMoney = 1;
+    int rewardExp = 1;
+    if (Work* gone = newCount >= 0 ? WorkAt(newCount) : nullptr)
+    {
+        gone->GetGameObject().SetActive(false);
+        rewardMoney = gone->rewardMoney();
+        rewardExp = gone->rewardExp();
+        const engine::UISprite* sprite = gone->Sprite();
+        const float height = sprite ? static_cast<float>(sprite->Height()) : 0.0f;
+        const float lip = sprite && HasLip(sprite->SpriteName()) ? kLipHeight : 0.0f;
+        m_nextPosition = { m_nextPosition.x, m_nextPosition.y - height + lip, 0.0f };
+    }
+    if (newCount <= 0)
+        m_isDoWork = false;
+    if (m_removeWorkCallback)
+        m_removeWorkCallback(ownerGrade, count, newCount, rewardMoney, rewardExp);
+}
+
+void Desk::RemoveAllWork()
+{
+    for (const auto& work : m_workList)
+        if (work)
+            engine::World::Instance().Destroy(work->GetGameObject());
+    m_workList.clear();
+}
+
+void Desk::Clear()
+{
+    m_isDoWork = false;
+    m_workCount = 0;
+    m_nextPosition = {};
+    RemoveAllWork();
+    EnableMyDeskObj(IsMyDesk());
+}
+
+void Desk::StartFeverTime()
+{
+    const PlayerInfo* player = Player();
+    const float workSpeed = player ? static_cast<float>(player->workSpeed()) : 0.0f;
+    m_workSpeed = (IsMyDesk() ? 0.5f : 0.4f) * workSpeed;
+}
+
+void Desk::EndFeverTime()
+{
+    const PlayerInfo* player = Player();
+    m_workSpeed = player ? static_cast<float>(player->workSpeed()) : 0.0f;
+}
+
+std::string Desk::GetWorkListStr() const
+{
+    const PlayerInfo* player = Player();
+    const int count = IsMyDesk() && player ? player->currWorkCount() : m_workCount;
+    if (count <= 0)
+        return {};
+    WorkListStr::Entry entry { static_cast<int>(ownerGrade), {} };
+    if (count <= WorkObjectCount())
+        for (int i = 0; i < count; ++i)
+            if (const Work* work = WorkAt(i))
+                entry.items.push_back({ work->HP(), static_cast<int>(work->seniorGrade()) });
+    return WorkListStr::ToText(entry);
+}
+
+void Desk::SetWorkListStr(const std::string& str)
+{
+    AddWorkItems(WorkListStr::ParseItems(str));
+}
+
+void Desk::AddWorkItems(const std::vector<WorkListStr::Item>& items)
+{
+    for (const WorkListStr::Item& item : items)
+        AddWork(static_cast<eGrade>(item.seniorGrade), 1, item.HP);
+    if (PlayerInfo* player = Player(); player && IsMyDesk())
+        player->SetCurrWorkCount(m_workCount);
+}

@@ -1,0 +1,49 @@
+#include "office/Work.h"
+
+#include "core/GameManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TemplateRegistry.h"
+#include "engine/ui/UISprite.h"
+
+#include <algorithm>
+
+namespace
+{
+const engine::TemplateRegistration s_template("Prefabs/Work", &Work::BuildTemplate);
+}
+
+void Work::BuildTemplate(engine::GameObject& root)
+{
+    // The desk names and sizes the picture when it places the item.
+    root.AddComponent<engine::UISprite>();
+    root.AddComponent<Work>();
+}
+
+void Work::Init(int index, eGrade ownerGrade, eGrade seniorGrade, int remainHP)
+{
+    m_index = index;
+    m_ownerGrade = ownerGrade;
+    m_seniorGrade = seniorGrade;
+    const GameManager& gm = GameManager::Instance();
+    const GradeData* data = gm.GetGradeData(seniorGrade);
+    m_rewardMoney = data ? data->rewardMoney() : 0;
+    m_rewardExp = data ? data->rewardExp() : 0;
+    m_HP = remainHP;
+    if (remainHP == -1)
+    {
+        const bool handedDown = gm.myPlayerInfo && static_cast<int>(seniorGrade) == gm.myPlayerInfo->grade();
+        m_HP = data ? (handedDown ? data->lowRankWorkHP() : data->workHP()) : 0;
+    }
+}
+
+bool Work::Attack(int attack)
+{
+    const bool removed = m_HP - attack < 0;
+    m_HP = std::max(0, m_HP - attack);
+    return removed;
+}
+
+engine::UISprite* Work::Sprite() const
+{
+    return GetGameObject().GetComponent<engine::UISprite>();
+}

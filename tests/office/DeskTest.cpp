@@ -1,0 +1,253 @@
+#include "office/Desk.h"
+
+#include "OfficeTestSupport.h"
+#include "engine/Log.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UISprite.h"
+#include "office/Work.h"
+#include "office/WorkListStr.h"
+
+#include <array>
+#include <vector>
+
+namespace
+{
+
+class DeskTest : public OfficeTest
+{
+protected:
+    void SetUp() override
+    {
+        OfficeTest::SetUp();
+        engine::GameObject& office = world.CreateObject("Office");
+        for (int g = 1; g <= 12; ++g)
+            desks[static_cast<std::size_t>(g - 1)] = &Desk::Create(office, static_cast<eGrade>(g));
+        harness.Step();
+    }
+
+    Desk& DeskOf(int grade) { return *desks[static_cast<std::size_t>(grade - 1)]; }
+    std::vector<int> PileHP(int grade)
+    {
+        std::vector<int> hp;
+        for (int i = 0; i < DeskOf(grade).workCount(); ++i)
+            hp.push_back(DeskOf(grade).WorkAt(i)->HP());
+        return hp;
+    }
+
+    std::array<Desk*, 12> desks {};
+};
+
+struct Removal
+{
+    eGrade grade;
+    int count;
+    int remain;
+    int money;
+    int exp;
+};
+
+TEST_F(DeskTest, HitsRemoveAnItemOnlyWhenTheyGoPastZero)
+{
+    Desk& desk = DeskOf(1);
+    desk.AddWork(eGrade::Employee, 1, 5);
+    std::vector<Removal> removals;
+    desk.SetRemoveWorkCallback([&](eGrade g, int c, int r, int m, int e) { removals.push_back({ g, c, r, m, e }); });
+
+    desk.AttackWork(5);
+    EXPECT_EQ(PileHP(1), std::vector<int> { 0 }) << "brought to exactly 0 it stays";
+    desk.AttackWork(0);
+    EXPECT_EQ(desk.workCount(), 1) << "a hit for 0 at HP 0 removes nothing";
+    desk.AttackWork(1);
+    EXPECT_EQ(desk.workCount(), 0);
+    ASSERT_EQ(removals.size(), 1u);
+    // Rewards from the row of the grade that handed it over (grade 3: pay 3, exp 6).
+    EXPECT_EQ(removals[0].grade, eGrade::Intern);
+    EXPECT_EQ(removals[0].remain, 0);
+    EXPECT_EQ(removals[0].money, 3);
+    EXPECT_EQ(removals[0].exp, 6);
+    EXPECT_FALSE(desk.WorkAt(0)->GetGameObject().ActiveSelf()) << "kept for reuse";
+    desk.AddWork(eGrade::Employee, 1, 0);
+    desk.RemoveWork(1);
+    EXPECT_EQ(Player().processingWorkCount(), 1) << "half a point per removal call on another desk";
+}
+
+TEST_F(DeskTest, FreshItemsTakeTheHandedDownHPOnlyFromThePlayer)
+{
+    DeskOf(1).AddWork(eGrade::Employee, 1, -1); // the player's grade 3
+    DeskOf(1).AddWork(eGrade::Manager, 1, -1);
+    EXPECT_EQ(PileHP(1), (std::vector<int> { 2, 3 }));
+}
+
+TEST_F(DeskTest, ThePlayersDeskHitsPerTapOnlyWithHPButAlwaysReportsTheTap)
+{
+    Desk& desk = DeskOf(3);
+    Player().AddWork(2);
+    desk.AddWork(eGrade::Manager, 2, 9);
+    int taps = 0;
+    desk.SetClickMyDeskCallback([&] { ++taps; });
+
+    desk.OnClickMyDesk();
+    EXPECT_EQ(PileHP(3), (std::vector<int> { 9, 7 }));
+    EXPECT_TRUE(desk.isDoWork());
+    Player().MinusHP(1000);
+    desk.OnClickMyDesk();
+    EXPECT_EQ(PileHP(3), (std::vector<int> { 9, 7 }));
+    EXPECT_EQ(taps, 2);
+
+    Registry().SetGamePause();
+    desk.OnClickMyDesk();
+    Registry().SetGameResume();
+    Registry().SetGameEnd(true);
+    desk.OnClickMyDesk();
+    EXPECT_EQ(taps, 2) << "no tap while paused or after the end";
+}
+
+TEST_F(DeskTest, TheTimerHitsEveryIntervalAndFeverShortensIt)
+{
+    Desk& low = DeskOf(1);
+    low.AddWork(eGrade::Employee, 1, 10);
+    RunFor(4.0f);
+    EXPECT_EQ(PileHP(1), std::vector<int> { 10 }) << "a pile stands until somebody starts it";
+    low.DoWork();
+    RunFor(3.1f);
+    EXPECT_EQ(PileHP(1), std::vector<int> { 9 });
+    Registry().SetGamePause();
+    RunFor(6.0f);
+    Registry().SetGameResume();
+    EXPECT_EQ(PileHP(1), std::vector<int> { 9 }) << "a pause stops the timer";
+
+    low.StartFeverTime();
+    EXPECT_FLOAT_EQ(low.workSpeed(), 1.2f);
+    DeskOf(3).StartFeverTime();
+    EXPECT_FLOAT_EQ(DeskOf(3).workSpeed(), 1.5f);
+    low.EndFeverTime();
+    EXPECT_FLOAT_EQ(low.workSpeed(), 3.0f);
+}
+
+TEST_F(DeskTest, ThePlayersDeskMakesNoAutomaticHitAtZeroHP)
+{
+    Desk& desk = DeskOf(3);
+    Player().AddWork(1);
+    desk.AddWork(eGrade::Manager, 1, 9);
+    desk.DoWork();
+    RunFor(3.1f);
+    EXPECT_EQ(PileHP(3), std::vector<int> { 8 });
+    Player().MinusHP(1000);
+    RunFor(6.5f);
+    EXPECT_EQ(PileHP(3), std::vector<int> { 8 });
+}
+
+TEST_F(DeskTest, TheOwnersOpenStoryHoldsTheLastItemUntilItEnds)
+{
+    Desk& desk = DeskOf(2);
+    desk.AddWork(eGrade::Employee, 1, 0);
+    Registry().SetEventStory(true);
+    Registry().SetEventStoryQuestionerGrade(2);
+    desk.HardWorkLowRank();
+    desk.AttackWork(3);
+    EXPECT_EQ(desk.workCount(), 1);
+    Registry().SetEventStory(false);
+    Registry().SetEventStoryQuestionerGrade(0);
+    desk.HardWorkLowRank();
+    EXPECT_EQ(desk.workCount(), 0);
+}
+
+TEST_F(DeskTest, PilesZigZagUpwardsAndFallBackWhenWorkGoes)
+{
+    Desk& desk = DeskOf(1);
+    desk.AddWork(eGrade::Employee, 7, 1);
+    float y = 0.0f;
+    for (int p = 0; p < 7; ++p)
+    {
+        const Work& work = *desk.WorkAt(p);
+        const engine::Transform& t = work.GetTransform();
+        EXPECT_EQ(t.LocalScale().x, (p == 3 || p == 6) ? -1.0f : 1.0f) << p;
+        EXPECT_EQ(t.LocalPosition().x, p == 0 ? 0.0f : (p % 2 == 1 ? -5.0f : 5.0f)) << p;
+        EXPECT_FLOAT_EQ(t.LocalPosition().y, y) << p;
+        const engine::UISprite& sprite = *work.Sprite();
+        EXPECT_FALSE(sprite.IsMissing()) << sprite.SpriteName();
+        const char last = sprite.SpriteName().back();
+        y += static_cast<float>(sprite.Height()) - (last == '1' || last == '4' ? 7.0f : 0.0f);
+    }
+    EXPECT_FLOAT_EQ(desk.nextPosition().y, y);
+
+    const engine::Vec3 beforeTop = desk.WorkAt(6)->GetTransform().LocalPosition();
+    desk.AttackWork(2);
+    EXPECT_FLOAT_EQ(desk.nextPosition().y, beforeTop.y);
+    desk.AddWork(eGrade::Employee, 1, 1);
+    EXPECT_EQ(desk.WorkObjectCount(), 7) << "the removed item's object is reused";
+    EXPECT_FLOAT_EQ(desk.WorkAt(6)->GetTransform().LocalPosition().y, beforeTop.y);
+
+    desk.Clear();
+    EXPECT_EQ(desk.WorkObjectCount(), 0);
+    EXPECT_EQ(desk.workCount(), 0);
+}
+
+TEST_F(DeskTest, WorkListStringRoundTripsTheOffice)
+{
+    Player().AddWork(2);
+    DeskOf(3).AddWork(eGrade::AssistantManager, 1, 12);
+    DeskOf(3).AddWork(eGrade::AssistantManager, 1, 7);
+    DeskOf(1).AddWork(eGrade::Employee, 1, 5);
+    const std::string text = WorkListStr::GetWorListStr(desks);
+    EXPECT_EQ(text, "1,5=3&3,12=4,7=4");
+
+    Registry().SetGameEnd(true);
+    EXPECT_EQ(WorkListStr::GetWorListStr(desks), "");
+    Registry().SetGameEnd(false);
+
+    for (Desk* desk : desks)
+        desk->Clear();
+    Player().ResetCurrWorkCount();
+    EXPECT_EQ(WorkListStr::GetWorListStr(desks), "");
+    WorkListStr::SetWorkListStr(desks, text);
+    EXPECT_EQ(WorkListStr::GetWorListStr(desks), text);
+    EXPECT_EQ(Player().currWorkCount(), 2);
+    EXPECT_TRUE(DeskOf(1).isDoWork());
+    EXPECT_EQ(DeskOf(1).WorkAt(0)->rewardMoney(), 3) << "rewards follow the senior grade's row";
+}
+
+TEST_F(DeskTest, DamagedWorkListEntriesAreSkippedWithAWarning)
+{
+    struct Case
+    {
+        const char* text;
+        std::vector<int> grade2HP;
+        std::size_t warnings;
+    };
+    const Case cases[] = {
+        { "2,9=3,4=3", { 9, 4 }, 0 },
+        { "2,x=3,4=3", { 4 }, 1 },
+        { "2,9=3,4=y,,5", { 9 }, 3 },
+        { "two,9=3&2,1=3", { 1 }, 1 },
+        { "13,9=3&0,1=1&2,6=3", { 6 }, 2 },
+        { "2,9=13", {}, 1 },
+        { "&2,8=3&", { 8 }, 2 },
+        { "2,99999999999=3", {}, 1 },
+    };
+    for (const Case& c : cases)
+    {
+        DeskOf(2).Clear();
+        engine::LogCapture log;
+        WorkListStr::SetWorkListStr(desks, c.text);
+        EXPECT_EQ(PileHP(2), c.grade2HP) << c.text;
+        EXPECT_EQ(log.Warnings().size(), c.warnings) << c.text;
+    }
+}
+
+TEST_F(DeskTest, AnEntryForADeskTheOfficeLacksIsSkipped)
+{
+    std::array<Desk*, 2> fewer { desks[0], desks[1] };
+    engine::LogCapture log;
+    WorkListStr::SetWorkListStr(fewer, "1,2=3&5,3=6");
+    EXPECT_EQ(PileHP(1), std::vector<int> { 2 });
+    EXPECT_EQ(log.Warnings(), std::vector<std::string> { "WorkListStr:: SetWorkListStr - desk is null. grade: 5" });
+}
+
+TEST_F(DeskTest, OnlyThePlayersDeskTakesTaps)
+{
+    for (int g = 1; g <= 12; ++g)
+        EXPECT_EQ(DeskOf(g).deskBtn->Enabled(), g == 3) << g;
+}
+
+} // namespace

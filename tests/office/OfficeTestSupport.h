@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/GameManager.h"
+#include "core/TextLookup.h"
+#include "engine/Paths.h"
+#include "engine/Random.h"
+#include "engine/scene/World.h"
+#include "engine/testing/Harness.h"
+#include "office/UpdateManager.h"
+#include "platform/LocalizeManager.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+// An office without its controller: the shipped art, a registry with small round tables and
+// a player at a chosen grade. Frames run the way the office scene runs them: the world, then
+// the office's own ticks.
+class OfficeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        GameManager::ResetInstance();
+        UpdateManager::ResetInstance();
+        engine::Random::ResetInstance();
+        TextLookup::Reset();
+        engine::Paths::SetResourceDir(ORLUMET_RES_DIR);
+        LocalizeManager::ResetInstance();
+        LocalizeManager::Instance().SetLanguage(LocalizeManager::Language::English);
+        LocalizeManager::Instance().Init();
+        LocalizeManager::Instance().LoadLocalization();
+        AddGrades();
+        MakePlayer(3);
+    }
+    void TearDown() override
+    {
+        UpdateManager::ResetInstance();
+        engine::Random::ResetInstance();
+        GameManager::ResetInstance();
+    }
+
+    static GameManager& Registry() { return GameManager::Instance(); }
+    static PlayerInfo& Player() { return *Registry().myPlayerInfo; }
+
+    // Grade g: room for 4 + g items, work HP 3, handed-down HP 2, pay g and exp 2 g, asks for
+    // help after 20 to 30 s; its coworker hits 1, spurred hits 2.
+    static void AddGrades()
+    {
+        for (int g = 1; g <= 12; ++g)
+            Registry().AddGradeData(g,
+                std::make_shared<GradeData>(g, 4 + g, 100 * g, 3, g, 2 * g, 50, 1000,
+                    "Character_Grade" + std::string(g < 10 ? "0" : "") + std::to_string(g) + "_{0}", 20, 30, 2, 1, 3, 2,
+                    2, 30));
+    }
+    // A player at a grade with 100 HP, a work speed of 3 s, hitting 1 by itself and 2 per tap.
+    static void MakePlayer(int grade, int hp = 100)
+    {
+        Registry().myPlayerInfo = std::make_unique<PlayerInfo>(1, grade, 0, 0, 0, hp, 2.0f, 0, 3, 10, 0, 0, 3, 50.0f,
+            0.0f, 1, 0, 0, 0, 0, grade, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        Player().AddWorkAbility(1);
+        Player().AddTouchWorkAbility(2);
+    }
+
+    void Frame(float dt = engine::Harness::kFrameTime)
+    {
+        harness.Step(1, dt);
+        UpdateManager::Instance().Kw_OnUpdate();
+    }
+    void RunFor(float seconds, float dt = engine::Harness::kFrameTime)
+    {
+        for (float t = 0.0f; t < seconds; t += dt)
+            Frame(dt);
+    }
+
+    engine::Harness harness { OfficeHarnessOptions() };
+    engine::World& world = harness.GetWorld();
+
+private:
+    static engine::HarnessOptions OfficeHarnessOptions()
+    {
+        engine::HarnessOptions options;
+        options.resourceDir = ORLUMET_RES_DIR;
+        return options;
+    }
+};
