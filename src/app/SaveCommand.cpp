@@ -1,5 +1,7 @@
 // "orlumet save": look at, export, import and check the player's saved career.
 #include "app/Command.h"
+#include "app/SaveTools.h"
+#include "core/CloudSaveRule.h"
 #include "core/GameManager.h"
 #include "core/GuardedKeyStore.h"
 #include "core/SaveBackups.h"
@@ -36,21 +38,6 @@ std::string Trimmed(std::string text)
     text.erase(end == std::string::npos ? 0 : end + 1);
     const auto begin = text.find_first_not_of(" \t\r\n");
     return begin == std::string::npos ? std::string() : text.substr(begin);
-}
-
-// The tables a career is made of; the save tools need no stories or texts.
-bool LoadProgressionTables()
-{
-    XMLManager& xml = XMLManager::Instance();
-    for (const TableLoad& load : { xml.LoadGradeData(), xml.LoadSubGradeData(), xml.LoadRetirementData(),
-             xml.LoadInitPlayerData(), xml.LoadUpgradeHPData(), xml.LoadUpgradeWorkData(), xml.LoadUpgradeTalkingData(),
-             xml.LoadUpgradeLeaderShpData(), xml.LoadEtcData() })
-        if (load.error)
-        {
-            std::fprintf(stderr, "%s\n", load.error->Describe().c_str());
-            return false;
-        }
-    return true;
 }
 
 std::string GradeNameKey(int number)
@@ -128,7 +115,8 @@ public:
         const std::string dataDir = engine::Paths::DataDir();
         if (m_backups->parsed())
             return ListBackups(dataDir);
-        if (!OpenStore(dataDir))
+        bool recovered = false;
+        if (!OpenSaveStore(dataDir, recovered))
             return kBadInput;
         if (m_verify->parsed())
             return Verify();
@@ -163,22 +151,6 @@ private:
         return m_app;
     }
 
-    static bool OpenStore(const std::string& dataDir)
-    {
-        const engine::StoreOpenResult opened = GuardedKeyStore::OpenStore(dataDir);
-        if (opened.status == engine::StoreOpenStatus::RecoveredFromDamage)
-            std::fprintf(stderr,
-                "%s\nThe career starts from the beginning. To bring one back, list the backups with "
-                "\"orlumet save backups\" and import one with \"orlumet save import FILE\".\n",
-                opened.message.c_str());
-        else if (opened.status != engine::StoreOpenStatus::Opened)
-        {
-            std::fprintf(stderr, "%s\n", opened.message.c_str());
-            return false;
-        }
-        return true;
-    }
-
     int Export(GameManager& g) const
     {
         const std::string document = g.GetSaveData();
@@ -207,20 +179,19 @@ private:
             return kBadInput;
         }
         GameManager& g = GameManager::Instance();
-        if (!g.LoadDataFromServer(Trimmed(*text)))
+        switch (ReplaceLocalSave(g, Trimmed(*text)))
         {
+        case ReplaceLocalSaveResult::NotASave:
             std::fprintf(stderr,
                 "%s is not a saved career of this game (it does not decrypt, does not parse, or names a grade the "
                 "game does not have). The local save is unchanged.\n",
                 m_file.c_str());
             return kBadInput;
-        }
-        // One flush: the old keys go and the new ones come in the same transaction.
-        g.ClearSaveData();
-        if (!g.SaveGameData())
-        {
+        case ReplaceLocalSaveResult::NotWritten:
             std::fprintf(stderr, "The save could not be written; the local save is unchanged.\n");
             return kCheckFailed;
+        case ReplaceLocalSaveResult::Replaced:
+            break;
         }
         const PlayerInfo& p = *g.myPlayerInfo;
         std::printf("Imported: level %d, grade %d, money %d.\n", p.level(), p.grade(), p.money());

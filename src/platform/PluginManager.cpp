@@ -5,6 +5,9 @@
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/app/Application.h"
+#include "platform/LocalizeManager.h"
+#include "ui/CommonPopup.h"
+#include "ui/PopupManager.h"
 
 namespace
 {
@@ -45,6 +48,18 @@ std::unique_ptr<engine::services::PlatformServices> PluginManager::CreateDesktop
 void PluginManager::SetServices(std::unique_ptr<engine::services::PlatformServices> services)
 {
     m_services = std::move(services);
+    InstallNetworkCheck();
+}
+
+void PluginManager::InstallNetworkCheck()
+{
+    // Through the instance, so that the registry never holds on to a facade that tests replaced.
+    GameManager::Instance().SetNetworkCheck(
+        []
+        {
+            auto* services = PluginManager::Instance().Services();
+            return services && services->Network().IsReachable();
+        });
 }
 
 void PluginManager::Pump()
@@ -53,14 +68,16 @@ void PluginManager::Pump()
         m_services->Pump();
 }
 
-bool PluginManager::CheckNetwork(bool /*isShowAlertPopup*/) const
+bool PluginManager::CheckNetwork(bool isShowAlertPopup) const
 {
-    return m_services && m_services->Network().IsReachable();
+    const bool reachable = GameManager::Instance().CheckNetwork(isShowAlertPopup);
+    return reachable && m_services;
 }
 
 void PluginManager::Init()
 {
     m_isAlreadySettingNoti = false;
+    InstallNetworkCheck();
     if (!CheckNetwork(false))
         return;
     Init_GameServices();
@@ -116,7 +133,11 @@ bool PluginManager::CheckConnectServer(bool isShowAlertPopup)
 {
     if (!engine::Application::IsIOS() && !engine::Application::IsAndroid())
         return true;
-    (void)isShowAlertPopup;
+    if (!m_checkConnect && isShowAlertPopup)
+        if (auto* popup = PopupManager::Instance().Show<CommonPopup>(false))
+            popup->Init("",
+                LocalizeManager::Instance().Get(
+                    engine::Application::IsIOS() ? "AppStoreConnectionError" : "GooglePlayConnectionError"));
     return m_checkConnect;
 }
 

@@ -122,8 +122,10 @@ private:
     void OnFinishedScheduledNotifications(const engine::services::ServiceResult& error);
     void OnShareComplete(bool success, const std::string& error);
 
-    // The registry's network test; false without services.
+    // The registry's network test (with its notice when asked); false without services.
     bool CheckNetwork(bool isShowAlertPopup) const;
+    // Makes the registry's network test ask these services.
+    static void InstallNetworkCheck();
     // Network, sign-in and no tampering: what every report and view needs.
     bool CanReport();
     // The achievements and leaderboards the game defines, for the game services.

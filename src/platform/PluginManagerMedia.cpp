@@ -6,6 +6,8 @@
 #include "engine/app/Application.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
+#include "ui/CommonPopup.h"
+#include "ui/PopupManager.h"
 
 namespace
 {
@@ -79,6 +81,7 @@ void PluginManager::SNSShareEtc(const Texture& texture)
 
 void PluginManager::ShowSNSFailPopup()
 {
-    // The "Alert" / "SNSFail" notice comes with the popup framework.
-    engine::Log::Warning("PluginManager_Media:: ShowSNSFailPopup - sharing is not available.");
+    const LocalizeManager& texts = LocalizeManager::Instance();
+    if (auto* popup = PopupManager::Instance().Show<CommonPopup>(false))
+        popup->Init(texts.Get("Alert"), texts.Get("SNSFail"));
 }

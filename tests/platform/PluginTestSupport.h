@@ -7,6 +7,7 @@
 #include "platform/PluginManager.h"
 #include "support/TempDir.h"
 
+#include <fstream>
 #include <vector>
 
 // The facade over fake services, on the shipped tables with a career in memory.

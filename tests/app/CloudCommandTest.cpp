@@ -1,0 +1,222 @@
+#include "../core/SaveTestSupport.h"
+#include "core/SaveBackups.h"
+#include "support/TempDir.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct RunResult
+{
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Two machines: data folders that share one cloud folder.
+class CloudCommandTest : public SaveTest
+{
+protected:
+    // orlumet cloud ARGS on a data folder and the shared cloud folder.
+    RunResult Cloud(const std::string& args, const TempDir& dataDir, const std::string& cloudDir = "")
+    {
+        const std::string out = (m_scratch.Path() / "out.txt").string();
+        const std::string err = (m_scratch.Path() / "err.txt").string();
+        const std::string command = std::string(ORLUMET_BINARY) + " cloud " + args + " --data-dir " + dataDir.Str()
+            + " --cloud-dir " + (cloudDir.empty() ? m_cloud.Str() : cloudDir) + " --res-dir " ORLUMET_RES_DIR " >" + out
+            + " 2>" + err;
+        const int status = std::system(command.c_str());
+        return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err) };
+    }
+
+    // Saves the registry's career in a data folder's store, which is closed again.
+    static void SaveIn(const TempDir& dataDir)
+    {
+        ASSERT_TRUE(GuardedKeyStore::OpenStore(dataDir.Str()).store == nullptr);
+        ASSERT_TRUE(Registry().SaveGameData());
+        GuardedKeyStore::Reset();
+    }
+
+    // A career in a data folder: MakeCareer's, at the given level and money.
+    static void CareerIn(const TempDir& dataDir, int level, int money)
+    {
+        Restart();
+        MakeCareer();
+        PlayerInfo& p = Player();
+        p.AddLevel(level - p.level());
+        p.AddMoney(money - p.money());
+        SaveIn(dataDir);
+    }
+
+    // The career of a data folder as its cloud document, without the save time.
+    static std::string LocalOf(const TempDir& dataDir)
+    {
+        Restart();
+        GuardedKeyStore::OpenStore(dataDir.Str());
+        Registry().LoadDataFromLocal();
+        auto document = nlohmann::ordered_json::parse(Document());
+        GuardedKeyStore::Reset();
+        document.erase("saveTime");
+        return document.dump();
+    }
+
+    fs::path CloudFile() const { return m_cloud.Path() / "TessalineSaveData.kv"; }
+
+    TempDir m_scratch;
+    TempDir m_cloud;
+};
+
+TEST_F(CloudCommandTest, PushThenPullMovesACareerToAnotherMachine)
+{
+    TempDir first;
+    TempDir second;
+    CareerIn(first, 7, 123456);
+    const RunResult pushed = Cloud("push", first);
+    ASSERT_EQ(pushed.status, 0) << pushed.err;
+    EXPECT_EQ(pushed.out, "Pushed: level 7, grade 5, money 123456 to " + m_cloud.Str() + ".\n");
+    EXPECT_TRUE(fs::exists(CloudFile()));
+
+    const RunResult status = Cloud("status", second);
+    ASSERT_EQ(status.status, 0) << status.err;
+    EXPECT_NE(status.out.find("Signed in: yes\nSynchronised: yes\n"), std::string::npos) << status.out;
+    EXPECT_NE(status.out.find("Local save: level 1, grade 1, money 0\n"), std::string::npos) << status.out;
+    EXPECT_NE(status.out.find("Cloud save: level 7, grade 5, money 123456, saved "), std::string::npos) << status.out;
+    EXPECT_NE(status.out.find("a pull takes it"), std::string::npos) << status.out;
+
+    const RunResult pulled = Cloud("pull", second);
+    ASSERT_EQ(pulled.status, 0) << pulled.err;
+    EXPECT_EQ(pulled.out,
+        "Took the cloud's career (level 7, grade 5, money 123456) in place of the local one (level 1, grade 1, money "
+        "0).\n");
+    EXPECT_EQ(LocalOf(second), LocalOf(first));
+}
+
+TEST_F(CloudCommandTest, PullTakesTheCloudOnlyWhenTheLocalCareerIsNotAsFar)
+{
+    struct Case
+    {
+        const char* name;
+        int localLevel;
+        int localMoney;
+        bool force;
+        bool taken;
+    };
+    // The cloud's career: level 7, money 5000.
+    const Case cases[] = {
+        { "equal", 7, 5000, false, false },
+        { "local further", 9, 9000, false, false },
+        { "cloud ahead in money only", 9, 4000, false, true },
+        { "cloud ahead in level only", 3, 9000, false, true },
+        { "forced", 9, 9000, true, true },
+    };
+    TempDir cloudCareer;
+    CareerIn(cloudCareer, 7, 5000);
+    ASSERT_EQ(Cloud("push", cloudCareer).status, 0);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TempDir local;
+        CareerIn(local, c.localLevel, c.localMoney);
+        const std::string before = LocalOf(local);
+        const RunResult pulled = Cloud(c.force ? "pull --force" : "pull", local);
+        EXPECT_EQ(pulled.status, 0) << pulled.err;
+        EXPECT_EQ(LocalOf(local), c.taken ? LocalOf(cloudCareer) : before);
+        EXPECT_EQ(pulled.out.starts_with("Took the cloud's career"), c.taken) << pulled.out;
+        // The career given up is kept as a backup.
+        EXPECT_EQ(SaveBackups::List(local.Str()).size(), c.taken ? 1u : 0u);
+    }
+}
+
+TEST_F(CloudCommandTest, APulledCareerKeepsNoEndingsOfTheOldOne)
+{
+    TempDir cloudCareer;
+    Restart();
+    MakeCareer();
+    Player().AddLevel(10);
+    Registry().SetMyRetirements("");
+    Registry().SetTutorialCheckList("");
+    Registry().SetMySubGradeList("");
+    SaveIn(cloudCareer);
+    ASSERT_EQ(Cloud("push", cloudCareer).status, 0);
+
+    TempDir local;
+    CareerIn(local, 1, 0);
+    ASSERT_EQ(Cloud("pull", local).status, 0);
+    EXPECT_EQ(LocalOf(local), LocalOf(cloudCareer));
+}
+
+TEST_F(CloudCommandTest, ErrorsExitWithTwoAndChangeNothing)
+{
+    TempDir local;
+    CareerIn(local, 4, 100);
+    const std::string before = LocalOf(local);
+    struct Case
+    {
+        const char* name;
+        std::string args;
+        std::string cloudDir;
+        std::string message;
+    };
+    const std::string missing = (m_scratch.Path() / "unmounted").string();
+    const Case cases[] = {
+        { "no command", "", "", "" },
+        { "unknown command", "sync", "", "" },
+        { "empty cloud", "pull", "", "holds no save" },
+        { "missing folder", "pull", missing, "is missing or cannot be written" },
+        { "missing folder", "push", missing, "is missing or cannot be written" },
+        { "missing folder", "status", missing, "is missing or cannot be written" },
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name + (" " + c.args));
+        const RunResult run = Cloud(c.args, local, c.cloudDir);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(LocalOf(local), before);
+    }
+    EXPECT_FALSE(fs::exists(missing));
+    EXPECT_FALSE(fs::exists(CloudFile()));
+}
+
+TEST_F(CloudCommandTest, ADamagedCloudFileIsNotPulled)
+{
+    TempDir other;
+    CareerIn(other, 9, 9000);
+    ASSERT_EQ(Cloud("push", other).status, 0);
+    std::ofstream(CloudFile(), std::ios::trunc) << "damaged";
+
+    TempDir local;
+    CareerIn(local, 1, 0);
+    const std::string before = LocalOf(local);
+    const RunResult pulled = Cloud("pull --force", local);
+    EXPECT_EQ(pulled.status, 2);
+    EXPECT_NE(pulled.err.find("could not be read; nothing changed"), std::string::npos) << pulled.err;
+    EXPECT_EQ(LocalOf(local), before);
+    EXPECT_EQ(Cloud("status", local).status, 2);
+}
+
+TEST_F(CloudCommandTest, AnEmptyDataFolderPushesNothing)
+{
+    TempDir other;
+    CareerIn(other, 9, 9000);
+    ASSERT_EQ(Cloud("push", other).status, 0);
+    const std::string cloud = ReadFile(CloudFile());
+
+    TempDir empty;
+    const RunResult pushed = Cloud("push", empty);
+    EXPECT_EQ(pushed.status, 2);
+    EXPECT_NE(pushed.err.find("There is no saved career"), std::string::npos) << pushed.err;
+    EXPECT_EQ(ReadFile(CloudFile()), cloud);
+}
+
+} // namespace
