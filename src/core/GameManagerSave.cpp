@@ -306,7 +306,7 @@ std::optional<SaveDataSummary> GameManager::ReadSaveDataSummary(const std::strin
     const auto state = DecryptDocument(str);
     if (!state)
         return std::nullopt;
-    return SaveDataSummary { state->level, state->grade, state->money, state->saveTime };
+    return SaveDataSummary { state->level, state->grade, state->money, state->saveTime, state->subGrade };
 }
 
 bool GameManager::SaveBackup()
