@@ -77,8 +77,8 @@ void KwTest::BuildTemplate(engine::GameObject& root)
     {
         const float x = kLeftX + static_cast<float>(i % 2) * (kButtonWidth + 10);
         const float y = kTopY - static_cast<float>(i / 2) * (kButtonHeight + 10);
-        engine::UIButton& button = PopupLayout::AddButton(root, std::string("btn") + kButtons[i].caption, "Btn_Grey",
-            kButtonWidth, kButtonHeight, { x, y, 0.0f });
+        engine::UIButton& button = PopupLayout::AddButton(
+            root, std::string("btn") + kButtons[i].caption, "Btn_Grey", kButtonWidth, kButtonHeight, { x, y, 0.0f });
         PopupLayout::ButtonLabel(button).SetText(kButtons[i].caption);
         BindClick(button, test, kButtons[i].handler);
     }

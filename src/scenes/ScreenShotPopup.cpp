@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UISprite.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
 #include "scenes/ButtonBinding.h"
@@ -19,6 +20,7 @@ constexpr float kPreviewY = -60.0f;
 constexpr int kButtonWidth = 150;
 constexpr int kButtonHeight = 90;
 constexpr float kButtonX = 215.0f;
+constexpr int kFrameMargin = 30;
 
 // The share services take RGBA bytes.
 PluginManager::Texture ToShareTexture(const engine::Picture& picture)
@@ -55,9 +57,9 @@ void ScreenShotPopup::BuildTemplate(engine::GameObject& root)
     auto& popup = root.AddComponent<ScreenShotPopup>();
     AddDim(root);
     popup.m_title = &AddPanel(root, kPanelWidth, kPanelHeight);
-    popup.m_desc = &AddLabel(root, "m_desc", kTextSize, kInk, { 0.0f, kPanelHeight * 0.5f - 140.0f, 0.0f },
-        kPanelWidth - 80);
-    AddSliced(root, "frame", "PictureFrame", kMaxPreviewWidth + 30, kMaxPreviewHeight + 30,
+    popup.m_desc
+        = &AddLabel(root, "m_desc", kTextSize, kInk, { 0.0f, kPanelHeight * 0.5f - 140.0f, 0.0f }, kPanelWidth - 80);
+    AddSliced(root, "frame", "PictureFrame", kMaxPreviewWidth + kFrameMargin, kMaxPreviewHeight + kFrameMargin,
         { kPreviewX, kPreviewY, 0.0f });
     engine::GameObject& preview = root.AddChild("m_texture");
     preview.GetTransform().SetLocalPosition({ kPreviewX, kPreviewY, 0.0f });
@@ -76,10 +78,12 @@ void ScreenShotPopup::BuildTemplate(engine::GameObject& root)
     BindClick(AddCloseButton(root, kPanelWidth, kPanelHeight), static_cast<UIBase&>(popup), &UIBase::Close);
 }
 
-void ScreenShotPopup::Init(const std::string& title)
+void ScreenShotPopup::Show()
 {
+    // Openers that know the popup only by its name (the top bar) never call Init: the picture
+    // is taken here, as the popup opens, under the camera's title.
     PlayEffect(eEffectSoundType::PopupOpen);
-    m_title->SetText(title);
+    m_title->SetText(LocalizeManager::Instance().Get("Camera"));
     m_desc->SetText(LocalizeManager::Instance().Get("YouWantToPost"));
     engine::Picture picture = GetWorld().CaptureScreen();
     const int width = picture.width;
@@ -87,6 +91,15 @@ void ScreenShotPopup::Init(const std::string& title)
     m_texture2D = picture.Empty() ? nullptr : std::make_shared<const engine::Picture>(std::move(picture));
     m_texture->SetPicture(m_texture2D);
     SizePreview(*m_texture, width, height);
+    // The frame hugs the picture.
+    if (engine::GameObject* frame = GetGameObject().FindChild("frame"))
+        if (auto* sprite = frame->GetComponent<engine::UISprite>())
+            sprite->SetSize(m_texture->Width() + kFrameMargin, m_texture->Height() + kFrameMargin);
+}
+
+void ScreenShotPopup::Init(const std::string& title)
+{
+    m_title->SetText(title);
 }
 
 void ScreenShotPopup::SizePreview(engine::UIWidget& widget, int screenWidth, int screenHeight)
@@ -121,25 +134,30 @@ void ScreenShotPopup::SharePicture(const char* operation, Share share)
 
 void ScreenShotPopup::OnClickTwitter()
 {
-    SharePicture("OnClickTwitter", [](const engine::Picture& p) { PluginManager::Instance().SNSShareTwitter(ToShareTexture(p)); });
+    SharePicture("OnClickTwitter",
+        [](const engine::Picture& p) { PluginManager::Instance().SNSShareTwitter(ToShareTexture(p)); });
 }
 
 void ScreenShotPopup::OnClickFaceBook()
 {
-    SharePicture("OnClickFaceBook", [](const engine::Picture& p) { PluginManager::Instance().SNSShareFaceBook(ToShareTexture(p)); });
+    SharePicture("OnClickFaceBook",
+        [](const engine::Picture& p) { PluginManager::Instance().SNSShareFaceBook(ToShareTexture(p)); });
 }
 
 void ScreenShotPopup::OnClickInstagram()
 {
-    SharePicture("OnClickInstagram", [](const engine::Picture& p) { PluginManager::Instance().SNSShareInstagram(ToShareTexture(p)); });
+    SharePicture("OnClickInstagram",
+        [](const engine::Picture& p) { PluginManager::Instance().SNSShareInstagram(ToShareTexture(p)); });
 }
 
 void ScreenShotPopup::OnClickWhatsApp()
 {
-    SharePicture("OnClickWhatsApp", [](const engine::Picture& p) { PluginManager::Instance().SNSShareWhatsApp(ToShareTexture(p)); });
+    SharePicture("OnClickWhatsApp",
+        [](const engine::Picture& p) { PluginManager::Instance().SNSShareWhatsApp(ToShareTexture(p)); });
 }
 
 void ScreenShotPopup::OnClickEtc()
 {
-    SharePicture("OnClickEtc", [](const engine::Picture& p) { PluginManager::Instance().SNSShareEtc(ToShareTexture(p)); });
+    SharePicture(
+        "OnClickEtc", [](const engine::Picture& p) { PluginManager::Instance().SNSShareEtc(ToShareTexture(p)); });
 }

@@ -20,7 +20,9 @@ public:
     static constexpr int kMaxPreviewWidth = 420;
     static constexpr int kMaxPreviewHeight = 720;
 
-    // Captures the screen once; every share sends this same picture.
+    // Captures the screen once, as the popup opens; every share sends this same picture.
+    void Show() override;
+    // The opener's title.
     void Init(const std::string& title);
     void OnClickTwitter();
     void OnClickFaceBook();

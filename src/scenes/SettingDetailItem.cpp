@@ -39,8 +39,8 @@ void SettingDetailItem::BuildTemplate(engine::GameObject& root)
 {
     using namespace PopupLayout;
     auto& item = root.AddComponent<SettingDetailItem>();
-    item.backSprite = &AddSliced(root, "backSprite", "UpgradeBack01", ScrollListLayout::kRowWidth,
-        static_cast<int>(kRowHeight) - 10, {});
+    item.backSprite = &AddSliced(
+        root, "backSprite", "UpgradeBack01", ScrollListLayout::kRowWidth, static_cast<int>(kRowHeight) - 10, {});
     engine::GameObject& icons = root.AddChild("goldIcon");
     item.goldIcon = &icons;
     item.goldIcon1 = &AddIcon(icons, "goldIcon1", -kIconX);

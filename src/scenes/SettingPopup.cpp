@@ -31,7 +31,7 @@ constexpr float kRowLabelX = -260.0f;
 constexpr float kSwitchX = 120.0f;
 constexpr float kSwitchCaptionX = 230.0f;
 constexpr float kGridY = -70.0f;
-constexpr float kSocialY = -395.0f;
+constexpr float kSocialY = -380.0f;
 
 // The window scales in the order the button steps through them; 0 fits the screen.
 constexpr std::array<float, 4> kWindowScales = { 1.0f, 1.5f, 2.0f, 0.0f };
@@ -52,11 +52,13 @@ void OpenPage(std::string_view url)
     engine::Application::OpenUrl(std::string(url));
 }
 
-// A label in the ink colour at the left of a switch row.
+// A label in the ink colour at the left of a switch row: a box that starts at the row's left
+// edge, the text at the box's left.
 engine::UILabel& AddRowLabel(engine::GameObject& root, const char* name, float y)
 {
-    engine::UILabel& label
-        = PopupLayout::AddLabel(root, name, PopupLayout::kTextSize, PopupLayout::kInk, { kRowLabelX, y, 0.0f });
+    constexpr int kWidth = 320;
+    engine::UILabel& label = PopupLayout::AddLabel(
+        root, name, PopupLayout::kTextSize, PopupLayout::kInk, { kRowLabelX + kWidth * 0.5f, y, 0.0f }, kWidth);
     label.SetAlignment(engine::TextAlign::Left);
     return label;
 }
@@ -97,8 +99,8 @@ void BuildSwitchRows(engine::GameObject& root, SettingPopup& popup)
     popup.btnFullScreen = &AddSwitch(root, "btnFullScreen", y, popup, &P::OnClickFullScreen, popup.btnFullScreenLabel);
     y -= kRowStep;
     popup.reducedFlashingLabel = &AddRowLabel(root, "reducedFlashingLabel", y);
-    popup.btnReducedFlashing = &AddSwitch(
-        root, "btnReducedFlashing", y, popup, &P::OnClickReducedFlashing, popup.btnReducedFlashingLabel);
+    popup.btnReducedFlashing
+        = &AddSwitch(root, "btnReducedFlashing", y, popup, &P::OnClickReducedFlashing, popup.btnReducedFlashingLabel);
 }
 
 struct MenuButton
@@ -124,7 +126,8 @@ void BuildMenuButtons(engine::GameObject& root, SettingPopup& popup)
     {
         const float x = i % 2 == 0 ? -140.0f : 140.0f;
         const float y = kGridY - 100.0f * static_cast<float>(i / 2);
-        engine::UIButton& button = PopupLayout::AddButton(root, buttons[i].name, buttons[i].sprite, 260, 80, { x, y, 0 });
+        engine::UIButton& button
+            = PopupLayout::AddButton(root, buttons[i].name, buttons[i].sprite, 260, 80, { x, y, 0 });
         BindClick(button, popup, buttons[i].handler);
         popup.*buttons[i].label = &PopupLayout::ButtonLabel(button);
     }
@@ -145,13 +148,16 @@ void BuildSocialButtons(engine::GameObject& root, SettingPopup& popup)
         { "btnBlog", "Blog", &P::OnClickBlog },
         { "btnMail", "Mail", &P::OnClickMail },
     };
-    float x = -240.0f;
-    for (const auto& b : buttons)
+    // Three on the first row, two centred under them.
+    for (std::size_t i = 0; i < std::size(buttons); ++i)
     {
-        engine::UIButton& button = PopupLayout::AddButton(root, b.name, "Btn_Grey", 110, 70, { x, kSocialY, 0.0f });
-        BindClick(button, popup, b.handler);
-        PopupLayout::ButtonLabel(button).SetText(Text(b.textKey));
-        x += 120.0f;
+        const bool firstRow = i < 3;
+        const float x
+            = firstRow ? -190.0f + 190.0f * static_cast<float>(i) : -95.0f + 190.0f * static_cast<float>(i - 3);
+        const float y = firstRow ? kSocialY : kSocialY - 85.0f;
+        engine::UIButton& button = PopupLayout::AddButton(root, buttons[i].name, "Btn_Grey", 180, 70, { x, y, 0.0f });
+        BindClick(button, popup, buttons[i].handler);
+        PopupLayout::ButtonLabel(button).SetText(Text(buttons[i].textKey));
     }
 }
 } // namespace
@@ -201,7 +207,8 @@ void SettingPopup::RefreshSwitches()
     const float scale = g.settingWindowScale();
     // The scales are 1, 1.5 and 2: one decimal only where it has one.
     const std::string times = scale == 1.5f ? "1.5" : std::to_string(static_cast<int>(scale));
-    btnWindowScaleLabel->SetText(scale > 0.0f ? engine::Format(Text("WindowScaleTimes"), times) : Text("WindowScaleFit"));
+    btnWindowScaleLabel->SetText(
+        scale > 0.0f ? engine::Format(Text("WindowScaleTimes"), times) : Text("WindowScaleFit"));
 }
 
 void SettingPopup::OnClickSound()
@@ -242,8 +249,8 @@ void SettingPopup::OnClickWindowScale()
     PlayEffect(eEffectSoundType::MenuClick);
     GameManager& g = GameManager::Instance();
     const auto current = std::find(kWindowScales.begin(), kWindowScales.end(), g.settingWindowScale());
-    const auto next = current == kWindowScales.end() || current + 1 == kWindowScales.end() ? kWindowScales.begin()
-                                                                                            : current + 1;
+    const auto next
+        = current == kWindowScales.end() || current + 1 == kWindowScales.end() ? kWindowScales.begin() : current + 1;
     g.SetSettingWindowScale(*next);
     // A size is for a window: asking for one leaves full screen.
     g.SetSettingFullScreen(false);

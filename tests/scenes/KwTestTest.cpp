@@ -1,8 +1,9 @@
+#include "scenes/KwTest.h"
+
 #include "ReplacedScene.h"
 #include "SceneTestSupport.h"
 #include "office/IMessageable.h"
 #include "office/MessageManager.h"
-#include "scenes/KwTest.h"
 
 #include <functional>
 
@@ -50,7 +51,10 @@ protected:
         }
     }
 
-    void TapButton(const std::string& caption) { ASSERT_TRUE(harness.Tap("UI Root/KwTest(Clone)/btn" + caption)) << caption; }
+    void TapButton(const std::string& caption)
+    {
+        ASSERT_TRUE(harness.Tap("UI Root/KwTest(Clone)/btn" + caption)) << caption;
+    }
 
     std::vector<Recorder::Message> messages;
 };

@@ -3,6 +3,7 @@
 #include "engine/services/GameServiceTypes.h"
 #include "scenes/RankingPopup.h"
 #include "scenes/ScreenShotPopup.h"
+#include "support/TempDir.h"
 #include "ui/CommonPopup.h"
 
 #include <filesystem>
@@ -52,7 +53,9 @@ TEST_F(ScreenShotPopupTest, CapturesTheScreenOnceAndSharesThatPicture)
     harness.Step();
     ScreenShotPopup* popup = Popups().Show<ScreenShotPopup>(true);
     ASSERT_NE(popup, nullptr);
-    popup->Init(Text("Camera"));
+    EXPECT_EQ(harness.LabelText(PopupPath("ScreenShotPopup") + "/titleBar/titleLabel"), Text("Camera"));
+    popup->Init("Story");
+    EXPECT_EQ(harness.LabelText(PopupPath("ScreenShotPopup") + "/titleBar/titleLabel"), "Story");
     harness.Step();
     ASSERT_NE(popup->m_texture2D, nullptr);
     EXPECT_EQ(popup->m_texture2D->width, 720);
@@ -83,16 +86,21 @@ TEST_F(ScreenShotPopupTest, WithoutNetworkNothingIsSharedAndTheNetworkPopupShows
     EXPECT_EQ(harness.LabelText(PopupPath("CommonPopup") + "/titleBar/titleLabel"), Text("Networks"));
 }
 
-TEST_F(ScreenShotPopupTest, TheShownPictureIsWhatTheScreenShowed)
+TEST_F(ScreenShotPopupTest, OnTheDesktopSharingWritesThePictureAndOpensTheSharePage)
 {
+    TempDir data;
+    engine::Paths::SetDataDir(data.Str());
+    std::filesystem::create_directories(data.Path() / "cloud");
+    PluginManager::Instance().SetServices(PluginManager::CreateDesktopServices((data.Path() / "cloud").string()));
     harness.Step();
-    ScreenShotPopup* popup = Popups().Show<ScreenShotPopup>(true);
-    ASSERT_NE(popup, nullptr);
-    popup->Init(Text("Camera"));
+    ASSERT_NE(Popups().Show<ScreenShotPopup>(true), nullptr);
+    ASSERT_TRUE(harness.Tap(PopupPath("ScreenShotPopup") + "/btnTwitter"));
     harness.Step(2);
-    const std::filesystem::path dir = std::filesystem::path(ORLUMET_RES_DIR).parent_path() / "shots";
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(harness.SaveScreenshot((dir / "ScreenShotPopup.png").string()));
+    const std::filesystem::path picture = data.Path() / "Orlumet_kr.jpg";
+    ASSERT_TRUE(std::filesystem::exists(picture));
+    EXPECT_GT(std::filesystem::file_size(picture), 1000u);
+    ASSERT_FALSE(opened.empty());
+    EXPECT_NE(opened.back().find("twitter"), std::string::npos) << opened.back();
 }
 
 TEST(ScreenShotWithoutPicture, EachShareButtonWarnsWithItsOwnName)
@@ -112,8 +120,16 @@ TEST(ScreenShotWithoutPicture, EachShareButtonWarnsWithItsOwnName)
     engine::World::ResetInstance();
 }
 
+// Signed in, as after the start menu's start-up.
 class RankingPopupTest : public SceneTest
 {
+protected:
+    void SetUp() override
+    {
+        SceneTest::SetUp();
+        PluginManager::Instance().Init();
+        harness.Step(5);
+    }
 };
 
 TEST_F(RankingPopupTest, OpensTheLeaderboardsAndTheAchievementsViews)

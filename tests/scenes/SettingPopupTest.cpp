@@ -1,8 +1,10 @@
+#include "scenes/SettingPopup.h"
+
 #include "BuildSettings.h"
 #include "SceneTestSupport.h"
 #include "engine/ui/UISprite.h"
+#include "scenes/SettingDetailItem.h"
 #include "scenes/SettingDetailPopup.h"
-#include "scenes/SettingPopup.h"
 #include "scenes/TutorialViewPopup.h"
 #include "scenes/ZorvanePopup.h"
 #include "ui/CommonPopup.h"
@@ -112,9 +114,10 @@ TEST_F(SettingPopupTest, RemindersOffLeavesNothingScheduledAndOnSchedulesNothing
     PluginManager::Instance().SettingPushNotification();
     harness.Step();
     ASSERT_FALSE(m_fake.notifications->Scheduled().empty());
+    const int cancels = m_fake.notifications->CancelCount();
     ASSERT_TRUE(harness.Tap(kSetting + "/btnPush"));
     EXPECT_TRUE(m_fake.notifications->Scheduled().empty());
-    EXPECT_EQ(m_fake.notifications->CancelCount(), 1);
+    EXPECT_EQ(m_fake.notifications->CancelCount(), cancels + 1);
     ASSERT_TRUE(harness.Tap(kSetting + "/btnPush"));
     EXPECT_TRUE(Registry().settingPush());
     EXPECT_TRUE(m_fake.notifications->Scheduled().empty());
@@ -186,10 +189,11 @@ TEST_F(SettingPopupTest, TheCreditsShowEveryLicenceLineAndTheSettingsComeBack)
     for (int i = 1; i <= count; ++i)
     {
         const LicenceTextData& record = *Registry().GetLicenceTextData(i);
-        const std::string row = grid->Child(static_cast<std::size_t>(i - 1)).Path();
-        EXPECT_EQ(harness.LabelText(row + "/titleLabel"), record.isTitle() ? Text(record.text()) : record.text()) << i;
-        EXPECT_EQ(world.Find(row + "/backSprite")->ActiveSelf(), record.isTitle()) << i;
-        EXPECT_FALSE(harness.LabelText(row + "/titleLabel").empty()) << i;
+        const auto* item = grid->Child(static_cast<std::size_t>(i - 1)).GetComponent<SettingDetailItem>();
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->titleLabel->Text(), record.isTitle() ? Text(record.text()) : record.text()) << i;
+        EXPECT_FALSE(item->titleLabel->Text().empty()) << i;
+        EXPECT_EQ(item->backSprite->GetGameObject().ActiveSelf(), record.isTitle()) << i;
         titles += record.isTitle() ? 1 : 0;
     }
     EXPECT_GT(titles, 1);
