@@ -144,6 +144,10 @@ TEST_F(SettingPopupTest, LinksOpenTheMakersPagesAndTheMailPopupShowsTheAddress)
         std::string::npos);
     harness.PressBack(); // not the back key's: the settings popup closes instead
     EXPECT_TRUE(Popups().IsContainPopup<CommonPopup>());
+    // Enter confirms a message without any Tab.
+    harness.Send({ engine::InputEvent::Type::Confirm });
+    harness.Step();
+    EXPECT_FALSE(Popups().IsContainPopup<CommonPopup>());
 }
 
 TEST_F(SettingPopupTest, TheOtherGamesPopupLinksToTheMakersGames)
