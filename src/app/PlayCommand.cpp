@@ -1,44 +1,52 @@
 #include "app/Command.h"
+#include "app/GameStartUp.h"
 #include "app/RunOptions.h"
-#include "core/GameManager.h"
 #include "core/GuardedKeyStore.h"
+#include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/scene/World.h"
-#include "platform/LocalizeManager.h"
+#include "office/GameMainScene.h"
 #include "platform/PluginManager.h"
 #include "scenes/GameLoop.h"
 #include "scenes/StartMenu.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 namespace
 {
 constexpr int kBadData = 2;
 
-// The game itself: in a window from the title, or headless for some frames (any scene) to
-// test and take pictures.
+// The game itself: in a window from the title, or in any scene (headless for tests and
+// pictures).
 class PlayCommand : public Command
 {
 public:
     void Setup(CLI::App& app) override { AddRunOptions(app, m_options, true); }
 
-    int Run(const GlobalOptions& options) override
+    int Run(const GlobalOptions& global) override
     {
+        RegisterGameMainScene();
         if (!OpenStore())
             return kBadData;
-        GameLoop::InstallServices(PluginManager::CreateDesktopServices(options.cloudDir));
+        GameLoop::InstallServices(PluginManager::CreateDesktopServices(global.cloudDir));
         engine::World& world = engine::World::Instance();
-        const std::string atlas = (std::filesystem::path(engine::Paths::ResourceDir()) / "atlas").string();
         std::string error;
-        if (!world.LoadAtlases(atlas, &error))
-            std::fprintf(stderr, "The game's pictures do not load (%s); placeholders show instead.\n", error.c_str());
-        if (m_options.scene != 0 && !StartInScene())
-            return Failed();
+        const auto atlas = std::filesystem::path(engine::Paths::ResourceDir()) / "atlas";
+        if (!world.LoadAtlases(atlas.string(), &error))
+            engine::Log::Warning("PlayCommand:: Run - the pictures are not loaded: " + error);
+        if (m_options.scene != 0 && !StartGameServices())
+            return kBadData;
         world.LoadScene(m_options.scene);
         GameLoop loop;
         const int status = RunClient(loop, m_options);
-        return StartMenu::StartupError() ? Failed() : status;
+        if (const auto& startup = StartMenu::StartupError())
+        {
+            std::fprintf(stderr, "The game cannot start: %s\n", startup->c_str());
+            return kBadData;
+        }
+        return status;
     }
 
 private:
@@ -50,23 +58,6 @@ private:
         std::fprintf(stderr, "%s\n", opened.message.c_str());
         // A damaged save was moved aside and the game goes on with a fresh one.
         return opened.status == engine::StoreOpenStatus::RecoveredFromDamage;
-    }
-
-    // What the title would have done before this scene: the services, the save and the texts.
-    static bool StartInScene()
-    {
-        if (!StartMenu::StartServices(engine::World::Instance(), nullptr))
-            return false;
-        GameManager::Instance().LoadDataFromLocal();
-        LocalizeManager::Instance().Init();
-        LocalizeManager::Instance().LoadLocalization();
-        return true;
-    }
-
-    static int Failed()
-    {
-        std::fprintf(stderr, "The game cannot start: %s\n", StartMenu::StartupError()->c_str());
-        return kBadData;
     }
 
     RunOptions m_options;

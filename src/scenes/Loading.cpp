@@ -13,6 +13,7 @@
 #include "platform/SoundManager.h"
 #include "scenes/KwTest.h"
 #include "scenes/SceneLayout.h"
+#include "ui/PopupManager.h"
 
 namespace
 {
@@ -72,6 +73,8 @@ void Loading::Awake()
     m_cameraList.Apply(GetWorld());
     if (m_version)
         m_version->SetText(g.gameVersion());
+    if (m_UIPopupRoot)
+        PopupManager::Instance().SetPopupUIRoot(m_UIPopupRoot.Get());
     m_characterImgIndex = 1;
     m_characterImgNum = engine::Random::Instance().Range(0, CHARACTER_COUNT - 1);
     ShowCharacterFrame(1);
@@ -85,6 +88,7 @@ void Loading::Start()
     m_checkCount = engine::Random::Instance().Range(4, 6);
     MessageManager::Instance().Clear();
     MessageManager::Instance().AttachListener(eMessageReceiver::Loading, this);
+    PopupManager::Instance().Clear();
     UpdateManager::Instance().Clear();
     const int tipCount = g.etcData ? g.etcData->loadingTextCount() : 0;
     SetTip(engine::Random::Instance().Range(1, tipCount < 1 ? 1 : tipCount));

@@ -87,7 +87,9 @@ void StartMenu::ShowLoadDataSuccessPopup(const std::optional<std::string>& gameD
     popup->Init(
         Texts().Get("LoadFromServer"), Texts().Get("LoadFromServerExist"), "", [this] { ShowLoadFromServerPopup(); },
         false, CommonPopup::ButtonType::Two);
-    popup->SetOnClickCancelCallback([this] { ShowLoadFromServerRestartPopup(); });
+    // The next question opens once this one has closed, so that the registry keeps it.
+    popup->SetOnClickCancelCallback(
+        [this] { Invoke([this] { ShowLoadFromServerRestartPopup(); }, 0.0f, "ShowLoadFromServerRestartPopup"); });
 }
 
 void StartMenu::ShowLoadFromServerRestartPopup()
@@ -98,7 +100,8 @@ void StartMenu::ShowLoadFromServerRestartPopup()
     popup->Init(
         Texts().Get("LoadFromServerRestart"), Texts().Get("LoadFromServerRestartConfirm"), "",
         [this] { OnClickLoadFromServerRestartConfrim(); }, false, CommonPopup::ButtonType::Two);
-    popup->SetOnClickCancelCallback([this] { OnClickLoadFromServerRestartCancel(); });
+    popup->SetOnClickCancelCallback([this]
+        { Invoke([this] { OnClickLoadFromServerRestartCancel(); }, 0.0f, "OnClickLoadFromServerRestartCancel"); });
 }
 
 void StartMenu::OnClickLoadFromServerRestartConfrim()

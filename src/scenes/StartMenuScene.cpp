@@ -23,6 +23,7 @@ using engine::Vec3;
 
 constexpr float kGroundY = -360.0f; // the top of the street in the background picture
 constexpr int kRowWidth = 720;
+// Scene objects stay below depth 0: the popups, made later under the same root, come on top.
 
 struct CloudPlace
 {
@@ -39,9 +40,9 @@ struct BuildingRow
     int depth;
 };
 constexpr BuildingRow kRows[] = {
-    { { "BuildingFar01", "BuildingFar02", "BuildingFar03" }, 180.0f, 1 },
-    { { "BuildingMid01", "BuildingMid02", "BuildingMid03" }, 240.0f, 2 },
-    { { "BuildingNear01", "BuildingNear02", "BuildingNear03" }, 240.0f, 3 },
+    { { "BuildingFar01", "BuildingFar02", "BuildingFar03" }, 180.0f, -39 },
+    { { "BuildingMid01", "BuildingMid02", "BuildingMid03" }, 240.0f, -38 },
+    { { "BuildingNear01", "BuildingNear02", "BuildingNear03" }, 240.0f, -37 },
 };
 
 // One tile of a row: an empty sprite as wide as the frame (its width is what the row
@@ -78,7 +79,7 @@ void AddTitle(GameObject& root, StartMenu& menu)
 {
     GameObject& group01 = root.AddChild("titleText01Group");
     group01.GetTransform().SetLocalPosition({ 240, 410, 0 });
-    group01.GetTransform().SetDepth(10);
+    group01.GetTransform().SetDepth(-30);
     UISprite& text01 = SceneLayout::AddSprite(group01, "titleText01", "", { -1100, 0, 0 }, 0);
     auto& slide = text01.GetGameObject().AddComponent<engine::TweenPosition>();
     slide.SetFrom({ -1100, 0, 0 });
@@ -89,7 +90,7 @@ void AddTitle(GameObject& root, StartMenu& menu)
 
     GameObject& group02 = root.AddChild("titleText02Group");
     group02.GetTransform().SetLocalPosition({ 0, 250, 0 });
-    group02.GetTransform().SetDepth(10);
+    group02.GetTransform().SetDepth(-30);
     UISprite& text02 = SceneLayout::AddSprite(group02, "titleText02", "", { 0, 0, 0 }, 0);
     auto& pop = text02.GetGameObject().AddComponent<engine::TweenScale>();
     pop.SetFrom({ 0.2f, 0.2f, 1 });
@@ -107,7 +108,7 @@ void AddTitle(GameObject& root, StartMenu& menu)
     {
         UISprite& sparkle
             = SceneLayout::AddSprite(root, engine::Format("titleEffect{0}", n++), place.sprite, place.position);
-        sparkle.GetTransform().SetDepth(11);
+        sparkle.GetTransform().SetDepth(-29);
         auto& fade = sparkle.GetGameObject().AddComponent<engine::TweenAlpha>();
         fade.SetFrom(1.0f);
         fade.SetTo(0.0f);
@@ -128,7 +129,7 @@ void AddStartButton(GameObject& root, StartMenu& menu)
 {
     UISprite& face = SceneLayout::AddSprite(root, "btnStart", "", { 900, -360, 0 }, 0);
     GameObject& button = face.GetGameObject();
-    button.GetTransform().SetDepth(20);
+    button.GetTransform().SetDepth(-20);
     button.AddComponent<engine::BoxCollider>();
     button.AddComponent<engine::UIButton>().SetOnClick([&menu] { menu.OnClickPlayGame(); });
     auto& slide = button.AddComponent<engine::TweenPosition>();
@@ -158,12 +159,12 @@ void BuildStartMenuScene(engine::World& world)
     using namespace SceneLayout;
     GameObject& root = CreateUIRoot(world, kPurple);
     auto& menu = root.AddComponent<StartMenu>();
-    AddSprite(root, "background", "TitleBackground", { 0, 0, 0 }).GetTransform().SetDepth(-10);
+    AddSprite(root, "background", "TitleBackground", { 0, 0, 0 }).GetTransform().SetDepth(-50);
     int n = 0;
     for (const auto& place : kClouds)
     {
         UISprite& cloud = AddSprite(root, engine::Format("cloud{0}", n++), place.sprite, place.position);
-        cloud.GetTransform().SetDepth(-5);
+        cloud.GetTransform().SetDepth(-45);
         menu.cloudList.emplace_back(&cloud);
     }
     for (int row = 0; row < 3; ++row)
@@ -171,14 +172,14 @@ void BuildStartMenuScene(engine::World& world)
     UISprite& people = AddSprite(root, "characterGroup", "TitleCharacters", { 0, kGroundY + 20, 0 });
     // Above the start button, which comes to rest on the street.
     people.GetTransform().SetLocalPosition({ 0, kGroundY + 60 + people.Height() * 0.5f, 0 });
-    people.GetTransform().SetDepth(5);
+    people.GetTransform().SetDepth(-35);
     people.GetGameObject().SetActive(false);
     menu.characterGroup = &people.GetGameObject();
     AddTitle(root, menu);
     AddStartButton(root, menu);
     menu.m_cameraList.Add(RootCamera(root));
     menu.m_version = &AddVersionLabel(root);
-    menu.m_version->GetTransform().SetDepth(30);
+    menu.m_version->GetTransform().SetDepth(-10);
     menu.m_UIPopupRoot = &root;
 }
 

@@ -39,7 +39,7 @@ engine::GameObject* PopupManager::Create(std::string_view typeName)
 {
     const std::string path = PrefabPath(typeName);
     engine::World& world = engine::World::Instance();
-    if (!engine::TemplateRegistry::Instance().Has(path))
+    if (!HasTemplate(typeName))
     {
         engine::Log::Warning("PopupManager:: Show - rawObj is null. path: " + path);
         return nullptr;
@@ -74,6 +74,11 @@ UIBase* PopupManager::Register(std::string_view typeName, UIBase* popup, bool en
     if (enableBackBtn)
         m_topPopup = obj;
     return popup;
+}
+
+bool PopupManager::HasTemplate(std::string_view typeName)
+{
+    return engine::TemplateRegistry::Instance().Has(PrefabPath(typeName));
 }
 
 UIBase* PopupManager::Show(std::string_view typeName, bool enableBackBtn)

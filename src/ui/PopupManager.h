@@ -67,6 +67,8 @@ public:
     // The same operations by registry key. Show by key gives the popup as its UIBase: for
     // openers that need nothing of the popup's own class beyond its close callback.
     UIBase* Show(std::string_view typeName, bool enableBackBtn);
+    // Whether a popup of that key has a template to be made from.
+    static bool HasTemplate(std::string_view typeName);
     void Close(std::string_view typeName);
     bool IsContainPopup(std::string_view typeName) const;
 

@@ -23,6 +23,7 @@ namespace
 const engine::TemplateRegistration s_template("Prefabs/UITop", &UITop::BuildTemplate);
 
 constexpr int kSettingTutorial = 9;
+constexpr std::string_view kSettingPopup = "SettingPopup";
 constexpr int kPresident = static_cast<int>(eGrade::President);
 
 GameManager& Registry()
@@ -178,7 +179,8 @@ void UITop::OnClickSetting()
     StartPressTween(kSetting);
     if (Registry().isFeverTime())
         return;
-    if (Registry().GetTutorialCheck(kSettingTutorial))
+    // No tutorial for settings that cannot open: it would be marked seen unread.
+    if (Registry().GetTutorialCheck(kSettingTutorial) || !PopupManager::HasTemplate(kSettingPopup))
     {
         OpenSettingPopup();
         return;
@@ -206,7 +208,7 @@ void UITop::OnClickSetting()
 
 void UITop::OpenSettingPopup()
 {
-    ShowPausing("SettingPopup");
+    ShowPausing(kSettingPopup);
 }
 
 void UITop::OnClickVolunteer()

@@ -2,9 +2,7 @@
 
 #include "UiTestSupport.h"
 #include "core/PlayerInfo.h"
-#include "core/XMLManager.h"
 #include "engine/Format.h"
-#include "engine/Paths.h"
 #include "engine/Random.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "support/Screenshots.h"
@@ -39,20 +37,14 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        XMLManager::ResetInstance();
-        engine::Paths::SetResourceDir(ORLUMET_RES_DIR);
-        const DataLoadResult tables = XMLManager::Instance().Init();
-        ASSERT_TRUE(tables.ok()) << tables.error->Describe();
+        LoadShippedTables();
+        if (HasFatalFailure())
+            return;
         MakePlayer(5);
         top = world.Instantiate("Prefabs/UITop", uiRoot)->GetComponent<UITop>();
         ASSERT_NE(top, nullptr);
         top->SetGameEndCallback([this](eGameEndType type, int index) { ends.emplace_back(type, index); });
         harness.Step();
-    }
-    void TearDown() override
-    {
-        XMLManager::ResetInstance();
-        UiTest::TearDown();
     }
 
     // Level 3, 12345 money, 40 experience, 50 of 100 HP (the shipped start) coming back 5 every 2 s.
@@ -160,6 +152,15 @@ TEST_F(UITopTest, RefreshFollowsTheBusAndStopsAtTheGameEnd)
     EXPECT_EQ(Label("moneyLabel"), "12350");
 }
 
+TEST_F(UITopTest, ARankWithoutAnExperienceTargetShowsAnEmptyBar)
+{
+    Registry().gradeDataList[5]
+        = std::make_shared<GradeData>(5, 9, 0, 3, 5, 10, 50, 1000, "Character_Grade05_{0}", 20, 30, 2, 1, 3, 2, 2, 30);
+    top->Refresh();
+    EXPECT_FLOAT_EQ(top->exProgressBar->FillAmount(), 0.0f);
+    EXPECT_EQ(Label("exStatusLabel"), "0/0");
+}
+
 TEST_F(UITopTest, APresidentSeesTheRetirementButtonAndTheirOwnCompany)
 {
     Player().AddGrade(static_cast<int>(eGrade::President) - Player().grade());
@@ -211,7 +212,9 @@ TEST_F(UITopTest, ScreensThatCannotOpenGiveTheOfficeBack)
 {
     for (const char* name : { "SettingPopup", "RankingPopup", "ScreenShotPopup" })
         Missing(name);
-    Registry().SetTutorialCheck(9, true);
+    ASSERT_TRUE(Tap("btnSetting"));
+    EXPECT_EQ(Popups().GetCurrentPopupCount(), 0); // nor the tutorial of settings that cannot open
+    EXPECT_FALSE(Registry().GetTutorialCheck(9));
     for (const char* button : { "btnSetting", "btnRanking" })
     {
         ASSERT_TRUE(Tap(button));

@@ -1,0 +1,7 @@
+#pragma once
+
+// What the title does at the first start of the process, for a run that starts in another
+// scene: the services (registry, tables, sound object), the saved career, the texts and the
+// platform's start-up. The store and the platform's services are in place already. False, with
+// the reason on stderr, when the game cannot run.
+bool StartGameServices();
