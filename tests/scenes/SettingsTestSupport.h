@@ -13,7 +13,7 @@
 #include <vector>
 
 // Delivers the platform's completions at the start of each frame, as the game loop does.
-class ServicePump : public engine::Component
+class SettingsServicePump : public engine::Component
 {
 public:
     void Update() override
@@ -25,10 +25,10 @@ public:
 
 // The UI test scene with every table loaded, a career from an empty local save, the platform
 // facade over fakes and a browser that only records what it is asked to open.
-class SceneTest : public UiTest
+class SettingsTest : public UiTest
 {
 protected:
-    explicit SceneTest(std::unique_ptr<engine::IRenderer> renderer = nullptr)
+    explicit SettingsTest(std::unique_ptr<engine::IRenderer> renderer = nullptr)
         : UiTest(std::move(renderer))
     {
     }
@@ -53,7 +53,7 @@ protected:
                 opened.push_back(url);
                 return true;
             });
-        world.CreateObject("Services").AddComponent<ServicePump>();
+        world.CreateObject("Services").AddComponent<SettingsServicePump>();
     }
     void TearDown() override
     {
