@@ -1,7 +1,7 @@
 #include "scenes/KwTest.h"
 
 #include "ReplacedScene.h"
-#include "SettingsTestSupport.h"
+#include "ServicesSceneTestSupport.h"
 #include "office/IMessageable.h"
 #include "office/MessageManager.h"
 
@@ -29,7 +29,7 @@ public:
     }
 };
 
-class KwTestTest : public SettingsTest
+class KwTestTest : public ServicesSceneTest
 {
 protected:
     engine::GameObject* Panel()

@@ -1,4 +1,4 @@
-#include "SettingsTestSupport.h"
+#include "ServicesSceneTestSupport.h"
 #include "engine/render/IRenderer.h"
 #include "engine/services/GameServiceTypes.h"
 #include "scenes/RankingPopup.h"
@@ -39,11 +39,11 @@ TEST(ScreenShotPreview, FitsIntoFourHundredTwentyBySevenHundredTwenty)
     engine::World::ResetInstance();
 }
 
-class ScreenShotPopupTest : public SettingsTest
+class ScreenShotPopupTest : public ServicesSceneTest
 {
 protected:
     ScreenShotPopupTest()
-        : SettingsTest(engine::CreateSoftwareRenderer())
+        : ServicesSceneTest(engine::CreateSoftwareRenderer())
     {
     }
 };
@@ -121,12 +121,12 @@ TEST(ScreenShotWithoutPicture, EachShareButtonWarnsWithItsOwnName)
 }
 
 // Signed in, as after the start menu's start-up.
-class RankingPopupTest : public SettingsTest
+class RankingPopupTest : public ServicesSceneTest
 {
 protected:
     void SetUp() override
     {
-        SettingsTest::SetUp();
+        ServicesSceneTest::SetUp();
         PluginManager::Instance().Init();
         harness.Step(5);
     }

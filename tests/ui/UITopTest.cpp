@@ -236,6 +236,8 @@ TEST_F(UITopTest, ButtonsWaitOutFeverTime)
     for (const char* button : { "btnSetting", "btnRanking", "btnCamera" })
         ASSERT_TRUE(Tap(button));
     EXPECT_EQ(Popups().GetCurrentPopupCount(), 0);
+    for (const auto& tween : top->btnTPList)
+        EXPECT_FALSE(tween->Enabled()); // not even pressed
     EXPECT_FALSE(Registry().isGamePause());
 }
 
@@ -322,6 +324,18 @@ TEST_F(UITopPictureTest, Bar)
     top->Refresh();
     harness.Step(2);
     SaveTestScreenshot(harness, "UITopPresident");
+
+    LocalizeManager& texts = LocalizeManager::Instance();
+    texts.SetLanguage(LocalizeManager::Language::Korean);
+    texts.Init();
+    texts.LoadLocalization();
+    Player().AddGrade(6 - Player().grade());
+    world.Destroy(top->GetGameObject());
+    harness.Step();
+    MessageManager::Instance().Clear();
+    world.Instantiate("Prefabs/UITop", uiRoot);
+    harness.Step(2);
+    SaveTestScreenshot(harness, "UITop_ko");
 }
 
 } // namespace

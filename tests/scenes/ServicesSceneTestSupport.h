@@ -13,7 +13,7 @@
 #include <vector>
 
 // Delivers the platform's completions at the start of each frame, as the game loop does.
-class SettingsServicePump : public engine::Component
+class ServicePump : public engine::Component
 {
 public:
     void Update() override
@@ -25,10 +25,10 @@ public:
 
 // The UI test scene with every table loaded, a career from an empty local save, the platform
 // facade over fakes and a browser that only records what it is asked to open.
-class SettingsTest : public UiTest
+class ServicesSceneTest : public UiTest
 {
 protected:
-    explicit SettingsTest(std::unique_ptr<engine::IRenderer> renderer = nullptr)
+    explicit ServicesSceneTest(std::unique_ptr<engine::IRenderer> renderer = nullptr)
         : UiTest(std::move(renderer))
     {
     }
@@ -53,7 +53,7 @@ protected:
                 opened.push_back(url);
                 return true;
             });
-        world.CreateObject("Services").AddComponent<SettingsServicePump>();
+        world.CreateObject("Services").AddComponent<ServicePump>();
     }
     void TearDown() override
     {
