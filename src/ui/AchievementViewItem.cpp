@@ -3,6 +3,7 @@
 #include "core/AchievementData.h"
 #include "core/Defines.h"
 #include "engine/Format.h"
+#include "engine/ui/BoxCollider.h"
 #include "platform/LocalizeManager.h"
 #include "ui/GameServicesViewText.h"
 #include "ui/PopupLayout.h"
@@ -10,7 +11,7 @@
 namespace
 {
 constexpr int kCardWidth = 570;
-constexpr int kCardHeight = 160;
+constexpr int kCardHeight = 190;
 constexpr float kTextLeft = -160.0f;
 constexpr int kTextWidth = 410;
 constexpr float kIconX = -215.0f;
@@ -83,11 +84,14 @@ void AchievementViewItem::BuildTemplate(engine::GameObject& root)
     auto& item = root.AddComponent<AchievementViewItem>();
     item.backSprite = AddSliced(root, "back", kLockedBack, kCardWidth, kCardHeight, {});
     engine::GameObject& icon = root.AddChild("icon");
-    icon.GetTransform().SetLocalPosition({ kIconX, 10.0f, 0.0f });
+    icon.GetTransform().SetLocalPosition({ kIconX, 0.0f, 0.0f });
     item.iconSprite = icon.AddComponent<engine::UISprite>();
-    item.nameLabel = AddLeftLabel(root, "nameLabel", kInk, 48.0f);
+    // The request may wrap to three lines between the name and the date.
+    item.nameLabel = AddLeftLabel(root, "nameLabel", kInk, 65.0f);
     item.descLabel = AddLeftLabel(root, "descLabel", kGrey, 0.0f);
-    item.dateLabel = AddLeftLabel(root, "dateLabel", kEarnedGreen, -52.0f);
+    item.dateLabel = AddLeftLabel(root, "dateLabel", kEarnedGreen, -65.0f);
+    // A drag that starts on a row scrolls the list.
+    root.AddComponent<engine::BoxCollider>().SetSize(static_cast<float>(kCardWidth), static_cast<float>(kRowHeight));
 }
 
 std::string AchievementViewItem::NameOf(const engine::services::AchievementRow& row)

@@ -14,7 +14,7 @@
 class AchievementViewItem : public engine::Component
 {
 public:
-    static constexpr int kRowHeight = 170;
+    static constexpr int kRowHeight = 200;
 
     void Init(const engine::services::AchievementRow& row);
 

@@ -4,6 +4,7 @@
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UISprite.h"
 #include "platform/LocalizeManager.h"
 #include "ui/AchievementViewItem.h"
 #include "ui/LeaderboardViewItem.h"
@@ -17,45 +18,62 @@ namespace
 {
 const engine::TemplateRegistration s_template("Prefabs/GameServicesViewPopup", &GameServicesViewPopup::BuildTemplate);
 
-constexpr int kPanelHeight = 1120;
 constexpr int kListWidth = 590;
-constexpr int kListHeight = 910;
-constexpr float kListY = -65.0f;
-constexpr float kSummaryY = 425.0f;
+// The achievements fill the screen and scroll; the two leaderboards fit a shorter panel.
+constexpr int kAchievementPanelHeight = 1130;
+constexpr int kAchievementListHeight = 900;
+constexpr int kLeaderboardPanelHeight = 710;
+constexpr int kLeaderboardListHeight = 2 * LeaderboardViewItem::kRowHeight;
 
 constexpr engine::Color kGrey { 0x56 / 255.0f, 0x6c / 255.0f, 0x86 / 255.0f, 1.0f };
+// The empty list's trophy, still to be won.
+constexpr engine::Color kSilhouette { 0.3f, 0.33f, 0.4f, 0.5f };
 
 std::string Text(std::string_view key)
 {
     return LocalizeManager::Instance().Get(key);
 }
 
-ScrollListLayout::List AddList(engine::GameObject& root, const std::string& name, int rowHeight)
+GameServicesViewPopup::Frame BuildFrame(GameServicesViewPopup& popup, engine::GameObject& root, const std::string& name,
+    int panelHeight, int listHeight, int rowHeight)
 {
+    using namespace PopupLayout;
+    GameServicesViewPopup::Frame frame;
+    engine::GameObject& group = root.AddChild(name);
+    frame.group = group;
+    frame.titleLabel = AddPanel(group, kPanelWidth, panelHeight);
+    const float top = panelHeight * 0.5f;
+    frame.summaryLabel = AddLabel(group, "summaryLabel", kTextSize, kInk, { 0.0f, top - 135.0f, 0.0f }, 560);
+    const float listY = top - 185.0f - listHeight * 0.5f;
     const ScrollListLayout::List list = ScrollListLayout::AddList(
-        root, kListWidth, kListHeight, { 0.0f, kListY, 0.0f }, kListWidth, static_cast<float>(rowHeight), 1);
-    list.scrollView->GetGameObject().SetName(name);
-    return list;
+        group, kListWidth, listHeight, { 0.0f, listY, 0.0f }, kListWidth, static_cast<float>(rowHeight), 1);
+    frame.scrollView = list.scrollView;
+    frame.grid = list.grid;
+
+    engine::GameObject& empty = group.AddChild("empty");
+    empty.GetTransform().SetLocalPosition({ 0.0f, listY, 0.0f });
+    frame.emptyGroup = empty;
+    engine::GameObject& icon = empty.AddChild("icon");
+    icon.GetTransform().SetLocalPosition({ 0.0f, 70.0f, 0.0f });
+    auto& trophy = icon.AddComponent<engine::UISprite>();
+    trophy.SetSpriteName("IconRanking");
+    trophy.SizeToPicture(8.0f);
+    trophy.SetColor(kSilhouette);
+    frame.emptyLabel = AddLabel(empty, "emptyLabel", kTextSize, kGrey, { 0.0f, -30.0f, 0.0f }, 520);
+
+    AddCloseButton(group, kPanelWidth, panelHeight).SetOnClick([&popup] { popup.Close(); });
+    return frame;
 }
 } // namespace
 
 void GameServicesViewPopup::BuildTemplate(engine::GameObject& root)
 {
-    using namespace PopupLayout;
     auto& popup = root.AddComponent<GameServicesViewPopup>();
-    AddDim(root);
-    popup.titleLabel = AddPanel(root, kPanelWidth, kPanelHeight);
-    popup.summaryLabel = AddLabel(root, "summaryLabel", kTextSize, kInk, { 0.0f, kSummaryY, 0.0f }, 560);
-
-    const ScrollListLayout::List achievements = AddList(root, "achievementList", AchievementViewItem::kRowHeight);
-    popup.achievementScrollView = achievements.scrollView;
-    popup.achievementGrid = achievements.grid;
-    const ScrollListLayout::List leaderboards = AddList(root, "leaderboardList", LeaderboardViewItem::kRowHeight);
-    popup.leaderboardScrollView = leaderboards.scrollView;
-    popup.leaderboardGrid = leaderboards.grid;
-
-    popup.emptyLabel = AddLabel(root, "emptyLabel", kTextSize, kGrey, { 0.0f, kListY, 0.0f }, 520);
-    AddCloseButton(root, kPanelWidth, kPanelHeight).SetOnClick([&popup] { popup.Close(); });
+    PopupLayout::AddDim(root);
+    popup.achievementFrame = BuildFrame(popup, root, "achievementView", kAchievementPanelHeight, kAchievementListHeight,
+        AchievementViewItem::kRowHeight);
+    popup.leaderboardFrame = BuildFrame(popup, root, "leaderboardView", kLeaderboardPanelHeight, kLeaderboardListHeight,
+        LeaderboardViewItem::kRowHeight);
 }
 
 void GameServicesViewPopup::Show()
@@ -68,15 +86,12 @@ void GameServicesViewPopup::Init(const engine::services::GameViewRequest& reques
     PlayEffect(eEffectSoundType::PopupOpen);
     m_view = request.view;
     const bool achievements = m_view == engine::services::GameView::Achievements;
-    achievementScrollView->GetGameObject().SetActive(achievements);
-    leaderboardScrollView->GetGameObject().SetActive(!achievements);
-    titleLabel->SetText(Text(achievements ? "AchievementViewTitle" : "LeaderBoardViewTitle"));
+    achievementFrame.group->SetActive(achievements);
+    leaderboardFrame.group->SetActive(!achievements);
     if (achievements)
         BuildAchievementRows(request.achievements);
     else
         BuildLeaderboardRows(request.leaderboards);
-    emptyLabel->GetGameObject().SetActive(m_rowCount == 0);
-    emptyLabel->SetText(Text(achievements ? "AchievementViewEmpty" : "LeaderBoardViewEmpty"));
 }
 
 void GameServicesViewPopup::BuildAchievementRows(const std::vector<engine::services::AchievementRow>& rows)
@@ -93,21 +108,29 @@ void GameServicesViewPopup::BuildAchievementRows(const std::vector<engine::servi
             return a->earned && a->earnedAt > b->earnedAt;
         });
     for (const auto* row : order)
-        AddRow<AchievementViewItem>(*achievementGrid).Init(*row);
+        AddRow<AchievementViewItem>(*achievementFrame.grid).Init(*row);
     const auto earned = std::count_if(rows.begin(), rows.end(), [](const auto& row) { return row.earned; });
-    summaryLabel->SetText(
+    achievementFrame.titleLabel->SetText(Text("AchievementViewTitle"));
+    achievementFrame.summaryLabel->SetText(
         engine::Format(Text("AchievementViewEarnedCount"), static_cast<int>(earned), static_cast<int>(rows.size())));
-    summaryLabel->GetGameObject().SetActive(!rows.empty());
-    ScrollListLayout::Refresh({ achievementScrollView->Panel(), achievementScrollView.Get(), achievementGrid.Get() });
+    FinishFrame(achievementFrame, "AchievementViewEmpty");
 }
 
 void GameServicesViewPopup::BuildLeaderboardRows(const std::vector<engine::services::Leaderboard>& boards)
 {
     for (const auto& board : boards)
-        AddRow<LeaderboardViewItem>(*leaderboardGrid).Init(board);
-    summaryLabel->SetText(Text("LeaderBoardViewDesc"));
-    summaryLabel->GetGameObject().SetActive(!boards.empty());
-    ScrollListLayout::Refresh({ leaderboardScrollView->Panel(), leaderboardScrollView.Get(), leaderboardGrid.Get() });
+        AddRow<LeaderboardViewItem>(*leaderboardFrame.grid).Init(board);
+    leaderboardFrame.titleLabel->SetText(Text("LeaderBoardViewTitle"));
+    leaderboardFrame.summaryLabel->SetText(Text("LeaderBoardViewDesc"));
+    FinishFrame(leaderboardFrame, "LeaderBoardViewEmpty");
+}
+
+void GameServicesViewPopup::FinishFrame(Frame& frame, std::string_view emptyKey)
+{
+    frame.summaryLabel->GetGameObject().SetActive(m_rowCount > 0);
+    frame.emptyGroup->SetActive(m_rowCount == 0);
+    frame.emptyLabel->SetText(Text(emptyKey));
+    ScrollListLayout::Refresh({ frame.scrollView->Panel(), frame.scrollView.Get(), frame.grid.Get() });
 }
 
 template <typename Item> Item& GameServicesViewPopup::AddRow(engine::UIGrid& list)

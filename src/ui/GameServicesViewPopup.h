@@ -32,19 +32,27 @@ public:
 
     static void BuildTemplate(engine::GameObject& root);
 
-    engine::ObjectRef<engine::UILabel> titleLabel;
-    engine::ObjectRef<engine::UILabel> summaryLabel;
-    engine::ObjectRef<engine::UILabel> emptyLabel;
-    // One list per view, for their rows' heights: the achievements' and the leaderboards'.
-    engine::ObjectRef<engine::UIScrollView> achievementScrollView;
-    engine::ObjectRef<engine::UIGrid> achievementGrid;
-    engine::ObjectRef<engine::UIScrollView> leaderboardScrollView;
-    engine::ObjectRef<engine::UIGrid> leaderboardGrid;
+    // What each view shows: its own panel, sized for its rows, with a title, a line under it,
+    // the list and what it says when the list is empty.
+    struct Frame
+    {
+        engine::ObjectRef<engine::GameObject> group;
+        engine::ObjectRef<engine::UILabel> titleLabel;
+        engine::ObjectRef<engine::UILabel> summaryLabel;
+        engine::ObjectRef<engine::GameObject> emptyGroup;
+        engine::ObjectRef<engine::UILabel> emptyLabel;
+        engine::ObjectRef<engine::UIScrollView> scrollView;
+        engine::ObjectRef<engine::UIGrid> grid;
+    };
+    Frame achievementFrame;
+    Frame leaderboardFrame;
 
 private:
     void BuildAchievementRows(const std::vector<engine::services::AchievementRow>& rows);
     void BuildLeaderboardRows(const std::vector<engine::services::Leaderboard>& boards);
     template <typename Item> Item& AddRow(engine::UIGrid& list);
+    // Lists nothing but a note when there are no rows, then puts the first row on top.
+    void FinishFrame(Frame& frame, std::string_view emptyKey);
 
     engine::services::GameView m_view = engine::services::GameView::Achievements;
     engine::ObjectRef<engine::GameObject> m_coveredPopup;

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "engine/Format.h"
+#include "engine/ui/BoxCollider.h"
 #include "platform/LocalizeManager.h"
 #include "ui/GameServicesViewText.h"
 #include "ui/PopupLayout.h"
@@ -54,13 +55,15 @@ void LeaderboardViewItem::BuildTemplate(engine::GameObject& root)
 {
     using namespace PopupLayout;
     auto& item = root.AddComponent<LeaderboardViewItem>();
-    AddSliced(root, "back", "UpgradeBack04", kCardWidth, kCardHeight, {});
+    AddSliced(root, "back", "UpgradeBack01", kCardWidth, kCardHeight, {});
     engine::GameObject& icon = root.AddChild("icon");
     icon.GetTransform().SetLocalPosition({ -205.0f, 15.0f, 0.0f });
     item.iconSprite = icon.AddComponent<engine::UISprite>();
     item.nameLabel = AddLeftLabel(root, "nameLabel", kTextSize, kInk, 60.0f);
     item.scoreLabel = AddLeftLabel(root, "scoreLabel", kTitleSize, kInk, 5.0f);
     item.dateLabel = AddLeftLabel(root, "dateLabel", kTextSize, kGrey, -55.0f);
+    // A drag that starts on a row scrolls the list.
+    root.AddComponent<engine::BoxCollider>().SetSize(static_cast<float>(kCardWidth), static_cast<float>(kRowHeight));
 }
 
 std::string LeaderboardViewItem::NameOf(const engine::services::Leaderboard& board)

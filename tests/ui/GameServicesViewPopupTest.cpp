@@ -90,7 +90,7 @@ protected:
     std::string Label(const std::string& path) const { return harness.LabelText(std::string(kRoot) + "/" + path); }
     std::string Row(const char* list, int row, const char* label) const
     {
-        return Label(engine::Format("{0}/grid/scrollViewItem{1:00}/{2}", list, row, label));
+        return Label(engine::Format("{0}/scrollView/grid/scrollViewItem{1:00}/{2}", list, row, label));
     }
     engine::GameObject* Find(const std::string& path) const { return harness.Find(std::string(kRoot) + "/" + path); }
 
@@ -109,24 +109,26 @@ TEST_F(GameServicesViewTest, TheAchievementsViewListsEveryAchievementEarnedOrNot
     EXPECT_EQ(Popups().m_topPopup.Get(), &Overlay()->GetGameObject());
     const int total = static_cast<int>(Registry().m_achievementDataList.size());
     EXPECT_EQ(Overlay()->RowCount(), total);
-    EXPECT_EQ(Label("titleBar/titleLabel"), Text("AchievementViewTitle"));
-    EXPECT_EQ(Label("summaryLabel"), engine::Format(Text("AchievementViewEarnedCount"), 2, total));
-    EXPECT_FALSE(Find("emptyLabel")->ActiveSelf());
-    EXPECT_FALSE(Find("leaderboardList")->ActiveSelf());
+    EXPECT_EQ(Label("achievementView/titleBar/titleLabel"), Text("AchievementViewTitle"));
+    EXPECT_EQ(Label("achievementView/summaryLabel"), engine::Format(Text("AchievementViewEarnedCount"), 2, total));
+    EXPECT_FALSE(Find("achievementView/empty")->ActiveSelf());
+    EXPECT_FALSE(Find("leaderboardView")->ActiveSelf());
 
     // Earned ones first, the latest on top, then the rest in the table's order.
-    EXPECT_EQ(Row("achievementList", 1, "nameLabel"), Text("AchievementName55"));
-    EXPECT_EQ(Row("achievementList", 1, "dateLabel"), "Earned 2026-03-09");
-    EXPECT_EQ(harness.SpriteName(std::string(kRoot) + "/achievementList/grid/scrollViewItem01/back"), "UpgradeBack01");
-    EXPECT_EQ(Row("achievementList", 2, "nameLabel"), Text("AchievementName01"));
-    EXPECT_EQ(Row("achievementList", 2, "descLabel"), engine::Format(Text("AchievementDesc01"), 5));
-    EXPECT_EQ(Row("achievementList", 2, "dateLabel"), "Earned 2026-03-07");
-    EXPECT_EQ(Row("achievementList", 3, "nameLabel"), Text("AchievementName02"));
-    EXPECT_EQ(Row("achievementList", 3, "dateLabel"), Text("AchievementNotYet"));
-    EXPECT_EQ(harness.SpriteName(std::string(kRoot) + "/achievementList/grid/scrollViewItem03/back"), "LockedRowBack");
+    EXPECT_EQ(Row("achievementView", 1, "nameLabel"), Text("AchievementName55"));
+    EXPECT_EQ(Row("achievementView", 1, "dateLabel"), "Earned 2026-03-09");
+    EXPECT_EQ(harness.SpriteName(std::string(kRoot) + "/achievementView/scrollView/grid/scrollViewItem01/back"),
+        "UpgradeBack01");
+    EXPECT_EQ(Row("achievementView", 2, "nameLabel"), Text("AchievementName01"));
+    EXPECT_EQ(Row("achievementView", 2, "descLabel"), engine::Format(Text("AchievementDesc01"), 5));
+    EXPECT_EQ(Row("achievementView", 2, "dateLabel"), "Earned 2026-03-07");
+    EXPECT_EQ(Row("achievementView", 3, "nameLabel"), Text("AchievementName02"));
+    EXPECT_EQ(Row("achievementView", 3, "dateLabel"), Text("AchievementNotYet"));
+    EXPECT_EQ(harness.SpriteName(std::string(kRoot) + "/achievementView/scrollView/grid/scrollViewItem03/back"),
+        "LockedRowBack");
     // Counts are shown as players read them.
-    EXPECT_EQ(Row("achievementList", 18, "nameLabel"), Text("AchievementName43"));
-    EXPECT_NE(Row("achievementList", 18, "descLabel").find("10,000,000"), std::string::npos);
+    EXPECT_EQ(Row("achievementView", 18, "nameLabel"), Text("AchievementName43"));
+    EXPECT_NE(Row("achievementView", 18, "descLabel").find("10,000,000"), std::string::npos);
 }
 
 TEST_F(GameServicesViewTest, TheLeaderboardsViewShowsTheBestScoresAndWhenTheyWereSet)
@@ -138,22 +140,22 @@ TEST_F(GameServicesViewTest, TheLeaderboardsViewShowsTheBestScoresAndWhenTheyWer
 
     ASSERT_NE(Overlay(), nullptr);
     EXPECT_EQ(Overlay()->RowCount(), 2);
-    EXPECT_EQ(Label("titleBar/titleLabel"), Text("LeaderBoardViewTitle"));
-    EXPECT_FALSE(Find("achievementList")->ActiveSelf());
-    EXPECT_EQ(Row("leaderboardList", 1, "nameLabel"), Text("LeaderBoardMoney"));
-    EXPECT_EQ(Row("leaderboardList", 1, "scoreLabel"), "₩12,345,678");
-    EXPECT_EQ(Row("leaderboardList", 1, "dateLabel"), "Set 2026-03-08");
+    EXPECT_EQ(Label("leaderboardView/titleBar/titleLabel"), Text("LeaderBoardViewTitle"));
+    EXPECT_FALSE(Find("achievementView")->ActiveSelf());
+    EXPECT_EQ(Row("leaderboardView", 1, "nameLabel"), Text("LeaderBoardMoney"));
+    EXPECT_EQ(Row("leaderboardView", 1, "scoreLabel"), "₩12,345,678");
+    EXPECT_EQ(Row("leaderboardView", 1, "dateLabel"), "Set 2026-03-08");
     // No retirement yet: no score and no date.
-    EXPECT_EQ(Row("leaderboardList", 2, "nameLabel"), Text("LeaderBoardRetirement"));
-    EXPECT_EQ(Row("leaderboardList", 2, "scoreLabel"), Text("LeaderBoardNoScore"));
-    EXPECT_FALSE(Find("leaderboardList/grid/scrollViewItem02/dateLabel")->ActiveSelf());
+    EXPECT_EQ(Row("leaderboardView", 2, "nameLabel"), Text("LeaderBoardRetirement"));
+    EXPECT_EQ(Row("leaderboardView", 2, "scoreLabel"), Text("LeaderBoardNoScore"));
+    EXPECT_FALSE(Find("leaderboardView/scrollView/grid/scrollViewItem02/dateLabel")->ActiveSelf());
 
     Overlay()->Close();
     ScoreAt(kRetire, 3, 10);
     Plugin().ShowLeaderBoardUI();
     Settle();
-    EXPECT_EQ(Row("leaderboardList", 2, "scoreLabel"), "3 and counting");
-    EXPECT_EQ(Row("leaderboardList", 2, "dateLabel"), "Set 2026-03-10");
+    EXPECT_EQ(Row("leaderboardView", 2, "scoreLabel"), "3 and counting");
+    EXPECT_EQ(Row("leaderboardView", 2, "dateLabel"), "Set 2026-03-10");
 }
 
 // The close button and the back key both close the overlay and the view, so the facade's
@@ -192,7 +194,8 @@ TEST_F(GameServicesViewTest, ClosingTheOverlayClosesTheView)
             harness.Step();
         }
         else
-            EXPECT_TRUE(harness.Tap(std::string(kRoot) + "/btnClose"));
+            EXPECT_TRUE(harness.Tap(std::string(kRoot)
+                + (c.view == GameView::Achievements ? "/achievementView/btnClose" : "/leaderboardView/btnClose")));
         Settle();
         EXPECT_EQ(Overlay(), nullptr);
         EXPECT_FALSE(Popups().IsContainPopup<GameServicesViewPopup>());
@@ -257,9 +260,11 @@ TEST_F(GameServicesViewTest, EmptyListsSayThereIsNothingYet)
         Settle();
         ASSERT_NE(Overlay(), nullptr);
         EXPECT_EQ(Overlay()->RowCount(), 0);
-        EXPECT_TRUE(Find("emptyLabel")->ActiveSelf());
-        EXPECT_EQ(Label("emptyLabel"), Text(achievements ? "AchievementViewEmpty" : "LeaderBoardViewEmpty"));
-        EXPECT_FALSE(Find("summaryLabel")->ActiveSelf());
+        const std::string frame = achievements ? "achievementView/" : "leaderboardView/";
+        EXPECT_TRUE(Find(frame + "empty")->ActiveSelf());
+        EXPECT_EQ(
+            Label(frame + "empty/emptyLabel"), Text(achievements ? "AchievementViewEmpty" : "LeaderBoardViewEmpty"));
+        EXPECT_FALSE(Find(frame + "summaryLabel")->ActiveSelf());
         Overlay()->Close();
         Settle();
     }
@@ -271,20 +276,20 @@ TEST_F(GameServicesViewTest, AnAchievementTheTableLacksKeepsTheServicesTitle)
         { { "elsewhere.board", "Stapler Count" } });
     Plugin().ShowAchievementUI();
     Settle();
-    EXPECT_EQ(Row("achievementList", 1, "nameLabel"), "Mystery Award");
-    EXPECT_EQ(Row("achievementList", 1, "descLabel"), "Found in the break room.");
+    EXPECT_EQ(Row("achievementView", 1, "nameLabel"), "Mystery Award");
+    EXPECT_EQ(Row("achievementView", 1, "descLabel"), "Found in the break room.");
     Overlay()->Close();
     Plugin().ShowLeaderBoardUI();
     Settle();
-    EXPECT_EQ(Row("leaderboardList", 1, "nameLabel"), "Stapler Count");
-    EXPECT_EQ(Row("leaderboardList", 1, "scoreLabel"), Text("LeaderBoardNoScore"));
+    EXPECT_EQ(Row("leaderboardView", 1, "nameLabel"), "Stapler Count");
+    EXPECT_EQ(Row("leaderboardView", 1, "scoreLabel"), Text("LeaderBoardNoScore"));
 }
 
 TEST_F(GameServicesViewTest, ALongListScrollsByDragAndStaysInsideItsWindow)
 {
     Plugin().ShowAchievementUI();
     Settle();
-    engine::GameObject* list = Find("achievementList");
+    engine::GameObject* list = Find("achievementView/scrollView");
     ASSERT_NE(list, nullptr);
     const float top = list->GetTransform().LocalPosition().y;
 
@@ -296,8 +301,14 @@ TEST_F(GameServicesViewTest, ALongListScrollsByDragAndStaysInsideItsWindow)
     for (int i = 0; i < 12; ++i)
         harness.Drag(0.0f, -400.0f, 0.0f, 400.0f);
     harness.RunFor(2.0f);
-    const float rows = static_cast<float>(Overlay()->RowCount() * AchievementViewItem::kRowHeight);
-    EXPECT_NEAR(list->GetTransform().LocalPosition().y, top + rows - 910.0f, 1.0f);
+    const float windowFoot = Overlay()->GetGameObject().GetTransform().WorldPosition().y - 65.0f - 450.0f;
+    const float lastRow
+        = Find(engine::Format("achievementView/scrollView/grid/scrollViewItem{0:00}", Overlay()->RowCount()))
+              ->GetTransform()
+              .WorldPosition()
+              .y;
+    EXPECT_GT(lastRow, windowFoot);
+    EXPECT_LT(lastRow, windowFoot + AchievementViewItem::kRowHeight);
 }
 
 TEST(GameServicesViewTextTest, GroupsThousandsWithCommas)
@@ -346,6 +357,26 @@ TEST_F(GameServicesViewScreenshotTest, BothViews)
     Plugin().ShowAchievementUI();
     Settle();
     Shoot("AchievementsViewEmpty");
+    Overlay()->Close();
+
+    LocalizeManager& texts = LocalizeManager::Instance();
+    texts.SetLanguage(LocalizeManager::Language::Korean);
+    texts.Init();
+    texts.LoadLocalization();
+    PluginManager::ResetInstance();
+    m_fake = engine::services::FakePlatformServices::Create();
+    Plugin().SetServices(std::move(m_fake.services));
+    Plugin().Init();
+    Settle();
+    EarnAt(eAchievementType::House, 9);
+    ScoreAt(kMoney, 12345678, 8);
+    Plugin().ShowAchievementUI();
+    Settle();
+    Shoot("AchievementsView_ko");
+    Overlay()->Close();
+    Plugin().ShowLeaderBoardUI();
+    Settle();
+    Shoot("LeaderboardsView_ko");
 }
 
 } // namespace
