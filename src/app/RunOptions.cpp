@@ -14,9 +14,7 @@ void AddRunOptions(CLI::App& app, RunOptions& options, bool withScene)
     app.add_option("--screenshot", options.screenshot, "Picture of the last frame (PNG, or JPEG for .jpg)")
         ->needs(headless);
     if (withScene)
-        app.add_option("--scene", options.scene, "Scene to start in, by build index")
-            ->check(CLI::Range(0, 3))
-            ->needs(headless);
+        app.add_option("--scene", options.scene, "Scene to start in, by build index")->check(CLI::Range(0, 3));
 }
 
 int RunClient(engine::ILoopClient& client, const RunOptions& options)

@@ -14,7 +14,7 @@ struct RunOptions
     std::string screenshot;
 };
 
-// --headless, --frames N, --screenshot FILE (and --scene I when withScene); the last ones
+// --headless, --frames N, --screenshot FILE (and --scene I when withScene); --frames and --screenshot
 // need --headless.
 void AddRunOptions(CLI::App& app, RunOptions& options, bool withScene);
 

@@ -176,6 +176,12 @@ public:
     bool CheckNetwork(bool isShowAlertPopup);
     // The notice for a failure a platform operation reported; other values show nothing.
     void ShowCallbackMessagePopup(eCallBackType callbackType);
+    // An office tutorial the first time: pauses the game over it, resumes and marks it seen
+    // when it closes. Nothing while paused or once seen.
+    void ShowTutorialPopupAtGameMain(int index);
+    // A tutorial over a bottom-bar screen the first time, marked seen when it closes; the
+    // pause is the screen's own.
+    void ShowTutorialPopupAtOhers(int index);
 
     // --- Endings and their odds ---
     int GetRetirementIndex(eGameEndType type, int index) const;

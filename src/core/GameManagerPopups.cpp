@@ -4,6 +4,7 @@
 #include "engine/app/Application.h"
 #include "ui/CommonPopup.h"
 #include "ui/PopupManager.h"
+#include "ui/TutorialPopup.h"
 
 namespace
 {
@@ -46,4 +47,33 @@ void GameManager::ShowCallbackMessagePopup(eCallBackType callbackType)
 {
     if (const char* key = CallbackMessageKey(callbackType))
         ShowNotice("", TextLookup::Get(key));
+}
+
+void GameManager::ShowTutorialPopupAtGameMain(int index)
+{
+    if (m_isGamePause || GetTutorialCheck(index))
+        return;
+    SetGamePause();
+    TutorialPopup* popup = PopupManager::Instance().Show<TutorialPopup>(false);
+    if (!popup)
+        return SetGameResume();
+    popup->Init(index);
+    popup->SetCloseCallback(
+        [index]
+        {
+            GameManager& registry = GameManager::Instance();
+            registry.SetGameResume();
+            registry.SetTutorialCheck(index, true);
+        });
+}
+
+void GameManager::ShowTutorialPopupAtOhers(int index)
+{
+    if (GetTutorialCheck(index))
+        return;
+    TutorialPopup* popup = PopupManager::Instance().Show<TutorialPopup>(false);
+    if (!popup)
+        return;
+    popup->Init(index);
+    popup->SetCloseCallback([index] { GameManager::Instance().SetTutorialCheck(index, true); });
 }

@@ -12,13 +12,26 @@ std::string ToText(long long value)
     return std::to_string(value);
 }
 
-std::string ToText(double value)
+namespace
 {
-    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15)
+template <typename T> std::string ShortestText(T value)
+{
+    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < T(1e15))
         return std::to_string(static_cast<long long>(value));
     char buffer[64];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
+}
+} // namespace
+
+std::string ToText(double value)
+{
+    return ShortestText(value);
+}
+
+std::string ToText(float value)
+{
+    return ShortestText(value);
 }
 
 std::string FormatArgs(std::string_view pattern, const std::vector<std::string>& args)

@@ -37,12 +37,10 @@ inline std::string ToText(unsigned value)
 {
     return ToText(static_cast<long long>(value));
 }
-// Floats as the shortest text that reads back the same ("2.5", "10").
+// Floats as the shortest text that reads back the same ("2.5", "10"); a float at its own
+// precision, so 99.9f reads "99.9" and not the digits of its double.
 std::string ToText(double value);
-inline std::string ToText(float value)
-{
-    return ToText(static_cast<double>(value));
-}
+std::string ToText(float value);
 
 template <typename... Args> std::string Format(std::string_view pattern, const Args&... args)
 {

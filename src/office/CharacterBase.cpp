@@ -7,6 +7,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenAlpha.h"
 #include "engine/tween/TweenPosition.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
 #include "office/CharacterMoney.h"
 #include "office/KwSpriteAnimation.h"
@@ -21,6 +23,9 @@ namespace
 constexpr float kGainAniGap = 0.6f;
 constexpr float kGainExpShowTime = 0.8f;
 constexpr float kHeadY = 50.0f;
+// The icons float over the head of a seated person (20 art pixels tall).
+const engine::Vec3 kIconPosition { 0, 80, 0 };
+constexpr float kFireScale = 8.0f;
 
 template <typename T> T& AddTween(engine::GameObject& object, float seconds, engine::Ease ease)
 {
@@ -104,6 +109,31 @@ void CharacterBase::BuildShared(engine::GameObject& root)
         mark.SetActive(false);
         hardWorkAniList.emplace_back(&sprite);
     }
+}
+
+engine::UISprite& CharacterBase::BuildFireEffect(engine::GameObject& root)
+{
+    engine::GameObject& fire = root.AddChild("fireEffectSprite");
+    fire.GetTransform().SetDepth(-1);
+    fire.GetTransform().SetLocalPosition({ 0, 25, 0 });
+    auto& flames = fire.AddComponent<engine::UISprite>();
+    flames.SetSpriteName("FireEffect");
+    flames.SizeToPicture(kFireScale);
+    fire.SetActive(false);
+    return flames;
+}
+
+engine::UISprite& CharacterBase::BuildIcon(
+    engine::GameObject& root, const char* name, const char* spriteName, std::function<void()> onClick)
+{
+    engine::GameObject& icon = root.AddChild(name);
+    icon.GetTransform().SetLocalPosition(kIconPosition);
+    icon.GetTransform().SetDepth(4);
+    auto& picture = AddPicture(icon, spriteName);
+    icon.AddComponent<engine::BoxCollider>();
+    icon.AddComponent<engine::UIButton>().SetOnClick(std::move(onClick));
+    icon.SetActive(false);
+    return picture;
 }
 
 std::string CharacterBase::PictureBaseName() const

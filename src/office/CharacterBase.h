@@ -4,6 +4,7 @@
 #include "engine/scene/ObjectRef.h"
 #include "engine/time/Routine.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,11 @@ protected:
     virtual void OnCreate() { }
     // The picture with its animation and the three pools, under root.
     void BuildShared(engine::GameObject& root);
+    // The burning effect, hidden, behind the person and larger, so it flares around them.
+    static engine::UISprite& BuildFireEffect(engine::GameObject& root);
+    // An icon over the head that passes its taps on, hidden until shown.
+    static engine::UISprite& BuildIcon(
+        engine::GameObject& root, const char* name, const char* spriteName, std::function<void()> onClick);
     // The picture's current name without its frame suffix.
     std::string PictureBaseName() const;
     // Starts the idle animation after a random moment, so the office does not breathe in step.

@@ -10,15 +10,11 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
 #include "office/Character.h"
-#include "office/OfficeLayout.h"
 
 namespace
 {
 
 constexpr const char* kCharacterPath = "Prefabs/Character";
-// The icons float over the head of a seated person (20 art pixels tall).
-const engine::Vec3 kIconPosition { 0, 80, 0 };
-
 const engine::TemplateRegistration s_template(kCharacterPath, &Character::BuildTemplate);
 
 template <typename T> T& AddLoop(engine::GameObject& object, float seconds, engine::Ease ease)
@@ -30,21 +26,6 @@ template <typename T> T& AddLoop(engine::GameObject& object, float seconds, engi
     tween.SetIgnoreTimeScale(false);
     tween.SetEnabled(false);
     return tween;
-}
-
-// An icon over the head that takes taps for its coworker, hidden until its state shows it.
-engine::UISprite& AddIcon(engine::GameObject& root, const char* name, const char* sprite, Character& character)
-{
-    engine::GameObject& icon = root.AddChild(name);
-    icon.GetTransform().SetLocalPosition(kIconPosition);
-    icon.GetTransform().SetDepth(4);
-    auto& picture = icon.AddComponent<engine::UISprite>();
-    picture.SetSpriteName(sprite);
-    picture.SizeToPicture(OfficeLayout::kPixelScale);
-    icon.AddComponent<engine::BoxCollider>();
-    icon.AddComponent<engine::UIButton>().SetOnClick([&character] { character.OnClickCharacter(); });
-    icon.SetActive(false);
-    return picture;
 }
 
 } // namespace
@@ -61,17 +42,10 @@ void Character::BuildTemplate(engine::GameObject& root)
     character.characterBC = &body.AddComponent<engine::BoxCollider>();
     body.AddComponent<engine::UIButton>().SetOnClick([&character] { character.OnClickCharacter(); });
 
-    // The flames burn behind the person.
-    engine::GameObject& fire = root.AddChild("fireEffectSprite");
-    fire.GetTransform().SetDepth(-1);
-    fire.GetTransform().SetLocalPosition({ 0, 5, 0 });
-    auto& flames = fire.AddComponent<engine::UISprite>();
-    flames.SetSpriteName("FireEffect");
-    flames.SizeToPicture(OfficeLayout::kPixelScale);
-    fire.SetActive(false);
-    character.fireEffectSprite = &flames;
+    character.fireEffectSprite = &BuildFireEffect(root);
 
-    engine::UISprite& help = AddIcon(root, "helpSprite", "HelpIcon", character);
+    auto tap = [&character] { character.OnClickCharacter(); };
+    engine::UISprite& help = BuildIcon(root, "helpSprite", "HelpIcon", tap);
     auto& pulse = AddLoop<engine::TweenScale>(help.GetGameObject(), 0.5f, engine::Ease::EaseOut);
     pulse.SetFrom({ 1, 1, 1 });
     pulse.SetTo({ 1.2f, 1.2f, 1 });
@@ -82,7 +56,7 @@ void Character::BuildTemplate(engine::GameObject& root)
     character.helpSpriteTS = &pulse;
     character.helpSpriteTR = &shake;
 
-    engine::UISprite& sleep = AddIcon(root, "sleepSprite", "SleepIcon", character);
+    engine::UISprite& sleep = BuildIcon(root, "sleepSprite", "SleepIcon", tap);
     auto& doze = AddLoop<engine::TweenAlpha>(sleep.GetGameObject(), 0.8f, engine::Ease::EaseInOut);
     doze.SetFrom(1.0f);
     doze.SetTo(0.4f);
@@ -93,7 +67,7 @@ void Character::BuildTemplate(engine::GameObject& root)
     character.sleepSpriteTA = &doze;
     character.sleepSpriteTR = &jolt;
 
-    character.eventSprite = &AddIcon(root, "eventSprite", "EventIcon", character);
+    character.eventSprite = &BuildIcon(root, "eventSprite", "EventIcon", tap);
 }
 
 Character& Character::Create(engine::GameObject& parent, eGrade grade)

@@ -39,7 +39,7 @@ engine::GameObject* PopupManager::Create(std::string_view typeName)
 {
     const std::string path = PrefabPath(typeName);
     engine::World& world = engine::World::Instance();
-    if (!engine::TemplateRegistry::Instance().Has(path))
+    if (!HasTemplate(typeName))
     {
         engine::Log::Warning("PopupManager:: Show - rawObj is null. path: " + path);
         return nullptr;
@@ -56,23 +56,35 @@ engine::GameObject* PopupManager::Create(std::string_view typeName)
     return obj;
 }
 
-void PopupManager::WarnNoPopup(std::string_view typeName) const
+UIBase* PopupManager::Register(std::string_view typeName, UIBase* popup, bool enableBackBtn)
 {
-    engine::Log::Warning("PopupManager:: Show - popup is null. path: " + PrefabPath(typeName));
-}
-
-void PopupManager::Register(std::string_view typeName, UIBase& popup, bool enableBackBtn)
-{
-    popup.Show();
+    if (!popup)
+    {
+        engine::Log::Warning("PopupManager:: Show - popup is null. path: " + PrefabPath(typeName));
+        return nullptr;
+    }
+    popup->Show();
     if (m_popupList.count(typeName) != 0)
     {
         engine::Log::Warning("PopupManager:: Show - m_popupList is Already Exist. path : " + std::string(typeName));
-        return;
+        return popup;
     }
-    engine::GameObject& obj = popup.GetGameObject();
+    engine::GameObject& obj = popup->GetGameObject();
     m_popupList.emplace(std::string(typeName), obj);
     if (enableBackBtn)
         m_topPopup = obj;
+    return popup;
+}
+
+bool PopupManager::HasTemplate(std::string_view typeName)
+{
+    return engine::TemplateRegistry::Instance().Has(PrefabPath(typeName));
+}
+
+UIBase* PopupManager::Show(std::string_view typeName, bool enableBackBtn)
+{
+    engine::GameObject* obj = Create(typeName);
+    return obj ? Register(typeName, obj->GetComponent<UIBase>(), enableBackBtn) : nullptr;
 }
 
 bool PopupManager::IsTutorialPopup(const engine::GameObject& obj)

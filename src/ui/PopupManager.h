@@ -42,16 +42,7 @@ public:
     template <typename T> T* Show(bool enableBackBtn)
     {
         engine::GameObject* obj = Create(T::kPopupName);
-        if (!obj)
-            return nullptr;
-        T* popup = obj->GetComponent<T>();
-        if (!popup)
-        {
-            WarnNoPopup(T::kPopupName);
-            return nullptr;
-        }
-        Register(T::kPopupName, *popup, enableBackBtn);
-        return popup;
+        return obj ? static_cast<T*>(Register(T::kPopupName, obj->GetComponent<T>(), enableBackBtn)) : nullptr;
     }
     // Closes the registered popup of type T, if any.
     template <typename T> void Close() { Close(T::kPopupName); }
@@ -73,7 +64,11 @@ public:
     void Clear();
     void SetPopupUIRoot(engine::GameObject* obj) { m_UIRoot = obj; }
 
-    // The same operations by registry key.
+    // The same operations by registry key. Show by key gives the popup as its UIBase: for
+    // openers that need nothing of the popup's own class beyond its close callback.
+    UIBase* Show(std::string_view typeName, bool enableBackBtn);
+    // Whether a popup of that key has a template to be made from.
+    static bool HasTemplate(std::string_view typeName);
     void Close(std::string_view typeName);
     bool IsContainPopup(std::string_view typeName) const;
 
@@ -87,8 +82,8 @@ private:
 
     // Steps before the popup's own component: the template copy under the UI root.
     engine::GameObject* Create(std::string_view typeName);
-    void WarnNoPopup(std::string_view typeName) const;
-    // Calls the popup's Show and registers it.
-    void Register(std::string_view typeName, UIBase& popup, bool enableBackBtn);
+    // Calls the popup's Show and registers it; without the popup's component, warns and
+    // gives nullptr (the copy stays in the scene).
+    UIBase* Register(std::string_view typeName, UIBase* popup, bool enableBackBtn);
     static bool IsTutorialPopup(const engine::GameObject& obj);
 };

@@ -37,6 +37,7 @@ TEST(Format, FillsThePatternsOfTheGameTexts)
 TEST(Format, TurnsNumbersIntoShortTexts)
 {
     EXPECT_EQ(engine::Format("{0}:{1}:{2}", 2026, 3.0f, 2.5), "2026:3:2.5");
+    EXPECT_EQ(engine::Format("{0} {1} {2}", 99.9f, 0.1f, 12.345678f), "99.9 0.1 12.345678");
     EXPECT_EQ(engine::Format("{0:00}", 5), "05");
 }
 

@@ -2,6 +2,7 @@
 
 #include "OfficeTestSupport.h"
 #include "engine/Format.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/UISprite.h"
 #include "office/CharacterMoney.h"
 
@@ -333,6 +334,65 @@ TEST_F(CharacterTest, ThePictureBreathesBetweenItsTwoFrames)
     EXPECT_GE(seen.size(), 3u);
     EXPECT_EQ(seen[1], "Character_Grade05_01_2");
     EXPECT_EQ(c.charImgPath(), "Character_Grade05_01");
+}
+
+TEST_F(CharacterTest, ALateWakeUpStillCountsAndAResetClearsEverything)
+{
+    MakePlayer(4);
+    Character& low = Coworker(1);
+    RunUntilChange(low, 5.1f);
+    RunUntilChange(low, 5.1f);
+    ASSERT_EQ(low.state(), State::SleepEmergency);
+    EXPECT_FLOAT_EQ(low.sleepSprite->GetColor().b, 0.015686275f);
+    low.OnClickCharacter();
+    EXPECT_EQ(low.state(), State::Working);
+    EXPECT_EQ(low.sleepSprite->GetColor().b, 1.0f);
+    EXPECT_EQ(journal.back(), "wakeUp 1");
+
+    Character& high = Coworker(9);
+    RunUntilChange(high, 31.0f);
+    high.ChangeEventStroyState(5);
+    high.Reset();
+    EXPECT_EQ(high.state(), State::StandBy);
+    EXPECT_FALSE(high.isEventStory());
+    EXPECT_FALSE(Registry().m_isEventStory);
+    for (const auto* icon : { &high.helpSprite, &high.sleepSprite, &high.eventSprite, &high.fireEffectSprite })
+        EXPECT_FALSE(Shown(*icon));
+    EXPECT_FLOAT_EQ(high.GetTransform().LocalPosition().x, Registry().charPosArr[8].x);
+}
+
+TEST_F(CharacterTest, AQuestionerStandsBesideThePlayerOnTheFreeSide)
+{
+    struct Case
+    {
+        int player;
+        float offset;
+    };
+    for (const Case c : { Case { 3, 80.0f }, Case { 11, 80.0f }, Case { 12, -120.0f } })
+    {
+        MakePlayer(c.player);
+        Character& asker = Coworker(c.player == 3 ? 5 : 1);
+        asker.MoveToMainCharacter();
+        const auto& seat = Registry().charPosArr[static_cast<std::size_t>(c.player - 1)];
+        EXPECT_FLOAT_EQ(asker.GetTransform().LocalPosition().x, seat.x + c.offset) << c.player;
+        EXPECT_FLOAT_EQ(asker.GetTransform().LocalPosition().y, seat.y) << c.player;
+    }
+}
+
+TEST_F(CharacterTest, TapsOnTheBodyOrTheIconReachTheCoworker)
+{
+    MakePlayer(4);
+    Character& low = Coworker(2);
+    Character& high = Coworker(9);
+    RunUntilChange(low, 5.1f);
+    RunUntilChange(high, 31.0f);
+    ASSERT_TRUE(harness.Tap("Office/Character02/characterImg"));
+    EXPECT_EQ(low.state(), State::Working);
+    ASSERT_TRUE(harness.Tap("Office/Character09/helpSprite"));
+    EXPECT_EQ(high.state(), State::StandBy);
+    EXPECT_EQ(journal.back(), "clickHelp 9 1");
+    // The tap area is wider than the picture.
+    EXPECT_FLOAT_EQ(low.characterBC->LocalRect().w, 1.4f * static_cast<float>(low.characterImg->Width()));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/TextLookup.h"
 #include "engine/Paths.h"
 #include "engine/Random.h"
+#include "engine/render/IRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/testing/Harness.h"
 #include "office/UpdateManager.h"
@@ -19,6 +20,12 @@
 class OfficeTest : public ::testing::Test
 {
 protected:
+    // With software true the frames are drawn, for screenshots.
+    explicit OfficeTest(bool software = false)
+        : harness(OfficeHarnessOptions(software))
+    {
+    }
+
     void SetUp() override
     {
         GameManager::ResetInstance();
@@ -73,14 +80,16 @@ protected:
             Frame(dt);
     }
 
-    engine::Harness harness { OfficeHarnessOptions() };
+    engine::Harness harness;
     engine::World& world = harness.GetWorld();
 
 private:
-    static engine::HarnessOptions OfficeHarnessOptions()
+    static engine::HarnessOptions OfficeHarnessOptions(bool software)
     {
         engine::HarnessOptions options;
         options.resourceDir = ORLUMET_RES_DIR;
+        if (software)
+            options.renderer = engine::CreateSoftwareRenderer();
         return options;
     }
 };

@@ -10,9 +10,11 @@
 #include "office/SkyBackground.h"
 #include "office/UpdateManager.h"
 #include "platform/SoundManager.h"
+#include "support/EffectLog.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,7 @@ protected:
         engine::GameObject* object = world.Instantiate("Prefabs/SoundManager");
         ASSERT_NE(object, nullptr);
         sound = object->GetComponent<SoundManager>();
+        effects.emplace(*sound);
     }
     void TearDown() override
     {
@@ -49,18 +52,11 @@ protected:
     // started in it are recorded by their clip names.
     void Frame(float dt = engine::Harness::kFrameTime)
     {
-        const int before = sound->effectIndex();
         harness.Step(1, dt);
         UpdateManager::Instance().Kw_OnUpdate();
-        RecordSince(before);
+        effects->Poll();
     }
-
-    // The effects started since the pool stood at that player (at most a pool's worth).
-    void RecordSince(int before)
-    {
-        for (int i = before; i != sound->effectIndex(); i = (i + 1) % SoundManager::EFFECT_POOL_SIZE)
-            played.push_back(sound->EffectSource(i)->ClipPath().substr(std::string("Sound/Effect/").size()));
-    }
+    const std::vector<std::string>& Played() const { return effects->Played(); }
 
     SkyBackground& MakeSky()
     {
@@ -79,7 +75,7 @@ protected:
     engine::Harness harness;
     engine::World& world = harness.GetWorld();
     SoundManager* sound = nullptr;
-    std::vector<std::string> played;
+    mutable std::optional<EffectLog> effects;
 };
 
 // Frames of 0.6 s make one sound check every third frame.
@@ -127,7 +123,7 @@ TEST_F(SkyWeatherTest, SkyStandsStillWhilePausedOrAfterTheEnd)
         for (int i = 0; i < 40 * kFramesPerCheck; ++i)
             Frame(kCheckFrame);
         EXPECT_FLOAT_EQ(Strip(harness, 1).LocalPosition().x, x);
-        EXPECT_TRUE(played.empty());
+        EXPECT_TRUE(Played().empty());
         GameManager::Instance().SetGameResume();
         GameManager::Instance().SetGameEnd(false);
     }
@@ -148,20 +144,20 @@ TEST_F(SkyWeatherTest, ASoundPlaysOnTheFirstCheckItsCountIsPastItsWaitThenWaitsA
             Frame(kCheckFrame);
         ++checks;
     };
-    while (played.empty() && checks < 100)
+    while (Played().empty() && checks < 100)
         check();
     EXPECT_EQ(checks, 12);
-    EXPECT_EQ(played, (std::vector<std::string> { "MorningBird" }));
+    EXPECT_EQ(Played(), (std::vector<std::string> { "MorningBird" }));
     // The pen (wait 15) is next, at the seventeenth check.
-    while (played.size() < 2 && checks < 100)
+    while (Played().size() < 2 && checks < 100)
         check();
     EXPECT_EQ(checks, 17);
-    EXPECT_EQ(played.back(), "PenWriting");
+    EXPECT_EQ(Played().back(), "PenWriting");
     // Then the bird again, 21 checks after its first time.
-    while (played.size() < 3 && checks < 100)
+    while (Played().size() < 3 && checks < 100)
         check();
     EXPECT_EQ(checks, 33);
-    EXPECT_EQ(played.back(), "MorningBird");
+    EXPECT_EQ(Played().back(), "MorningBird");
 }
 
 TEST_F(SkyWeatherTest, TheVariantOfASoundFollowsItsCountAtPlayTime)
@@ -178,18 +174,16 @@ TEST_F(SkyWeatherTest, TheVariantOfASoundFollowsItsCountAtPlayTime)
     };
     for (std::size_t count = 0; count < expected.size(); ++count)
     {
-        played.clear();
-        const int before = sound->effectIndex();
+        effects->Clear();
         sky.PlayChairEffect();
         sky.PlayPaperTurnEffect();
         sky.PlayCarHornEffect();
         sky.PlayCarPassingEffect();
-        RecordSince(before);
-        EXPECT_EQ(played, expected[count]) << "count " << count;
-        played.clear();
+        EXPECT_EQ(Played(), expected[count]) << "count " << count;
+        effects->Clear();
         for (int i = 0; i < kFramesPerCheck; ++i)
             Frame(kCheckFrame);
-        EXPECT_TRUE(played.empty());
+        EXPECT_TRUE(Played().empty());
     }
 }
 

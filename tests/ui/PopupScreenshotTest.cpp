@@ -1,12 +1,15 @@
 // Pictures of the templates for whoever lays them out: each case draws one screen with the
-// software renderer and writes it to shots/ in the build folder.
+// software renderer (written when ORLUMET_SCREENSHOT_DIR is set).
 #include "UiTestSupport.h"
+#include "engine/Format.h"
 #include "engine/render/IRenderer.h"
+#include "support/Screenshots.h"
 #include "ui/CommonPopup.h"
+#include "ui/TutorialPopup.h"
 #include "ui/WaitingPopup.h"
 
-#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace
@@ -23,9 +26,7 @@ protected:
     void Shoot(const std::string& name)
     {
         harness.Step(2);
-        const std::filesystem::path dir = std::filesystem::path(ORLUMET_RES_DIR).parent_path() / "shots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(harness.SaveScreenshot((dir / (name + ".png")).string())) << name;
+        SaveTestScreenshot(harness, name);
     }
 };
 
@@ -42,6 +43,21 @@ TEST_F(PopupScreenshotTest, GenericPopups)
     ASSERT_NE(waiting, nullptr);
     waiting->Init(Text("Networks"), Text("Loading_LoadData"), nullptr);
     Shoot("WaitingPopup");
+}
+
+TEST_F(PopupScreenshotTest, TutorialPages)
+{
+    for (int n = 1; n <= 11; ++n)
+        Registry().AddTutorialTextData(std::make_shared<TutorialTextData>(n, 4));
+    for (int index : { 1, 7, 8 })
+    {
+        TutorialPopup* popup = Popups().Show<TutorialPopup>(false);
+        ASSERT_NE(popup, nullptr);
+        popup->Init(index);
+        Shoot(engine::Format("TutorialPopup{0:00}", index));
+        popup->Close();
+        harness.Step();
+    }
 }
 
 } // namespace

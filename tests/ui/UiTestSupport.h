@@ -2,7 +2,9 @@
 
 #include "core/GameManager.h"
 #include "core/TextLookup.h"
+#include "core/XMLManager.h"
 #include "engine/Clock.h"
+#include "engine/Paths.h"
 #include "engine/Random.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
@@ -67,6 +69,14 @@ protected:
         ResetSingletons();
     }
 
+    // The game's own tables, for screens that show the player's career.
+    static void LoadShippedTables()
+    {
+        engine::Paths::SetResourceDir(ORLUMET_RES_DIR);
+        const DataLoadResult tables = XMLManager::Instance().Init();
+        ASSERT_TRUE(tables.ok()) << tables.error->Describe();
+    }
+
     static std::string Text(std::string_view key) { return LocalizeManager::Instance().Get(key); }
     static GameManager& Registry() { return GameManager::Instance(); }
     static PopupManager& Popups() { return PopupManager::Instance(); }
@@ -98,6 +108,7 @@ private:
         UpdateManager::ResetInstance();
         MessageManager::ResetInstance();
         GameManager::ResetInstance();
+        XMLManager::ResetInstance();
         LocalizeManager::ResetInstance();
         TextLookup::Reset();
         engine::Random::ResetInstance();

@@ -1,0 +1,119 @@
+#include "core/GameManager.h"
+#include "core/GuardedKeyStore.h"
+#include "core/XMLManager.h"
+#include "engine/Paths.h"
+#include "engine/render/IRenderer.h"
+#include "engine/testing/Harness.h"
+#include "office/Desk.h"
+#include "office/GameMain.h"
+#include "office/GameMainScene.h"
+#include "office/MessageManager.h"
+#include "office/UpdateManager.h"
+#include "platform/LocalizeManager.h"
+#include "ui/PopupManager.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace
+{
+
+// The office of a player in the middle of a career, with the shipped tables, texts and art.
+struct Office
+{
+    explicit Office(std::unique_ptr<engine::IRenderer> renderer)
+        : harness(Options(std::move(renderer)))
+    {
+        engine::Paths::SetResourceDir(ORLUMET_RES_DIR);
+        engine::Paths::SetDataDir(dataDir.string());
+        GuardedKeyStore::Reset();
+        XMLManager::Instance().Init();
+        LocalizeManager::Instance().Init();
+        LocalizeManager::Instance().LoadLocalization();
+        GameManager& gm = GameManager::Instance();
+        gm.LoadDataFromLocal();
+        if (!gm.myPlayerInfo)
+            return;
+        ready = true;
+        gm.myPlayerInfo->AddGrade(6);
+        RegisterGameMainScene();
+        harness.GetWorld().LoadScene(static_cast<int>(eSceneType::GameMain));
+        harness.Step(3);
+        FillPiles();
+        // Nothing may end the career while it is measured: every ending is escaped.
+        gm.myPlayerInfo->AddHP(gm.myPlayerInfo->maxHP());
+        for (const auto& [index, data] : gm.retirementDataList)
+            gm.ChangeRetirementPercent(index, 100.0f);
+    }
+    ~Office()
+    {
+        UpdateManager::ResetInstance();
+        MessageManager::ResetInstance();
+        PopupManager::ResetInstance();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+
+    // Every desk with as much work as its grade may hold.
+    void FillPiles()
+    {
+        const GameMain* main = harness.GetWorld().FindComponent<GameMain>();
+        if (!main)
+            return;
+        const GameManager& gm = GameManager::Instance();
+        for (int grade = 1; grade <= static_cast<int>(eGrade::President); ++grade)
+            if (Desk* desk = main->DeskAt(grade); desk && gm.GetGradeData(grade))
+            {
+                desk->AddWork(
+                    static_cast<eGrade>(std::min(grade + 1, 12)), gm.GetGradeData(grade)->availableWork(), -1);
+                desk->DoWork();
+            }
+        harness.Step(2);
+    }
+
+    static engine::HarnessOptions Options(std::unique_ptr<engine::IRenderer> renderer)
+    {
+        engine::HarnessOptions options;
+        options.resourceDir = ORLUMET_RES_DIR;
+        options.renderer = std::move(renderer);
+        return options;
+    }
+
+    bool ready = false;
+    std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "orlumet-bench-office";
+    engine::Harness harness;
+};
+
+void Report(benchmark::State& state, const Office& office)
+{
+    const auto& list = office.harness.LastDrawList();
+    state.counters["sprites"] = static_cast<double>(list.sprites.size());
+    state.counters["labels"] = static_cast<double>(list.texts.size());
+}
+
+void OfficeFrameNullRenderer(benchmark::State& state)
+{
+    Office office(nullptr);
+    if (!office.ready)
+        return state.SkipWithError("The game's tables are not in the resource folder.");
+    for (auto _ : state)
+        office.harness.Step();
+    Report(state, office);
+}
+BENCHMARK(OfficeFrameNullRenderer)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void OfficeFrameSoftwareRenderer(benchmark::State& state)
+{
+    Office office(engine::CreateSoftwareRenderer(720, 1280));
+    if (!office.ready)
+        return state.SkipWithError("The game's tables are not in the resource folder.");
+    for (auto _ : state)
+        office.harness.Step();
+    Report(state, office);
+}
+BENCHMARK(OfficeFrameSoftwareRenderer)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace

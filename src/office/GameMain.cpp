@@ -1,0 +1,338 @@
+#include "office/GameMain.h"
+
+#include "core/GameManager.h"
+#include "engine/Format.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/tween/TweenAlpha.h"
+#include "engine/tween/TweenPosition.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "office/Desk.h"
+#include "office/MessageManager.h"
+#include "office/UpdateManager.h"
+#include "platform/LocalizeManager.h"
+#include "platform/PluginManager.h"
+#include "platform/SoundManager.h"
+#include "ui/PopupManager.h"
+
+#include <charconv>
+
+namespace
+{
+
+constexpr float kWeatherInterval = 60.0f;
+constexpr std::string_view kTutorialPopup = "TutorialPopup";
+
+} // namespace
+
+float GameMain::FrameTime() const
+{
+    return GetWorld().GetTime().DeltaTime();
+}
+
+void GameMain::Awake()
+{
+    GameManager& gm = GameManager::Instance();
+    // An earlier office of this process may have been left in the middle of a flow.
+    gm.SetGameResume();
+    gm.EndFeverTime();
+    gm.SetEventStory(false);
+    gm.SetEventStoryQuestionerGrade(0);
+
+    for (const auto& camera : m_cameraList)
+        if (camera)
+            camera->SetOrthographicSize(gm.GetScreenRatio());
+    if (m_version)
+        m_version->SetText(gm.gameVersion());
+    PopupManager::Instance().SetPopupUIRoot(m_UIPopupRoot.Get());
+    m_myPlayerInfo = gm.myPlayerInfo.get();
+    if (!m_myPlayerInfo)
+    {
+        engine::Log::Warning("GameMain:: Awake - myPlayerInfo is null.");
+        return;
+    }
+    if (static_cast<int>(deskList.size()) < m_myPlayerInfo->grade())
+    {
+        engine::Log::Warning(engine::Format("GameMain:: Awake - deskList is shorter than the grade. grade: {0}, "
+                                            "deskList: {1}",
+            m_myPlayerInfo->grade(), static_cast<int>(deskList.size())));
+        return;
+    }
+    SetWorkListStr();
+    CharactersInit();
+}
+
+void GameMain::OnEnable()
+{
+    // Creation activates the object too, so this is the one place: HP regained while away is
+    // added once per absence.
+    GameManager::Instance().CheckTimeAtChargingHP();
+}
+
+void GameMain::Start()
+{
+    GameManager& gm = GameManager::Instance();
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->PlayBGM(eSceneType::GameMain);
+    MessageManager::Instance().AttachListener(eMessageReceiver::GameMain, this);
+    if (m_myPlayerInfo)
+    {
+        m_myDesk = DeskAt(m_myPlayerInfo->grade());
+        RePositionCharacters();
+    }
+    // The bars' callbacks wait for UITop and UIBottom.
+    if (background)
+        background->SetSpriteName(engine::Format("Background{0:00}", gm.backgroundImgNum()));
+    if (backgroundWhite)
+        backgroundWhite->SetColor(gm.backgroundImgNum() > 3
+                ? engine::Color { 146 / 255.0f, 110 / 255.0f, 89 / 255.0f, 1 }
+                : engine::Color { 1, 1, 1, 1 });
+
+    if (alertLabel)
+        alertLabel->SetText(LocalizeManager::Instance().Get("YouCanNotGetAnyMoreWork"));
+    if (alert)
+    {
+        m_alertTA = alert->GetComponent<engine::TweenAlpha>();
+        m_alertTP = alert->GetComponent<engine::TweenPosition>();
+        if (m_alertTP)
+            m_alertTP->SetFrom(alert->GetTransform().LocalPosition());
+        alert->SetActive(false);
+    }
+    m_weatherTime = FrameTime();
+    m_weatherPassTime = FrameTime() + kWeatherInterval;
+    RefreshCompanyWeather();
+
+    if (m_myPlayerInfo && gm.CheckTimeAtGameEnd() && gm.CheckGameEnd(eGameEndType::LongTimeNoSee, 12))
+        ShowGameEnd(eGameEndType::LongTimeNoSee, 12);
+}
+
+void GameMain::Update()
+{
+    PluginManager::Instance().Pump();
+    UpdateManager::Instance().Kw_OnUpdate();
+    if (GetWorld().WasPressed(engine::InputEvent::Type::Back))
+    {
+        HandleBackKey();
+        return;
+    }
+    const GameManager& gm = GameManager::Instance();
+    if (gm.isGamePause() || gm.isFeverTime() || gm.isGameEnd() || !m_myPlayerInfo)
+        return;
+    TickTimers();
+}
+
+void GameMain::HandleBackKey()
+{
+    GameManager& gm = GameManager::Instance();
+    PopupManager& popups = PopupManager::Instance();
+    if (popups.GetCurrentPopupCount() > 0)
+    {
+        // A tutorial over another popup goes first.
+        if (popups.IsContainPopup(kTutorialPopup))
+            popups.Close(kTutorialPopup);
+        else
+            popups.CloseTopPopup();
+        return;
+    }
+    if (gm.isFeverTime() || m_isClickBackButton || gm.isGameEnd() || !m_myPlayerInfo)
+        return;
+    m_isClickBackButton = true;
+    gm.SetGamePause();
+    if (gm.CheckGameEnd(eGameEndType::EarlyLeaveWork, 16) && ShowGameEnd(eGameEndType::EarlyLeaveWork, 16))
+        return;
+    SaveWorkList();
+    // The quit question (GameExitPopup) waits for the popup framework; its close runs now.
+    m_isClickBackButton = false;
+    gm.SetGameResume();
+}
+
+void GameMain::TickTimers()
+{
+    GameManager& gm = GameManager::Instance();
+    if (m_checkNoWork)
+    {
+        if (m_time > m_passTime && m_totalHelpCount <= 0)
+        {
+            m_checkNoWork = false;
+            if (gm.CheckGameEnd(eGameEndType::NoWork, 3))
+                ShowGameEnd(eGameEndType::NoWork, 3);
+        }
+        else
+            m_time += FrameTime();
+    }
+    m_weatherTime += FrameTime();
+    if (m_weatherTime > m_weatherPassTime)
+    {
+        m_weatherTime = FrameTime();
+        m_weatherPassTime = FrameTime() + kWeatherInterval;
+        RefreshCompanyWeather();
+    }
+}
+
+void GameMain::SaveWorkList()
+{
+    GameManager& gm = GameManager::Instance();
+    gm.SetWorkListStr(GetWorListStr());
+    gm.SaveGameData();
+}
+
+void GameMain::OnApplicationPause(bool)
+{
+    // Both directions save; the iPhone's early-leave check has no desktop counterpart.
+    if (m_myPlayerInfo)
+        SaveWorkList();
+}
+
+void GameMain::OnApplicationQuit()
+{
+    if (m_myPlayerInfo)
+        SaveWorkList();
+}
+
+void GameMain::OnMessage(eMessageType msgType, const std::string& msgValue)
+{
+    switch (msgType)
+    {
+    case eMessageType::Test_StartFeverTime:
+        GameManager::Instance().SetGamePause();
+        StartFeverTime();
+        break;
+    case eMessageType::Test_StartSubGrade:
+    {
+        int value = 0;
+        const auto [end, error] = std::from_chars(msgValue.data(), msgValue.data() + msgValue.size(), value);
+        if (error != std::errc() || end != msgValue.data() + msgValue.size())
+        {
+            engine::Log::Warning("GameMain:: OnMessage - msgValue is not a number. msgValue: " + msgValue);
+            break;
+        }
+        StartSubGrade(static_cast<eSubGrade>(value));
+        break;
+    }
+    case eMessageType::Test_UpgrdaeGrade:
+        ShowSuccessPopup();
+        break;
+    default:
+        break;
+    }
+}
+
+void GameMain::RestartNoWorkTimer()
+{
+    m_time = FrameTime();
+    m_passTime = FrameTime() + CHECK_NO_WORK_TIME;
+}
+
+void GameMain::StartHelp()
+{
+    // The tutorial (ShowTutorialPopupAtGameMain(1)) waits for the popup framework.
+    m_checkNoWork = false;
+    m_totalHelpCount += 1;
+    RestartNoWorkTimer();
+}
+
+void GameMain::StartSleep()
+{
+    // The tutorial (ShowTutorialPopupAtGameMain(2)) waits for the popup framework.
+    m_checkNoWork = false;
+    m_totalHelpCount += 1;
+    RestartNoWorkTimer();
+}
+
+void GameMain::CheckNoWork()
+{
+    m_totalHelpCount -= 1;
+    if (m_totalHelpCount <= 0)
+    {
+        m_checkNoWork = true;
+        RestartNoWorkTimer();
+    }
+}
+
+void GameMain::CheckNotWork()
+{
+    CheckNoWork();
+    m_notWorkCount += 1;
+    if (!m_myPlayerInfo || m_myPlayerInfo->subGrade() != static_cast<int>(eSubGrade::None))
+        return;
+    const SubGradeData* data = GameManager::Instance().GetSubGradeData(static_cast<int>(eSubGrade::SalaryThief));
+    if (!data || data->checkNum() == 0 || m_notWorkCount % data->checkNum() != 0)
+        return;
+    if (engine::Random::Instance().Chance(static_cast<float>(data->percent())))
+        StartSubGrade(eSubGrade::SalaryThief);
+}
+
+void GameMain::ClickHelp(int grade, int workCount)
+{
+    if (!m_myPlayerInfo)
+        return;
+    const GradeData* data = GameManager::Instance().GetMyGradeData();
+    if (!data || m_myPlayerInfo->currWorkCount() + workCount > data->availableWork())
+    {
+        if (alert)
+        {
+            alert->SetActive(true);
+            for (engine::UITweener* tween :
+                { static_cast<engine::UITweener*>(m_alertTA.Get()), static_cast<engine::UITweener*>(m_alertTP.Get()) })
+                if (tween)
+                {
+                    tween->ResetToBeginning();
+                    tween->PlayForward();
+                }
+        }
+        return;
+    }
+    m_myPlayerInfo->AddWork(workCount);
+    // The handed-over items wait on the desk until the avatar is back.
+    if (Desk* desk = m_myDesk.Get())
+        desk->AddWork(static_cast<eGrade>(grade), workCount, -1);
+    // The avatar's walk there waits for MyCharacter.
+    RestartReturnMyDesk();
+    CheckNoWork();
+}
+
+void GameMain::RestartReturnMyDesk()
+{
+    if (m_isStanbyReturn)
+        CancelInvoke("ReturnMyDesk");
+    Invoke([this] { ReturnMyDesk(); }, RETURN_MY_DESK_TIME, "ReturnMyDesk");
+    m_isStanbyReturn = true;
+}
+
+void GameMain::ReturnMyDesk()
+{
+    if (Desk* desk = m_myDesk.Get())
+        desk->DoWork();
+    // The avatar's walk back waits for MyCharacter.
+    m_isStanbyReturn = false;
+}
+
+void GameMain::OnFinishedAlertObj()
+{
+    if (alert)
+        alert->SetActive(false);
+    if (m_alertTA)
+        m_alertTA->ResetToBeginning();
+    if (m_alertTP)
+        m_alertTP->ResetToBeginning();
+}
+
+bool GameMain::isAlertShown() const
+{
+    return alert && alert->ActiveSelf();
+}
+
+void GameMain::RefreshTop()
+{
+    MessageManager::Instance().SendMessage(eMessageReceiver::UITop, eMessageType::Refresh, "");
+}
+
+void GameMain::ShowScreenShotPopup()
+{
+    // The screenshot popup has no template yet: nothing would ever resume the game.
+    GameManager::Instance().SetGameResume();
+}

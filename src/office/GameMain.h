@@ -1,0 +1,163 @@
+#pragma once
+
+#include "core/Defines.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjectRef.h"
+#include "office/IMessageable.h"
+
+#include <string>
+#include <vector>
+
+namespace engine
+{
+class Camera;
+class GameObject;
+class TweenAlpha;
+class TweenPosition;
+class UILabel;
+class UISprite;
+} // namespace engine
+
+class Character;
+class CompanyWeather;
+class Desk;
+class EventStoryData;
+class PlayerInfo;
+
+// The office scene's controller: the work loop, the payouts and what they start (promotion
+// reviews, fever time, event stories, titles and the endings of a career).
+// Its operations are split over GameMain*.cpp by the part of the loop they belong to.
+class GameMain : public engine::Component, public IMessageable
+{
+public:
+    static constexpr float RETURN_MY_DESK_TIME = 0.5f;
+    static constexpr float CHECK_NO_WORK_TIME = 10.0f;
+
+    // --- Scene references, set by the scene builder ---
+    std::vector<engine::ObjectRef<engine::Camera>> m_cameraList;
+    engine::ObjectRef<engine::UILabel> m_version;
+    engine::ObjectRef<engine::GameObject> m_UIPopupRoot;
+    engine::ObjectRef<engine::UISprite> background;
+    engine::ObjectRef<engine::UISprite> backgroundWhite;
+    engine::ObjectRef<engine::GameObject> alert;
+    engine::ObjectRef<engine::UILabel> alertLabel;
+    engine::ObjectRef<CompanyWeather> companyWeather;
+    // One per grade, in grade order: characterList[i] sits at deskList[i].
+    std::vector<engine::ObjectRef<Character>> characterList;
+    std::vector<engine::ObjectRef<Desk>> deskList;
+
+    // --- Start-up, tick and application events ---
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnMessage(eMessageType msgType, const std::string& msgValue) override;
+
+    // --- The piles and the people ---
+    void SetWorkListStr();
+    std::string GetWorListStr() const;
+    void CharactersInit();
+    void RePositionCharacters();
+    void RefreshCompanyWeather();
+
+    // --- Coworker requests and the no-work rule ---
+    void StartHelp();
+    void StartSleep();
+    void CheckNoWork();
+    void CheckNotWork();
+    void ClickHelp(int grade, int workCount);
+    void ReturnMyDesk();
+    void OnFinishedAlertObj();
+
+    // --- Desk taps and payouts ---
+    void ClickMyDesk();
+    void RemoveWork(int grade, int workCount, int remainWorkCount, int rewardMoney, int rewardExp);
+    void RemoveLowRankWork(int grade, int workCount, int remainWorkCount, int rewardMoney, int rewardExp);
+    void AddLowRankWork(int grade);
+    void ClickHardWorkLowRank(int grade);
+    void CheckAddMoneyAchievement(int addMoney);
+
+    // --- Promotion, fever time and titles ---
+    bool CheckPromotion() const;
+    void ShowPromotion();
+    void ShowSuccessPopup();
+    void ClosePromotionSuccessPopup();
+    void ShowFailPopup();
+    bool CheckFeverTime() const;
+    bool CheckFeverTimeTutorial() const;
+    void ShowFeverTimeTutorial();
+    void StartFeverTime();
+    void EndFeverTime();
+    void StartCharacterAnimation();
+    void StartSubGrade(eSubGrade subGrade);
+    void ClosePromotionHiddenSuccessPopup();
+    bool CheckSubGradeAngelDevil(eSubGrade subGrade, eRankType rankType);
+
+    // --- Endings ---
+    // True when the ending started; false when it was refused (an ending already running, or
+    // a President who is not retiring of his own will): the caller then goes on.
+    bool ShowGameEnd(eGameEndType type, int index);
+    // retirementIndex is the ending's row, taken before the career was reset.
+    void CloseGameEnd(eGameEndType type, int index, int retirementIndex, float prevPercent, float nextPercent,
+        const std::string& gradeStr, int subGrade, int severancePay);
+    void CloseResultPopup(eGameEndType type);
+    void ShowScreenShotPopup();
+    // The result's title and description of an ending whose row is retirementIndex.
+    static std::pair<std::string, std::string> ResultTitleAndDesc(eGameEndType type, int index, int retirementIndex);
+
+    // --- Event stories ---
+    bool CheckEventStory() const;
+    void StartEventStory();
+    void ShowEventStory(int eventStoryIndex, const std::string& charImgPath);
+    void OnClickShowEventStoryOk(int eventStoryIndex, const std::string& gradeName);
+    void OnClickShowEventStoryCancel(int eventStoryIndex, const std::string& gradeName);
+    // The reward line of an Ok answer, with its effects applied; sets isShare for the good
+    // icon of the social network. Exposed for the reward table's tests.
+    std::string ApplyOkRewards(int eventStoryIndex, std::string& answer, bool& isShare);
+    std::string ApplyCancelRewards(const EventStoryData& story, bool& isGameEnd);
+
+    // --- Read-only properties ---
+    int totalHelpCount() const { return m_totalHelpCount; }
+    int notWorkCount() const { return m_notWorkCount; }
+    bool checkNoWork() const { return m_checkNoWork; }
+    bool isClickBackButton() const { return m_isClickBackButton; }
+    bool isAlertShown() const;
+    Desk* myDesk() const { return m_myDesk.Get(); }
+    Character* CharacterAt(int grade) const;
+    Desk* DeskAt(int grade) const;
+
+private:
+    float FrameTime() const;
+    // The desks and coworkers that are still there, in grade order.
+    std::vector<Desk*> Desks() const;
+    std::vector<Character*> Characters() const;
+    void RestartNoWorkTimer();
+    // The avatar's return to its desk, restarted rather than stacked.
+    void RestartReturnMyDesk();
+    void HandleBackKey();
+    void TickTimers();
+    // Out of HP with work left may end the career; true when it did.
+    bool EndsAtOverWork();
+    void FinishEventStoryOk(bool isShare, eRankType rank);
+    // The top bar shows the player's state again.
+    void RefreshTop();
+    void SaveWorkList();
+
+    float m_time = 0.0f;
+    float m_passTime = 0.0f;
+    bool m_checkNoWork = false;
+    float m_weatherTime = 0.0f;
+    float m_weatherPassTime = 0.0f;
+    int m_totalHelpCount = 0;
+    int m_notWorkCount = 0;
+    int m_checkAngelCount = 0;
+    int m_checkDevilCount = 0;
+    bool m_isStanbyReturn = false;
+    bool m_isClickBackButton = false;
+    PlayerInfo* m_myPlayerInfo = nullptr;
+    engine::ObjectRef<Desk> m_myDesk;
+    engine::ObjectRef<engine::TweenAlpha> m_alertTA;
+    engine::ObjectRef<engine::TweenPosition> m_alertTP;
+};

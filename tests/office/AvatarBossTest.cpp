@@ -1,0 +1,203 @@
+#include "OfficeTestSupport.h"
+#include "engine/Format.h"
+#include "engine/Log.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "office/EmployerCharacter.h"
+#include "office/MyCharacter.h"
+#include "office/SecretaryCharacter.h"
+
+#include <set>
+#include <string>
+
+namespace
+{
+
+class AvatarBossTest : public OfficeTest
+{
+protected:
+    void SetUp() override
+    {
+        OfficeTest::SetUp();
+        Registry().SetEtcData(std::make_shared<EtcData>(4, 3, 12, 25.0f, 7, 40.0f, 100, 300, 3, 3, 3, 3, 20, 2, 10, 5));
+    }
+
+    engine::GameObject& office = world.CreateObject("Office");
+};
+
+TEST_F(AvatarBossTest, TheAvatarWearsItsGradeOrItsTitle)
+{
+    MyCharacter& avatar = MyCharacter::Create(office);
+    EXPECT_EQ(avatar.m_charSprite->SpriteName(), "Character_Grade03_01_1");
+    RunFor(1.5f);
+    EXPECT_EQ(avatar.charImgPath(), "Character_Grade03_01");
+
+    Registry().AddSubGradeData(102, std::make_shared<SubGradeData>(102, "Character_02_{0}", 3, 10, RewardList {}));
+    Player().SetSubGrade(102);
+    avatar.RefreshCharSprite();
+    EXPECT_EQ(avatar.charImgPath(), "Character_02_01");
+    for (int i = 0; i < 90; ++i)
+    {
+        EXPECT_EQ(avatar.m_charSprite->SpriteName().rfind("Character_02_01_", 0), 0u)
+            << "the old picture's animation does not come back: " << avatar.m_charSprite->SpriteName();
+        Frame();
+    }
+}
+
+TEST_F(AvatarBossTest, DeskTapsBurnOncePerHalfSecond)
+{
+    MyCharacter& avatar = MyCharacter::Create(office);
+    avatar.OnClickMyCharacter();
+    EXPECT_TRUE(avatar.fireEffectSprite->GetGameObject().ActiveSelf());
+    RunFor(0.3f);
+    avatar.OnClickMyCharacter();
+    RunFor(0.3f);
+    EXPECT_FALSE(avatar.isClickMyChar());
+    EXPECT_FALSE(avatar.fireEffectSprite->GetGameObject().ActiveSelf());
+
+    Registry().SetGamePause();
+    avatar.OnClickMyCharacter();
+    EXPECT_FALSE(avatar.isClickMyChar()) << "no burning under a popup";
+}
+
+TEST_F(AvatarBossTest, TheAvatarWalksBesideACoworkerAndBack)
+{
+    MyCharacter& avatar = MyCharacter::Create(office);
+    const auto& seats = Registry().charPosArr;
+    avatar.MoveMyPosition(3);
+    avatar.MovePostion(7);
+    EXPECT_FALSE(avatar.isMyPosition());
+    EXPECT_FLOAT_EQ(avatar.GetTransform().LocalPosition().x, seats[6].x + 80.0f);
+    EXPECT_FLOAT_EQ(avatar.GetTransform().LocalPosition().y, seats[6].y);
+    for (int bad : { 0, 13, -1 })
+    {
+        avatar.MovePostion(bad);
+        EXPECT_FLOAT_EQ(avatar.GetTransform().LocalPosition().x, seats[6].x + 80.0f) << bad;
+    }
+    avatar.MoveMyPosition(3);
+    EXPECT_TRUE(avatar.isMyPosition());
+    EXPECT_FLOAT_EQ(avatar.GetTransform().LocalPosition().x, seats[2].x);
+    Registry().SetGameEnd(true);
+    avatar.MovePostion(5);
+    EXPECT_TRUE(avatar.isMyPosition()) << "nobody walks after the end";
+}
+
+TEST_F(AvatarBossTest, TheAvatarWorksHardWhileItSitsWithWork)
+{
+    MyCharacter& avatar = MyCharacter::Create(office);
+    Frame();
+    EXPECT_FALSE(avatar.isShowHardWork());
+    Player().AddWork(1);
+    Frame();
+    EXPECT_TRUE(avatar.isShowHardWork());
+    RunFor(1.0f);
+    Player().ResetCurrWorkCount();
+    RunFor(1.0f);
+    EXPECT_FALSE(avatar.isShowHardWork()) << "the marks finish and stop without work";
+}
+
+TEST_F(AvatarBossTest, TheAvatarsOwnStoryWaitsForItsIcon)
+{
+    MyCharacter& avatar = MyCharacter::Create(office);
+    std::string asked;
+    avatar.SetClickEventStoryCallback(
+        [&](int index, const std::string& img) { asked = engine::Format("{0} {1}", index, img); });
+    Frame();
+    avatar.ChangeEventStroyState(12);
+    RunFor(30.0f, 0.25f);
+    EXPECT_TRUE(Registry().m_isEventStory) << "no time limit";
+    ASSERT_TRUE(harness.Tap("Office/MyCharacter(Clone)/eventSprite"));
+    EXPECT_EQ(asked, "12 Character_Grade03_01");
+    EXPECT_FALSE(Registry().m_isEventStory);
+    EXPECT_FALSE(avatar.eventSprite->GetGameObject().ActiveSelf());
+
+    asked.clear();
+    avatar.ChangeEventStroyState(13);
+    avatar.StartFeverTime();
+    EXPECT_FALSE(avatar.eventSprite->GetGameObject().ActiveSelf());
+    Registry().SetEventStory(false);
+    avatar.OnClickEventStory();
+    EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(AvatarBossTest, TheBossWalksInSpeaksAndWalksOutOnce)
+{
+    EmployerCharacter& boss = EmployerCharacter::Create(office);
+    boss.GetGameObject().SetActive(true);
+    EXPECT_FLOAT_EQ(boss.GetTransform().LocalPosition().x, -500.0f);
+    int finished = 0;
+    boss.SetFinishAction([&] { ++finished; });
+    boss.StartWalkIn();
+    EXPECT_EQ(boss.state(), EmployerCharacter::eState::WalkIn);
+    EXPECT_EQ(boss.m_sprite->SpriteName(), "Character_walk_01_09_1");
+
+    // A step every other frame: 510 units at 200 per second of stepping frames.
+    float walked = 0.0f;
+    while (boss.state() == EmployerCharacter::eState::WalkIn && walked < 10.0f)
+    {
+        Frame();
+        walked += engine::Harness::kFrameTime;
+    }
+    EXPECT_NEAR(walked, 5.1f, 0.1f);
+    EXPECT_EQ(boss.state(), EmployerCharacter::eState::StandBy);
+    EXPECT_EQ(boss.m_sprite->SpriteName(), "Character_01_09_1");
+    EXPECT_TRUE(boss.m_text->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(boss.m_text->Text().empty());
+
+    Registry().SetGamePause();
+    RunFor(5.0f);
+    EXPECT_EQ(boss.state(), EmployerCharacter::eState::StandBy) << "a pause freezes the boss";
+    Registry().SetGameResume();
+    RunFor(2.1f);
+    EXPECT_EQ(boss.state(), EmployerCharacter::eState::WalkOut);
+    EXPECT_FALSE(boss.m_text->GetGameObject().ActiveSelf());
+    EXPECT_LT(boss.m_sprite->GetTransform().LocalScale().x, 0.0f) << "facing left";
+    RunFor(6.0f);
+    EXPECT_EQ(boss.state(), EmployerCharacter::eState::None);
+    RunFor(1.0f);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(AvatarBossTest, TheBossSaysOneOfTheLinesBelowTheCount)
+{
+    EmployerCharacter& boss = EmployerCharacter::Create(office);
+    std::set<std::string> lines;
+    for (int i = 0; i < 60; ++i)
+    {
+        boss.ChangeState(EmployerCharacter::eState::StandBy);
+        lines.insert(boss.m_text->Text());
+    }
+    std::set<std::string> expected;
+    for (int i = 1; i <= 4; ++i)
+        expected.insert(LocalizeManager::Instance().Get(engine::Format("EmployerText{0:00}", i)));
+    EXPECT_EQ(lines, expected);
+}
+
+TEST_F(AvatarBossTest, TheSecretaryAnnouncesTheBossForThreeSeconds)
+{
+    SecretaryCharacter& secretary = SecretaryCharacter::Create(office);
+    Frame();
+    const std::string picture = secretary.m_sprite->SpriteName();
+    EXPECT_TRUE(picture == "Character_04_01_1" || picture == "Character_04_02_1" || picture == "Character_04_03_1")
+        << picture;
+    EXPECT_FALSE(secretary.m_sprite->IsMissing());
+    EXPECT_EQ(secretary.m_text->Text(), LocalizeManager::Instance().Get("EmployerInComing"));
+    EXPECT_FALSE(secretary.m_text->Text().empty());
+    EXPECT_FALSE(secretary.m_text->GetGameObject().ActiveSelf());
+    secretary.ShowText();
+    RunFor(2.9f);
+    EXPECT_TRUE(secretary.m_text->GetGameObject().ActiveSelf());
+    RunFor(0.2f);
+    EXPECT_FALSE(secretary.m_text->GetGameObject().ActiveSelf());
+}
+
+TEST_F(AvatarBossTest, ASecretaryWithoutPictureWarns)
+{
+    engine::LogCapture log;
+    engine::GameObject& bare = world.CreateObject("Secretary", &office);
+    bare.AddComponent<SecretaryCharacter>();
+    Frame();
+    EXPECT_EQ(log.Warnings(), std::vector<std::string> { "SecretaryCharacter:: Start - sprite is null." });
+}
+
+} // namespace

@@ -1,0 +1,307 @@
+#include "ui/UITop.h"
+
+#include "UiTestSupport.h"
+#include "core/PlayerInfo.h"
+#include "engine/Format.h"
+#include "engine/Random.h"
+#include "engine/scene/TemplateRegistry.h"
+#include "support/Screenshots.h"
+#include "ui/CommonPopup.h"
+#include "ui/TutorialPopup.h"
+#include "ui/UIBase.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+constexpr const char* kRoot = "UI Root/UITop(Clone)";
+
+// Stands in for a screen another part of the game owns, under its template path.
+class StandInPopup : public UIBase
+{
+};
+
+class UITopTest : public UiTest
+{
+protected:
+    explicit UITopTest(std::unique_ptr<engine::IRenderer> renderer = nullptr)
+        : UiTest(std::move(renderer))
+    {
+    }
+
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        LoadShippedTables();
+        if (HasFatalFailure())
+            return;
+        MakePlayer(5);
+        top = world.Instantiate("Prefabs/UITop", uiRoot)->GetComponent<UITop>();
+        ASSERT_NE(top, nullptr);
+        top->SetGameEndCallback([this](eGameEndType type, int index) { ends.emplace_back(type, index); });
+        harness.Step();
+    }
+
+    // Level 3, 12345 money, 40 experience, 50 of 100 HP (the shipped start) coming back 5 every 2 s.
+    static void MakePlayer(int grade, float promotionPercent = 37.5f)
+    {
+        Registry().myPlayerInfo = std::make_unique<PlayerInfo>(3, grade, 12345, 0, 40, 50, 2.0f, 0, 3, 10, 0, 0, 3,
+            promotionPercent, 0.0f, 1, 0, 0, 0, 0, grade, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        ASSERT_EQ(Player().maxHP(), 100);
+        Player().AddHPChargeQuantity(5 - Player().hpChargeQuantity());
+    }
+    static PlayerInfo& Player() { return *Registry().myPlayerInfo; }
+    std::string Label(const std::string& path) const { return harness.LabelText(std::string(kRoot) + "/" + path); }
+    bool Shown(const std::string& path) const
+    {
+        const engine::GameObject* obj = harness.Find(std::string(kRoot) + "/" + path);
+        return obj && obj->ActiveInHierarchy();
+    }
+    bool Tap(const std::string& button) { return harness.Tap(std::string(kRoot) + "/" + button); }
+    // A stand-in template for a screen of another part.
+    void StandIn(const std::string& name)
+    {
+        engine::TemplateRegistry::Instance().Register(
+            "Prefabs/" + name, [](engine::GameObject& root) { root.AddComponent<StandInPopup>(); });
+        m_standIns.push_back(name);
+    }
+    ~UITopTest() override
+    {
+        for (const std::string& name : m_standIns)
+            engine::TemplateRegistry::Instance().Unregister("Prefabs/" + name);
+    }
+    void CloseAll()
+    {
+        while (Popups().m_topPopup)
+            Popups().CloseTopPopup();
+        harness.Step();
+    }
+
+    UITop* top = nullptr;
+    std::vector<std::pair<eGameEndType, int>> ends;
+
+private:
+    std::vector<std::string> m_standIns;
+};
+
+TEST_F(UITopTest, ShowsThePlayersState)
+{
+    EXPECT_EQ(Label("otherCompany/levelLabel"), "3");
+    EXPECT_EQ(Label("otherCompany/levelTextLabel"), engine::Format(Text("CompanyShort"), ""));
+    EXPECT_EQ(Label("gradeLabel"), Player().GetMyGradeName());
+    EXPECT_EQ(Label("moneyLabel"), "12345");
+    EXPECT_EQ(Label("hpStatusLabel"), "50/100");
+    const int needed = Registry().GetMyGradeData()->experience();
+    EXPECT_EQ(Label("exStatusLabel"), engine::Format("40/{0}", needed));
+    EXPECT_FLOAT_EQ(top->hpProgressBar->FillAmount(), 0.5f);
+    EXPECT_FLOAT_EQ(top->exProgressBar->FillAmount(), 40.0f / needed);
+    EXPECT_TRUE(Shown("otherCompany"));
+    EXPECT_FALSE(Shown("myCompany"));
+    EXPECT_FALSE(Shown("btnVolunteer"));
+    EXPECT_TRUE(Shown("promotionPercentLabel"));
+}
+
+TEST_F(UITopTest, ThePromotionChanceCapsAtAHundred)
+{
+    const std::string caption = Text("PromotionPercent");
+    const std::pair<float, std::string> cases[] = {
+        { 100.5f, caption + " : 100%" },
+        { 100.0f, caption + " : 100%" },
+        { 37.5f, caption + " : 37.5%" },
+        { 0.0f, caption + " : 0%" },
+    };
+    for (const auto& [percent, shown] : cases)
+    {
+        Player().SetPromotionPercent(percent);
+        top->Refresh();
+        EXPECT_EQ(Label("promotionPercentLabel"), shown) << percent;
+    }
+}
+
+TEST_F(UITopTest, RefreshFollowsTheBusAndStopsAtTheGameEnd)
+{
+    Player().AddMoney(5);
+    MessageManager::Instance().SendMessage(eMessageReceiver::UITop, eMessageType::Refresh, "");
+    EXPECT_EQ(Label("moneyLabel"), "12350");
+    MessageManager::Instance().SendMessage(eMessageReceiver::UITop, eMessageType::None, "");
+    Player().AddMoney(5);
+    Registry().SetGameEnd(true);
+    top->Refresh();
+    EXPECT_EQ(Label("moneyLabel"), "12350");
+}
+
+TEST_F(UITopTest, ARankWithoutAnExperienceTargetShowsAnEmptyBar)
+{
+    Registry().gradeDataList[5]
+        = std::make_shared<GradeData>(5, 9, 0, 3, 5, 10, 50, 1000, "Character_Grade05_{0}", 20, 30, 2, 1, 3, 2, 2, 30);
+    top->Refresh();
+    EXPECT_FLOAT_EQ(top->exProgressBar->FillAmount(), 0.0f);
+    EXPECT_EQ(Label("exStatusLabel"), "0/0");
+}
+
+TEST_F(UITopTest, APresidentSeesTheRetirementButtonAndTheirOwnCompany)
+{
+    Player().AddGrade(static_cast<int>(eGrade::President) - Player().grade());
+    top->Refresh();
+    EXPECT_TRUE(Shown("btnVolunteer"));
+    EXPECT_TRUE(Shown("myCompany"));
+    EXPECT_FALSE(Shown("otherCompany"));
+    EXPECT_FALSE(Shown("promotionPercentLabel"));
+}
+
+TEST_F(UITopTest, HPComesBackEveryIntervalOfUnpausedPlayUpToTheMaximum)
+{
+    harness.RunFor(2.1f);
+    EXPECT_EQ(Player().hp(), 55);
+    EXPECT_EQ(Label("hpStatusLabel"), "55/100");
+
+    Registry().SetGamePause();
+    harness.RunFor(10.0f);
+    EXPECT_EQ(Player().hp(), 55);
+    Registry().SetGameResume();
+
+    harness.RunFor(40.0f);
+    EXPECT_EQ(Player().hp(), 100);
+    EXPECT_FALSE(top->m_isHPRechargingTime);
+    const float kept = top->m_time;
+    harness.RunFor(5.0f);
+    EXPECT_FLOAT_EQ(top->m_time, kept); // the countdown keeps its progress while HP is full
+}
+
+TEST_F(UITopTest, SettingsShowTheirTutorialFirstThenTheSettings)
+{
+    StandIn("SettingPopup");
+    ASSERT_TRUE(Tap("btnSetting"));
+    EXPECT_TRUE(Registry().isGamePause());
+    ASSERT_TRUE(Popups().IsContainPopup<TutorialPopup>());
+    Popups().Close<TutorialPopup>();
+    EXPECT_TRUE(Registry().GetTutorialCheck(9));
+    EXPECT_TRUE(Popups().IsContainPopup("SettingPopup"));
+    EXPECT_TRUE(Registry().isGamePause());
+    CloseAll();
+    EXPECT_FALSE(Registry().isGamePause());
+
+    ASSERT_TRUE(Tap("btnSetting")); // seen: straight to the settings
+    EXPECT_TRUE(Popups().IsContainPopup("SettingPopup"));
+    EXPECT_FALSE(Popups().IsContainPopup<TutorialPopup>());
+}
+
+TEST_F(UITopTest, ScreensThatCannotOpenGiveTheOfficeBack)
+{
+    ASSERT_TRUE(Tap("btnSetting"));
+    EXPECT_EQ(Popups().GetCurrentPopupCount(), 0); // nor the tutorial of settings that cannot open
+    EXPECT_FALSE(Registry().GetTutorialCheck(9));
+    for (const char* button : { "btnSetting", "btnRanking" })
+    {
+        ASSERT_TRUE(Tap(button));
+        EXPECT_FALSE(Registry().isGamePause()) << button;
+    }
+    Registry().AddRetirementPercent(Registry().GetRetirementIndex(eGameEndType::CompanySecretSpill, 11), 50.0f);
+    engine::Random::Instance().Script({ 1 }); // no secret spill
+    ASSERT_TRUE(Tap("btnCamera"));
+    harness.RunFor(0.2f);
+    EXPECT_TRUE(ends.empty());
+    EXPECT_FALSE(Registry().isGamePause());
+    EXPECT_FALSE(top->m_checkClickCamera);
+}
+
+TEST_F(UITopTest, ButtonsWaitOutFeverTime)
+{
+    StandIn("RankingPopup");
+    Registry().StartFeverTime();
+    for (const char* button : { "btnSetting", "btnRanking", "btnCamera" })
+        ASSERT_TRUE(Tap(button));
+    EXPECT_EQ(Popups().GetCurrentPopupCount(), 0);
+    EXPECT_FALSE(Registry().isGamePause());
+}
+
+TEST_F(UITopTest, RankingPausesUntilItCloses)
+{
+    StandIn("RankingPopup");
+    ASSERT_TRUE(Tap("btnRanking"));
+    EXPECT_TRUE(Popups().IsContainPopup("RankingPopup"));
+    EXPECT_TRUE(Registry().isGamePause());
+    harness.PressBack();
+    EXPECT_FALSE(Registry().isGamePause());
+}
+
+TEST_F(UITopTest, TheCameraTakesOnePictureAtATimeOrSpillsTheSecret)
+{
+    StandIn("ScreenShotPopup");
+    const int index = Registry().GetRetirementIndex(eGameEndType::CompanySecretSpill, 11);
+    Registry().AddRetirementPercent(index, 50.0f);
+    engine::Random::Instance().Script({ 1 }); // 50 % passes: no ending
+    ASSERT_TRUE(Tap("btnCamera"));
+    EXPECT_TRUE(Registry().isGamePause());
+    EXPECT_FALSE(Popups().IsContainPopup("ScreenShotPopup")); // a moment later
+    harness.RunFor(0.15f);
+    EXPECT_TRUE(Popups().IsContainPopup("ScreenShotPopup"));
+    ASSERT_TRUE(Tap("btnCamera")); // ignored while the picture is up
+    EXPECT_TRUE(ends.empty());
+    harness.PressBack();
+    EXPECT_FALSE(top->m_checkClickCamera);
+    EXPECT_FALSE(Registry().isGamePause());
+
+    engine::Random::Instance().Script({ 1000 });
+    ASSERT_TRUE(Tap("btnCamera"));
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0], std::make_pair(eGameEndType::CompanySecretSpill, 11));
+    EXPECT_TRUE(Registry().checkCompanySecretSpillEvent());
+    EXPECT_FALSE(top->m_checkClickCamera);
+    EXPECT_EQ(Popups().GetCurrentPopupCount(), 0);
+}
+
+TEST_F(UITopTest, RetiringAsPresidentEndsTheCareerOnlyWhenConfirmed)
+{
+    Player().AddGrade(static_cast<int>(eGrade::President) - Player().grade());
+    top->Refresh();
+    ASSERT_TRUE(Tap("btnVolunteer"));
+    ASSERT_TRUE(Popups().IsContainPopup<CommonPopup>());
+    EXPECT_TRUE(Registry().isGamePause());
+    harness.PressBack(); // dismissed
+    EXPECT_TRUE(ends.empty());
+    EXPECT_FALSE(Registry().isGamePause());
+
+    ASSERT_TRUE(Tap("btnVolunteer"));
+    ASSERT_TRUE(harness.Tap("UI Root/CommonPopup(Clone)/btnOne/btnOk"));
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0], std::make_pair(eGameEndType::VolunteeredRetirement, 17));
+    EXPECT_TRUE(Registry().isGamePause()); // the ending takes over
+}
+
+TEST_F(UITopTest, APressSinksTheButtonAndBringsItBack)
+{
+    const engine::GameObject* button = harness.Find(std::string(kRoot) + "/btnRanking");
+    const engine::Vec3 rest = button->GetTransform().LocalPosition();
+    ASSERT_TRUE(Tap("btnRanking"));
+    harness.Step(2);
+    EXPECT_LT(button->GetTransform().LocalPosition().y, rest.y);
+    harness.RunFor(0.3f);
+    EXPECT_EQ(button->GetTransform().LocalPosition(), rest);
+    EXPECT_FALSE(top->btnTPList[2]->Enabled());
+}
+
+class UITopPictureTest : public UITopTest
+{
+protected:
+    UITopPictureTest()
+        : UITopTest(engine::CreateSoftwareRenderer())
+    {
+    }
+};
+
+TEST_F(UITopPictureTest, Bar)
+{
+    harness.Step(2);
+    SaveTestScreenshot(harness, "UITop");
+    Player().AddGrade(static_cast<int>(eGrade::President) - Player().grade());
+    top->Refresh();
+    harness.Step(2);
+    SaveTestScreenshot(harness, "UITopPresident");
+}
+
+} // namespace
