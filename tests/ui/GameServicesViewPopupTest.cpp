@@ -4,7 +4,6 @@
 
 #include "BuildSettings.h"
 #include "UiTestSupport.h"
-#include "core/XMLManager.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/render/IRenderer.h"
@@ -37,18 +36,7 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        XMLManager::Instance().SetResourceReader(
-            [](std::string_view path) -> std::optional<std::string>
-            {
-                std::ifstream file(std::string(ORLUMET_RES_DIR) + "/" + std::string(path) + ".xml", std::ios::binary);
-                if (!file)
-                    return std::nullopt;
-                std::ostringstream text;
-                text << file.rdbuf();
-                return text.str();
-            });
-        const TableLoad load = XMLManager::Instance().LoadAchievementData();
-        ASSERT_FALSE(load.error) << load.error->Describe();
+        LoadShippedTables();
         PluginManager::ResetInstance();
         m_fake = engine::services::FakePlatformServices::Create();
         Plugin().SetServices(std::move(m_fake.services));
@@ -59,7 +47,6 @@ protected:
     void TearDown() override
     {
         PluginManager::ResetInstance();
-        XMLManager::ResetInstance();
         UiTest::TearDown();
     }
 
