@@ -9,12 +9,12 @@
 #include "engine/render/IRenderer.h"
 #include "engine/services/FakePlatformServices.h"
 #include "platform/PluginManager.h"
+#include "support/Screenshots.h"
 #include "ui/AchievementViewItem.h"
 #include "ui/CommonPopup.h"
 #include "ui/GameServicesViewText.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <limits>
 
 namespace
@@ -307,7 +307,8 @@ TEST(GameServicesViewTextTest, GroupsThousandsWithCommas)
         EXPECT_EQ(GameServicesViewText::GroupedNumber(value), text) << value;
 }
 
-// Pictures of both views for whoever lays them out, written to shots/ in the build folder.
+// Pictures of both views, in both languages, for whoever lays them out (written when
+// ORLUMET_SCREENSHOT_DIR is set).
 class GameServicesViewScreenshotTest : public GameServicesViewTest
 {
 protected:
@@ -319,9 +320,7 @@ protected:
     void Shoot(const std::string& name)
     {
         harness.Step(2);
-        const std::filesystem::path dir = std::filesystem::path(ORLUMET_RES_DIR).parent_path() / "shots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(harness.SaveScreenshot((dir / (name + ".png")).string())) << name;
+        SaveTestScreenshot(harness, name);
     }
 };
 
