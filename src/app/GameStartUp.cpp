@@ -1,50 +1,29 @@
 #include "app/GameStartUp.h"
 
-#include "BuildSettings.h"
 #include "core/GameManager.h"
-#include "core/GuardedKeyStore.h"
-#include "core/XMLManager.h"
-#include "engine/Paths.h"
-#include "engine/app/Application.h"
 #include "engine/scene/World.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
+#include "scenes/StartMenu.h"
 
 #include <cstdio>
 
-bool StartGameServices(const std::string& cloudDir)
+bool StartGameServices()
 {
-    const engine::StoreOpenResult opened = GuardedKeyStore::OpenStore(engine::Paths::DataDir());
-    if (opened.status == engine::StoreOpenStatus::RecoveredFromDamage)
-        std::fprintf(stderr, "%s\nThe career starts from the beginning.\n", opened.message.c_str());
-    else if (opened.status != engine::StoreOpenStatus::Opened)
+    if (!StartMenu::StartServices(engine::World::Instance(), nullptr))
     {
-        std::fprintf(stderr, "%s\n", opened.message.c_str());
+        std::fprintf(stderr, "The game cannot start: %s\n", StartMenu::StartupError()->c_str());
         return false;
     }
-    LocalizeManager::Instance().Init();
     GameManager& gm = GameManager::Instance();
-    engine::Application::SetVersion(std::string(BuildSettings::kVersion));
-    gm.SetApplicationInfo(engine::Application::Version(), engine::Application::IsIOS());
-    gm.Init();
-    const DataLoadResult tables = XMLManager::Instance().Init();
-    if (!tables.ok())
-    {
-        std::fprintf(stderr, "%s\n", tables.error->Describe().c_str());
-        return false;
-    }
-    engine::World& world = engine::World::Instance();
-    if (engine::GameObject* sound = world.Instantiate("Prefabs/SoundManager"))
-        world.KeepAcrossScenes(*sound);
     gm.LoadDataFromLocal();
     if (!gm.myPlayerInfo)
     {
         std::fprintf(stderr, "The saved career names a grade the game's tables do not have.\n");
         return false;
     }
+    LocalizeManager::Instance().Init();
     LocalizeManager::Instance().LoadLocalization();
-    PluginManager& plugin = PluginManager::Instance();
-    plugin.SetServices(PluginManager::CreateDesktopServices(cloudDir));
-    plugin.Init();
+    PluginManager::Instance().Init();
     return true;
 }

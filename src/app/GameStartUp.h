@@ -1,9 +1,7 @@
 #pragma once
 
-#include <string>
-
-// The services the start menu brings up at the first start of the process: the texts, the
-// registry, every table, the sound object, the saved career and the platform's services
-// (cloudDir empty: the default cloud folder). A run that starts in another
-// scene runs them first. False, with the reason on stderr, when the game cannot run.
-bool StartGameServices(const std::string& cloudDir);
+// What the title does at the first start of the process, for a run that starts in another
+// scene: the services (registry, tables, sound object), the saved career, the texts and the
+// platform's start-up. The store and the platform's services are in place already. False, with
+// the reason on stderr, when the game cannot run.
+bool StartGameServices();

@@ -10,4 +10,5 @@ struct SaveDataSummary
     int grade = 0;
     int money = 0;
     std::string saveTime;
+    int subGrade = 0;
 };

@@ -6,6 +6,7 @@
 #include "engine/app/Application.h"
 #include "office/Character.h"
 #include "office/GameMain.h"
+#include "office/MyCharacter.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
 #include "ui/CommonPopup.h"
@@ -76,7 +77,15 @@ void GameMain::StartEventStory()
         questioner->SetClickEventStoryCallback(
             [this](int index, const std::string& imgPath) { ShowEventStory(index, imgPath); });
     }
-    // The player's own story (the avatar's ChangeEventStroyState) waits for MyCharacter.
+    else if (rank == eRankType::Equal)
+    {
+        MyCharacter* avatar = myCharcter.Get();
+        if (!avatar)
+            return;
+        avatar->ChangeEventStroyState(story->index());
+        avatar->SetClickEventStoryCallback(
+            [this](int index, const std::string& imgPath) { ShowEventStory(index, imgPath); });
+    }
 }
 
 void GameMain::ShowEventStory(int eventStoryIndex, const std::string& charImgPath)

@@ -43,7 +43,10 @@ constexpr const char* kFixedKeys[] = { "Accept", "Achievement", "AchievementEarn
     "UpgradePromotionPercent", "UpgradeTalking", "UpgradeTouchWorkAbility", "UpgradeWork", "UpgradeWorkAbility",
     "UpperClass", "View", "VoluntaryRetirement", "VoluntaryRetirementDesc", "WhyDoNotYouGoToWork", "WinLotto",
     "YouCanNotGetAnyMoreWork", "YouWantGameExit", "YouWantToGoHome", "YouWantToPost", "ZorvaneGames", "ZorvaneNext",
-    "ZorvaneOtherGames", "ZorvanePendrake", "ZorvaneThankYou", "ZorvaneVellacourt" };
+    "ZorvaneOtherGames", "ZorvanePendrake", "ZorvaneThankYou", "ZorvaneVellacourt",
+    // The desktop's settings, the share and link buttons and the ranking popup's own title.
+    "Blog", "Facebook", "FullScreen", "Instagram", "Mail", "Ranking", "ReducedFlashing", "ShareEtc", "Twitter",
+    "WhatsApp", "WindowScale", "WindowScaleFit", "WindowScaleTimes" };
 
 struct Formatted
 {
@@ -62,6 +65,7 @@ constexpr Formatted kFormattedKeys[] = {
     { "PromotionHiddenSuccessDesc", 2, 2 },
     { "PurchaseDesc", 2, 2 },
     { "Img_EndText01", 1, 1 },
+    { "WindowScaleTimes", 1, 1 },
     // The views of the game services: dates as year, month and day, counts and scores.
     { "AchievementEarnedOn", 3, 3 },
     { "AchievementViewEarnedCount", 2, 2 },

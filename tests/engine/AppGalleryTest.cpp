@@ -164,7 +164,10 @@ TEST_F(GalleryTest, HeadlessRunWritesAPictureOfTheGallery)
         0);
     ASSERT_TRUE(fs::exists(shot));
     EXPECT_GT(fs::file_size(shot), 1000u);
-    EXPECT_EQ(RunOrlumet("--res-dir \"" + m_res.string() + "\" --headless --frames 2 --scene 0"), 0);
+    // The game itself needs its tables: a resource folder of pictures alone is bad input.
+    EXPECT_EQ(RunOrlumet("--data-dir \"" + (m_res / "data").string() + "\" --res-dir \"" + m_res.string()
+                  + "\" --headless --frames 2 --scene 0"),
+        2);
 }
 
 TEST_F(GalleryTest, BadArgumentsAreAUsageError)

@@ -142,6 +142,11 @@ TEST_F(RequestTest, ARequestRunOutCountsTowardTheSalaryThief)
     EXPECT_EQ(Main().notWorkCount(), thief->checkNum());
     EXPECT_EQ(Player().subGrade(), static_cast<int>(eSubGrade::SalaryThief));
     EXPECT_TRUE(Registry().GetMySubGrade(static_cast<int>(eSubGrade::SalaryThief)));
+    Harness().Step();
+    EXPECT_TRUE(IsOpen("PromotionSuccessPopup"));
+    EXPECT_TRUE(Registry().isGamePause());
+    Harness().PressBack();
+    Harness().Step();
     EXPECT_FALSE(Registry().isGamePause());
 }
 
@@ -157,10 +162,18 @@ TEST_F(PromotionTest, AReviewWonRaisesTheGradeAndSaves)
     Registry().SetGamePause();
     Draws({ 500 });
     Main().ShowPromotion();
-    EXPECT_EQ(Player().grade(), 4);
     EXPECT_EQ(Player().experience(), 0);
-    EXPECT_FALSE(Registry().isGamePause());
+    Harness().Step();
+    EXPECT_TRUE(IsOpen("PromotionPopup"));
+    RunReview();
+    EXPECT_EQ(Player().grade(), 4);
     EXPECT_EQ(GuardedKeyStore::GetInt("grade"), 4);
+    ASSERT_TRUE(IsOpen("PromotionSuccessPopup"));
+    EXPECT_TRUE(Registry().isGamePause());
+    EXPECT_TRUE(TapPopup("PromotionSuccessPopup", "popupGroup/btnOk"));
+    Harness().Step();
+    EXPECT_FALSE(IsOpen("PromotionSuccessPopup"));
+    EXPECT_FALSE(Registry().isGamePause());
 }
 
 TEST_F(PromotionTest, AReviewLostResetsTheChanceAndCountsTheFailure)
@@ -171,9 +184,14 @@ TEST_F(PromotionTest, AReviewLostResetsTheChanceAndCountsTheFailure)
     Registry().SetGamePause();
     Draws({ 501 });
     Main().ShowPromotion();
+    // The chance is back to the grade's before the verdict shows.
+    EXPECT_EQ(Player().promotionPercent(), Registry().GetMyGradeData()->promotionPercent());
+    RunReview();
     EXPECT_EQ(Player().grade(), 3);
     EXPECT_EQ(Player().promotionFailCount(), 1);
-    EXPECT_EQ(Player().promotionPercent(), Registry().GetMyGradeData()->promotionPercent());
+    ASSERT_TRUE(IsOpen("PromotionFailPopup"));
+    EXPECT_TRUE(TapPopup("PromotionFailPopup", "popupGroup/btnOk"));
+    Harness().Step();
     EXPECT_FALSE(Registry().isGamePause());
 }
 
@@ -207,10 +225,20 @@ TEST_F(PromotionTest, FailedReviewsEndTheCareerAtTheirLimit)
         {
             EXPECT_FALSE(Registry().IsExistMyRetirement(static_cast<int>(c.ending))) << c.grade;
             Player().SetPromotionPercent(0.0f);
+            Registry().SetGamePause();
             Main().ShowPromotion();
+            RunReview();
+            if (IsOpen("PromotionFailPopup"))
+            {
+                EXPECT_TRUE(TapPopup("PromotionFailPopup", "popupGroup/btnOk"));
+            }
+            Harness().Step();
         }
         EXPECT_TRUE(Registry().IsExistMyRetirement(static_cast<int>(c.ending))) << c.grade;
         EXPECT_EQ(Player().grade(), std::max(c.grade - 2, 1));
+        PlayEndingToRestart();
+        EXPECT_FALSE(Registry().isGameEnd());
+        EXPECT_EQ(Registry().nextSceneNum(), static_cast<int>(eSceneType::Opening));
         TearDown();
     }
 }
@@ -247,6 +275,10 @@ TEST_F(SubGradeTest, ATitleAppliesItsRewardsAndIsRecorded)
     EXPECT_EQ(Player().subGrade(), static_cast<int>(eSubGrade::Angel));
     EXPECT_FLOAT_EQ(Player().promotionPercent(), expected);
     EXPECT_TRUE(Registry().GetMySubGrade(static_cast<int>(eSubGrade::Angel)));
+    Harness().Step();
+    ASSERT_TRUE(IsOpen("PromotionSuccessPopup"));
+    Harness().PressBack();
+    Harness().Step();
     EXPECT_FALSE(Registry().isGamePause());
 }
 
@@ -411,6 +443,14 @@ TEST_F(BackKeyTest, TheBackKeySavesAndLeavesTheGameRunning)
     Harness().PressBack();
     Harness().Step();
     EXPECT_EQ(GuardedKeyStore::GetInt("money"), Player().money());
+    ASSERT_TRUE(IsOpen("GameExitPopup"));
+    EXPECT_TRUE(Main().isClickBackButton());
+    // The quit question is not closed by the back key; its cancel goes back to work.
+    Harness().PressBack();
+    Harness().Step();
+    EXPECT_TRUE(IsOpen("GameExitPopup"));
+    EXPECT_TRUE(TapPopup("GameExitPopup", "btnCancel"));
+    Harness().Step();
     EXPECT_FALSE(Main().isClickBackButton());
     EXPECT_FALSE(Registry().isGamePause());
 }
@@ -432,9 +472,9 @@ TEST_F(BackKeyTest, APresidentLeavingEarlyIsNotLeftPaused)
     Draws({ kStrike });
     Harness().PressBack();
     Harness().Step();
+    // The President cannot leave early: the back key asks the quit question as usual.
     EXPECT_FALSE(Registry().isGameEnd());
-    EXPECT_FALSE(Main().isClickBackButton());
-    EXPECT_FALSE(Registry().isGamePause());
+    EXPECT_TRUE(IsOpen("GameExitPopup"));
 }
 
 } // namespace

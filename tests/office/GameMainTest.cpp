@@ -20,7 +20,8 @@ TEST_F(GameMainStartTest, AnUnregisteredSceneWarnsOnceAndLeavesTheOfficeAlone)
 {
     EnterOffice();
     engine::LogCapture log;
-    EXPECT_FALSE(Harness().GetWorld().LoadScene(1));
+    // No scene has this index (the opening, 1, is part of the game now).
+    EXPECT_FALSE(Harness().GetWorld().LoadScene(7));
     Harness().Step();
     EXPECT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(Harness().GetWorld().CurrentScene(), kOffice);
