@@ -1,5 +1,6 @@
 #include "GameMainTestSupport.h"
 #include "engine/Format.h"
+#include "engine/scene/TemplateRegistry.h"
 #include "office/EmployerCharacter.h"
 
 // Endings, fever time and the tutorials between them, played to the end.
@@ -159,20 +160,32 @@ namespace
 
 using MissingPopupTest = GameMainTest;
 
-// Screens of later work have no template yet: their buttons must leave the office running.
+// A screen whose template is missing must leave the office running when its button is tapped.
 TEST_F(MissingPopupTest, AButtonWhosePopupIsMissingLeavesTheGameRunning)
 {
     EnterOffice();
-    for (const char* button : { "btnSetting", "btnRanking" })
+    struct Case
     {
-        engine::GameObject* object = Harness().GetWorld().FindByName(button);
-        ASSERT_NE(object, nullptr) << button;
+        const char* button;
+        const char* templatePath;
+    };
+    for (const Case& c :
+        { Case { "btnSetting", "Prefabs/SettingPopup" }, Case { "btnRanking", "Prefabs/RankingPopup" } })
+    {
+        auto& templates = engine::TemplateRegistry::Instance();
+        const engine::TemplateRegistry::Builder* builder = templates.Find(c.templatePath);
+        ASSERT_NE(builder, nullptr) << c.templatePath;
+        const engine::TemplateRegistry::Builder kept = *builder;
+        templates.Unregister(c.templatePath);
+        engine::GameObject* object = Harness().GetWorld().FindByName(c.button);
+        ASSERT_NE(object, nullptr) << c.button;
         const engine::Vec3 at = object->GetTransform().WorldPosition();
-        ASSERT_EQ(Harness().GetWorld().HitTest(at.x, at.y), object) << button;
+        EXPECT_EQ(Harness().GetWorld().HitTest(at.x, at.y), object) << c.button;
         Harness().TapAt(at.x, at.y);
         Harness().Step();
-        EXPECT_FALSE(Registry().isGamePause()) << button;
-        EXPECT_EQ(PopupManager::Instance().GetCurrentPopupCount(), 0) << button;
+        templates.Register(c.templatePath, kept);
+        EXPECT_FALSE(Registry().isGamePause()) << c.button;
+        EXPECT_EQ(PopupManager::Instance().GetCurrentPopupCount(), 0) << c.button;
     }
 }
 

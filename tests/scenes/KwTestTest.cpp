@@ -1,7 +1,7 @@
 #include "scenes/KwTest.h"
 
 #include "ReplacedScene.h"
-#include "SceneTestSupport.h"
+#include "ServicesSceneTestSupport.h"
 #include "office/IMessageable.h"
 #include "office/MessageManager.h"
 
@@ -29,7 +29,7 @@ public:
     }
 };
 
-class KwTestTest : public SceneTest
+class KwTestTest : public ServicesSceneTest
 {
 protected:
     engine::GameObject* Panel()

@@ -1,4 +1,4 @@
-#include "SceneTestSupport.h"
+#include "ServicesSceneTestSupport.h"
 #include "engine/render/IRenderer.h"
 #include "engine/services/GameServiceTypes.h"
 #include "scenes/RankingPopup.h"
@@ -39,11 +39,11 @@ TEST(ScreenShotPreview, FitsIntoFourHundredTwentyBySevenHundredTwenty)
     engine::World::ResetInstance();
 }
 
-class ScreenShotPopupTest : public SceneTest
+class ScreenShotPopupTest : public ServicesSceneTest
 {
 protected:
     ScreenShotPopupTest()
-        : SceneTest(engine::CreateSoftwareRenderer())
+        : ServicesSceneTest(engine::CreateSoftwareRenderer())
     {
     }
 };
@@ -121,12 +121,12 @@ TEST(ScreenShotWithoutPicture, EachShareButtonWarnsWithItsOwnName)
 }
 
 // Signed in, as after the start menu's start-up.
-class RankingPopupTest : public SceneTest
+class RankingPopupTest : public ServicesSceneTest
 {
 protected:
     void SetUp() override
     {
-        SceneTest::SetUp();
+        ServicesSceneTest::SetUp();
         PluginManager::Instance().Init();
         harness.Step(5);
     }

@@ -1,5 +1,5 @@
 #include "ReplacedScene.h"
-#include "SceneTestSupport.h"
+#include "ServicesSceneTestSupport.h"
 #include "scenes/LoadFromServerPopup.h"
 #include "scenes/SettingPopup.h"
 #include "ui/CommonPopup.h"
@@ -16,12 +16,12 @@ const std::string kSummary = "UI Root/LoadFromServerPopup(Clone)";
 
 // The settings opened over a paused office, as the top bar opens them, with the cloud
 // synchronised and the loading scene stood in for.
-class SettingPopupCloudTest : public SceneTest
+class SettingPopupCloudTest : public ServicesSceneTest
 {
 protected:
     void SetUp() override
     {
-        SceneTest::SetUp();
+        ServicesSceneTest::SetUp();
         PluginManager::Instance().Init();
         harness.Step(5);
         Registry().SetGamePause();
@@ -33,7 +33,7 @@ protected:
     void TearDown() override
     {
         loading.reset();
-        SceneTest::TearDown();
+        ServicesSceneTest::TearDown();
     }
 
     // A cloud document of a career with these three values and otherwise the device's.

@@ -1,7 +1,7 @@
 #include "scenes/SettingPopup.h"
 
 #include "BuildSettings.h"
-#include "SceneTestSupport.h"
+#include "ServicesSceneTestSupport.h"
 #include "engine/ui/UISprite.h"
 #include "scenes/SettingDetailItem.h"
 #include "scenes/SettingDetailPopup.h"
@@ -16,12 +16,12 @@ namespace
 
 const std::string kSetting = "UI Root/SettingPopup(Clone)";
 
-class SettingPopupTest : public SceneTest
+class SettingPopupTest : public ServicesSceneTest
 {
 protected:
     void SetUp() override
     {
-        SceneTest::SetUp();
+        ServicesSceneTest::SetUp();
         ASSERT_NE(Popups().Show<SettingPopup>(true), nullptr);
         harness.Step();
     }

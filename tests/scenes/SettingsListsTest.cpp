@@ -1,4 +1,4 @@
-#include "SceneTestSupport.h"
+#include "ServicesSceneTestSupport.h"
 #include "engine/Format.h"
 #include "engine/ui/UISprite.h"
 #include "scenes/SettingDetailItem.h"
@@ -9,7 +9,7 @@
 namespace
 {
 
-using SettingsListsTest = SceneTest;
+using SettingsListsTest = ServicesSceneTest;
 
 TEST_F(SettingsListsTest, ACreditsTitleTakesItsPicturesByGroupModFour)
 {
@@ -47,7 +47,7 @@ TEST_F(SettingsListsTest, ACreditsTitleTakesItsPicturesByGroupModFour)
     EXPECT_FALSE(plain->backSprite->GetGameObject().ActiveSelf());
 }
 
-class TutorialListTest : public SceneTest
+class TutorialListTest : public ServicesSceneTest
 {
 protected:
     std::vector<TutorialViewItem*> Rows()

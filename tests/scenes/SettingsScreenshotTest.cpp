@@ -1,6 +1,6 @@
 // Pictures of the settings area's popups for whoever lays them out (written when
 // ORLUMET_SCREENSHOT_DIR is set).
-#include "SceneTestSupport.h"
+#include "ServicesSceneTestSupport.h"
 #include "engine/render/IRenderer.h"
 #include "scenes/KwTest.h"
 #include "scenes/RankingPopup.h"
@@ -12,11 +12,11 @@
 namespace
 {
 
-class SettingsScreenshotTest : public SceneTest
+class SettingsScreenshotTest : public ServicesSceneTest
 {
 protected:
     SettingsScreenshotTest()
-        : SceneTest(engine::CreateSoftwareRenderer())
+        : ServicesSceneTest(engine::CreateSoftwareRenderer())
     {
     }
 

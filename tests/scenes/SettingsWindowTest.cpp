@@ -1,6 +1,6 @@
 // The settings area in a real window under a virtual display: the popups drawn by the window's
 // renderer, and the window following the window-size switch.
-#include "SceneTestSupport.h"
+#include "ServicesSceneTestSupport.h"
 #include "engine/app/MainLoop.h"
 #include "engine/render/IRenderer.h"
 #include "scenes/RankingPopup.h"
@@ -73,7 +73,7 @@ private:
     std::size_t m_next = 0;
 };
 
-using SettingsWindowTest = SceneTest;
+using SettingsWindowTest = ServicesSceneTest;
 
 // Runs inside the virtual display that the test below starts.
 TEST_F(SettingsWindowTest, InsideVirtualDisplay)

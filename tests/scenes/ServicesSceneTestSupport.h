@@ -25,10 +25,10 @@ public:
 
 // The UI test scene with every table loaded, a career from an empty local save, the platform
 // facade over fakes and a browser that only records what it is asked to open.
-class SceneTest : public UiTest
+class ServicesSceneTest : public UiTest
 {
 protected:
-    explicit SceneTest(std::unique_ptr<engine::IRenderer> renderer = nullptr)
+    explicit ServicesSceneTest(std::unique_ptr<engine::IRenderer> renderer = nullptr)
         : UiTest(std::move(renderer))
     {
     }
