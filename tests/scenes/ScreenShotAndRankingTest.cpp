@@ -143,6 +143,10 @@ TEST_F(RankingPopupTest, OpensTheLeaderboardsAndTheAchievementsViews)
     PluginManager::Instance().Services()->Game().ViewRequested().Subscribe(
         [&](const engine::services::GameViewRequest& request) { views.push_back(request.view); });
     ASSERT_TRUE(harness.Tap(ranking + "/btnLeaderBoard"));
+    harness.Step(2);
+    // The view opens over the ranking popup; the back key closes it again.
+    harness.PressBack();
+    harness.Step(2);
     ASSERT_TRUE(harness.Tap(ranking + "/btnAchievement"));
     harness.Step(2);
     EXPECT_EQ(views,
