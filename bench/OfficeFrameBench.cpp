@@ -57,7 +57,7 @@ struct Office
         std::filesystem::remove_all(dataDir, ec);
     }
 
-    // Every desk with as much work as its grade may hold.
+    // Every desk topped up with as much work as its grade may hold.
     void FillPiles()
     {
         const GameMain* main = harness.GetWorld().FindComponent<GameMain>();
@@ -65,13 +65,26 @@ struct Office
             return;
         const GameManager& gm = GameManager::Instance();
         for (int grade = 1; grade <= static_cast<int>(eGrade::President); ++grade)
-            if (Desk* desk = main->DeskAt(grade); desk && gm.GetGradeData(grade))
-            {
-                desk->AddWork(
-                    static_cast<eGrade>(std::min(grade + 1, 12)), gm.GetGradeData(grade)->availableWork(), -1);
-                desk->DoWork();
-            }
-        harness.Step(2);
+        {
+            Desk* desk = main->DeskAt(grade);
+            const GradeData* data = gm.GetGradeData(grade);
+            if (!desk || !data || desk->workCount() >= data->availableWork())
+                continue;
+            desk->AddWork(static_cast<eGrade>(std::min(grade + 1, 12)), data->availableWork() - desk->workCount(), -1);
+            desk->DoWork();
+        }
+    }
+
+    // One frame; the piles are topped up now and then, outside the measured time.
+    void Frame(benchmark::State& state)
+    {
+        if (++frame % kRefillFrames == 0)
+        {
+            state.PauseTiming();
+            FillPiles();
+            state.ResumeTiming();
+        }
+        harness.Step();
     }
 
     static engine::HarnessOptions Options(std::unique_ptr<engine::IRenderer> renderer)
@@ -82,7 +95,9 @@ struct Office
         return options;
     }
 
+    static constexpr int kRefillFrames = 30;
     bool ready = false;
+    int frame = 0;
     std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "orlumet-bench-office";
     engine::Harness harness;
 };
@@ -100,7 +115,7 @@ void OfficeFrameNullRenderer(benchmark::State& state)
     if (!office.ready)
         return state.SkipWithError("The game's tables are not in the resource folder.");
     for (auto _ : state)
-        office.harness.Step();
+        office.Frame(state);
     Report(state, office);
 }
 BENCHMARK(OfficeFrameNullRenderer)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -111,7 +126,7 @@ void OfficeFrameSoftwareRenderer(benchmark::State& state)
     if (!office.ready)
         return state.SkipWithError("The game's tables are not in the resource folder.");
     for (auto _ : state)
-        office.harness.Step();
+        office.Frame(state);
     Report(state, office);
 }
 BENCHMARK(OfficeFrameSoftwareRenderer)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

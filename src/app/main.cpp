@@ -1,4 +1,6 @@
+#include "BuildSettings.h"
 #include "app/Command.h"
+#include "core/GameManager.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "platform/LocalizeManager.h"
@@ -23,6 +25,9 @@ void ApplyGlobalOptions(const GlobalOptions& options)
         engine::Paths::SetResourceDir(options.resDir);
     if (const auto language = LocalizeManager::LanguageFromCode(options.lang))
         LocalizeManager::Instance().SetLanguage(*language);
+    // The developer test panel: asked for on the command line, or on in a development build.
+    if (options.testMode || BuildSettings::kDevTestMode)
+        GameManager::Instance().m_checkTestMode = true;
 }
 } // namespace
 

@@ -109,6 +109,12 @@ bool GameManager::CheckAvailableWork() const
     return myPlayerInfo && myPlayerInfo->hp() > 0;
 }
 
+void GameManager::SetSettingWindowScale(float v)
+{
+    constexpr float kScales[] = { 0.0f, 1.0f, 1.5f, 2.0f };
+    m_settingWindowScale = std::find(std::begin(kScales), std::end(kScales), v) != std::end(kScales) ? v : 1.0f;
+}
+
 void GameManager::SetIsNewGame(bool v)
 {
     if (!v)

@@ -89,6 +89,11 @@ public:
     void SetIsCheckPartTimeJobTime(bool v) { m_isCheckPartTimeJobTime = v; }
     void SetSettingSound(bool v) { m_settingSound = v; }
     void SetSettingPush(bool v) { m_settingPush = v; }
+    // The desktop window's size: 1, 1.5 or 2 times 450 x 800, or 0 to fit the screen; any other
+    // value (a damaged save) reads as 1.
+    void SetSettingWindowScale(float v);
+    void SetSettingFullScreen(bool v) { m_settingFullScreen = v; }
+    void SetSettingReducedFlashing(bool v) { m_settingReducedFlashing = v; }
     void SetPushPermission(bool v) { m_pushPermission = v; }
     void SetIsSkipOpening(bool v) { m_isSkipOpening = v; }
     void SetPrevSceneNum(int v) { m_prevSceneNum = v; }
@@ -287,6 +292,10 @@ public:
     bool isCheckPartTimeJobTime() const { return m_isCheckPartTimeJobTime; }
     bool settingSound() const { return m_settingSound; }
     bool settingPush() const { return m_settingPush; }
+    float settingWindowScale() const { return m_settingWindowScale; }
+    bool settingFullScreen() const { return m_settingFullScreen; }
+    // Screen flashes of the promotion, fever and ending popups become a short fade.
+    bool settingReducedFlashing() const { return m_settingReducedFlashing; }
     engine::DateTime adventureChargeTime() const { return m_adventureChargeTime; }
     engine::DateTime adventureADChargeTime() const { return m_adventureADChargeTime; }
     engine::DateTime partTimeJobChargeTime() const { return m_partTimeJobChargeTime; }
@@ -350,6 +359,9 @@ public:
     bool m_isSkipOpening = false;
     bool m_checkTestMode = false;
     bool m_pushPermission = false;
+    float m_settingWindowScale = 1.0f;
+    bool m_settingFullScreen = false;
+    bool m_settingReducedFlashing = false;
     int m_saveDataVersion = 1;
     std::map<int, std::shared_ptr<const GradeData>> gradeDataList;
     std::map<int, std::shared_ptr<const SubGradeData>> subGradeDataList;

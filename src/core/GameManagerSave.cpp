@@ -40,6 +40,7 @@ SaveState LocalDefaults(const GameManager& registry, const InitPlayerData& init,
     d.retirementPercents = registry.GetInitRetirementPercents();
     d.backgroundImgNum = 1;
     d.settingSound = d.settingEffect = d.settingPush = true;
+    d.settingWindowScale = 1.0f;
     d.prevGameVersion = "v.1.0.0";
     return d;
 }
@@ -160,6 +161,9 @@ SaveState Capture(GameManager& g)
     s.notiLanguagePopupCheckList = g.ConvertNotiLanguagePopupCheckListToString();
     s.isSkipOpening = g.m_isSkipOpening;
     s.pushPermission = g.m_pushPermission;
+    s.settingWindowScale = g.m_settingWindowScale;
+    s.settingFullScreen = g.m_settingFullScreen;
+    s.settingReducedFlashing = g.m_settingReducedFlashing;
     return s;
 }
 
@@ -261,6 +265,10 @@ void GameManager::LoadDataFromLocal()
         if (field.readLocally)
             ReadLocal(field, defaults, state);
     Apply(*this, state);
+    // Only the device's own save holds these; a cloud document leaves them as they are.
+    SetSettingWindowScale(state.settingWindowScale);
+    m_settingFullScreen = state.settingFullScreen;
+    m_settingReducedFlashing = state.settingReducedFlashing;
 }
 
 std::string GameManager::GetSaveData()

@@ -107,6 +107,8 @@ std::string SaveDocument::Write(const SaveState& state)
     bool first = true;
     for (const SaveField& field : SaveFields())
     {
+        if (!field.inDocument)
+            continue;
         if (field.inPlayer != inPlayer)
         {
             if (field.inPlayer)
@@ -139,6 +141,7 @@ std::optional<SaveState> SaveDocument::Read(std::string_view text)
     const nlohmann::json& playerObject = player != document.end() && player->is_object() ? *player : kNoPlayer;
     SaveState state;
     for (const SaveField& field : SaveFields())
-        ReadMember(field, field.inPlayer ? playerObject : document, state);
+        if (field.inDocument)
+            ReadMember(field, field.inPlayer ? playerObject : document, state);
     return state;
 }

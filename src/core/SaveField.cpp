@@ -86,6 +86,9 @@ const SaveField kFields[] = {
     { "notiLanguagePopupCheckList", &S::notiLanguagePopupCheckList },
     { "isSkipOpening", &S::isSkipOpening },
     { "pushPermission", &S::pushPermission },
+    { "settingWindowScale", &S::settingWindowScale, LocalRule::Write, false, false, true, false },
+    { "settingFullScreen", &S::settingFullScreen, LocalRule::Write, false, false, true, false },
+    { "settingReducedFlashing", &S::settingReducedFlashing, LocalRule::Write, false, false, true, false },
 };
 } // namespace
 

@@ -32,6 +32,9 @@ struct SaveField
     bool blankInDocument = false;
     // The local load leaves it alone (the count of waiting work starts at 0).
     bool readLocally = true;
+    // The cloud document carries it; the desktop's own switches (window, flashing) stay on the
+    // device, so a document from another device never changes them.
+    bool inDocument = true;
 
     // The word of its checks in the guarded store: "int" (bools too), "float" or "string".
     std::string_view TypeWord() const;

@@ -84,4 +84,9 @@ struct SaveState
     std::string notiLanguagePopupCheckList;
     bool isSkipOpening = false;
     bool pushPermission = false;
+
+    // The desktop's switches, kept on the device only.
+    float settingWindowScale = 0.0f;
+    bool settingFullScreen = false;
+    bool settingReducedFlashing = false;
 };

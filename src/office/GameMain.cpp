@@ -13,11 +13,15 @@
 #include "engine/ui/UISprite.h"
 #include "office/Desk.h"
 #include "office/MessageManager.h"
+#include "office/MyCharacter.h"
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
 #include "platform/SoundManager.h"
+#include "ui/GameExitPopup.h"
 #include "ui/PopupManager.h"
+#include "ui/UIBottom.h"
+#include "ui/UITop.h"
 
 #include <charconv>
 
@@ -84,7 +88,7 @@ void GameMain::Start()
         m_myDesk = DeskAt(m_myPlayerInfo->grade());
         RePositionCharacters();
     }
-    // The bars' callbacks wait for UITop and UIBottom.
+    InstallBarCallbacks();
     if (background)
         background->SetSpriteName(engine::Format("Background{0:00}", gm.backgroundImgNum()));
     if (backgroundWhite)
@@ -145,9 +149,15 @@ void GameMain::HandleBackKey()
     if (gm.CheckGameEnd(eGameEndType::EarlyLeaveWork, 16) && ShowGameEnd(eGameEndType::EarlyLeaveWork, 16))
         return;
     SaveWorkList();
-    // The quit question (GameExitPopup) waits for the popup framework; its close runs now.
-    m_isClickBackButton = false;
-    gm.SetGameResume();
+    const auto close = [this]
+    {
+        m_isClickBackButton = false;
+        GameManager::Instance().SetGameResume();
+    };
+    GameExitPopup* popup = popups.Show<GameExitPopup>(false);
+    if (!popup)
+        return close();
+    popup->SetCloseCallback(close);
 }
 
 void GameMain::TickTimers()
@@ -198,6 +208,8 @@ void GameMain::OnMessage(eMessageType msgType, const std::string& msgValue)
     switch (msgType)
     {
     case eMessageType::Test_StartFeverTime:
+        if (GameManager::Instance().isFeverTime())
+            break;
         GameManager::Instance().SetGamePause();
         StartFeverTime();
         break;
@@ -229,7 +241,7 @@ void GameMain::RestartNoWorkTimer()
 
 void GameMain::StartHelp()
 {
-    // The tutorial (ShowTutorialPopupAtGameMain(1)) waits for the popup framework.
+    GameManager::Instance().ShowTutorialPopupAtGameMain(1);
     m_checkNoWork = false;
     m_totalHelpCount += 1;
     RestartNoWorkTimer();
@@ -237,7 +249,7 @@ void GameMain::StartHelp()
 
 void GameMain::StartSleep()
 {
-    // The tutorial (ShowTutorialPopupAtGameMain(2)) waits for the popup framework.
+    GameManager::Instance().ShowTutorialPopupAtGameMain(2);
     m_checkNoWork = false;
     m_totalHelpCount += 1;
     RestartNoWorkTimer();
@@ -290,7 +302,8 @@ void GameMain::ClickHelp(int grade, int workCount)
     // The handed-over items wait on the desk until the avatar is back.
     if (Desk* desk = m_myDesk.Get())
         desk->AddWork(static_cast<eGrade>(grade), workCount, -1);
-    // The avatar's walk there waits for MyCharacter.
+    if (MyCharacter* avatar = myCharcter.Get())
+        avatar->MovePostion(grade);
     RestartReturnMyDesk();
     CheckNoWork();
 }
@@ -307,7 +320,8 @@ void GameMain::ReturnMyDesk()
 {
     if (Desk* desk = m_myDesk.Get())
         desk->DoWork();
-    // The avatar's walk back waits for MyCharacter.
+    if (MyCharacter* avatar = myCharcter.Get(); avatar && m_myPlayerInfo)
+        avatar->MoveMyPosition(m_myPlayerInfo->grade());
     m_isStanbyReturn = false;
 }
 
@@ -328,7 +342,31 @@ bool GameMain::isAlertShown() const
 
 void GameMain::RefreshTop()
 {
-    MessageManager::Instance().SendMessage(eMessageReceiver::UITop, eMessageType::Refresh, "");
+    if (UITop* top = uiTop.Get())
+        top->Refresh();
+}
+
+void GameMain::InstallBarCallbacks()
+{
+    if (UITop* top = uiTop.Get())
+        top->SetGameEndCallback([this](eGameEndType type, int index) { ShowGameEnd(type, index); });
+    UIBottom* bottom = uiBottom.Get();
+    if (!bottom)
+        return;
+    bottom->SetGameEndCallback([this](eGameEndType type, int index) { ShowGameEnd(type, index); });
+    bottom->SetUITopRefreshCallback([this] { RefreshAfterBottomBar(); });
+    bottom->SetCheckAddMoneyAchievementCallback([this](int addMoney) { CheckAddMoneyAchievement(addMoney); });
+    bottom->SetStartSubGradeCallback([this](eSubGrade subGrade) { StartSubGrade(subGrade); });
+}
+
+void GameMain::RefreshAfterBottomBar()
+{
+    RefreshTop();
+    CheckAddMoneyAchievement(0);
+    if (!CheckPromotion())
+        return;
+    GameManager::Instance().SetGamePause();
+    ShowPromotion();
 }
 
 void GameMain::ShowScreenShotPopup()

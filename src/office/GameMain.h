@@ -21,6 +21,11 @@ class UISprite;
 class Character;
 class CompanyWeather;
 class Desk;
+class EmployerCharacter;
+class MyCharacter;
+class SecretaryCharacter;
+class UIBottom;
+class UITop;
 class EventStoryData;
 class PlayerInfo;
 
@@ -42,6 +47,11 @@ public:
     engine::ObjectRef<engine::GameObject> alert;
     engine::ObjectRef<engine::UILabel> alertLabel;
     engine::ObjectRef<CompanyWeather> companyWeather;
+    engine::ObjectRef<UITop> uiTop;
+    engine::ObjectRef<UIBottom> uiBottom;
+    engine::ObjectRef<MyCharacter> myCharcter;
+    engine::ObjectRef<EmployerCharacter> employerChar;
+    engine::ObjectRef<SecretaryCharacter> secretaryChar;
     // One per grade, in grade order: characterList[i] sits at deskList[i].
     std::vector<engine::ObjectRef<Character>> characterList;
     std::vector<engine::ObjectRef<Desk>> deskList;
@@ -61,6 +71,10 @@ public:
     void CharactersInit();
     void RePositionCharacters();
     void RefreshCompanyWeather();
+    // Installs the bars' callbacks.
+    void InstallBarCallbacks();
+    // What the bottom bar runs after it changed the player's state.
+    void RefreshAfterBottomBar();
 
     // --- Coworker requests and the no-work rule ---
     void StartHelp();
@@ -88,6 +102,8 @@ public:
     bool CheckFeverTime() const;
     bool CheckFeverTimeTutorial() const;
     void ShowFeverTimeTutorial();
+    // Opens the fever popup; its close starts fever time with the boss's walk, whose end
+    // ends it.
     void StartFeverTime();
     void EndFeverTime();
     void StartCharacterAnimation();
@@ -141,6 +157,11 @@ private:
     // Out of HP with work left may end the career; true when it did.
     bool EndsAtOverWork();
     void FinishEventStoryOk(bool isShare, eRankType rank);
+    void BeginFeverTime();
+    // The success popup of a promotion; severanceBefore is the previous grade's pay.
+    void ShowPromotionSuccess(int severanceBefore);
+    void ShowResult(eGameEndType type, int index, int retirementIndex, float prevPercent, float nextPercent,
+        const std::string& gradeStr, int subGrade, int severancePay);
     // The top bar shows the player's state again.
     void RefreshTop();
     void SaveWorkList();

@@ -7,7 +7,10 @@
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
 #include "platform/SoundManager.h"
+#include "ui/GameEndPopup.h"
 #include "ui/PopupManager.h"
+#include "ui/ResultPopup.h"
+#include "ui/TutorialPopup.h"
 
 namespace
 {
@@ -36,6 +39,9 @@ void ReportCareer()
     plugin.ReportLeaderBoard();
 }
 
+constexpr int kResultTutorial = 11;
+constexpr std::string_view kAdventurePopup = "AdventurePopup";
+
 } // namespace
 
 bool GameMain::ShowGameEnd(eGameEndType type, int index)
@@ -54,11 +60,10 @@ bool GameMain::ShowGameEnd(eGameEndType type, int index)
     m_myPlayerInfo->AddMoney(severancePay);
     if (m_myPlayerInfo->highMoney() < m_myPlayerInfo->money())
         m_myPlayerInfo->SetHighMoney(m_myPlayerInfo->money());
-    // A career can end during fever time; it must not outlive the career.
-    if (gm.isFeverTime())
-        EndFeverTime();
     gm.SetGameEnd(true);
     gm.SetGamePause();
+    // A career can end during fever time; fever time must not outlive it.
+    EndFeverTime();
 
     // The ending's row and odds belong to this career: an event story's ending is looked up
     // under the grade it was asked at, so all of it comes before the reset.
@@ -72,8 +77,17 @@ bool GameMain::ShowGameEnd(eGameEndType type, int index)
     gm.SaveGameData();
     gm.SaveBackup();
     PluginManager::Instance().SaveDataAtServer(nullptr, false);
-    // GameEndPopup waits for its template: its close runs at once.
-    CloseGameEnd(type, index, retirementIndex, prevPercent, nextPercent, gradeStr, subGrade, severancePay);
+    GameEndPopup* popup = PopupManager::Instance().Show<GameEndPopup>(false);
+    if (!popup)
+    {
+        CloseGameEnd(type, index, retirementIndex, prevPercent, nextPercent, gradeStr, subGrade, severancePay);
+        return true;
+    }
+    popup->Init(type, index, retirementIndex, gradeStr, static_cast<eSubGrade>(subGrade), severancePay, prevPercent,
+        nextPercent,
+        [this, retirementIndex](eGameEndType endType, int endIndex, float prev, float next, const std::string& grade,
+            eSubGrade endSubGrade, int pay)
+        { CloseGameEnd(endType, endIndex, retirementIndex, prev, next, grade, static_cast<int>(endSubGrade), pay); });
     return true;
 }
 
@@ -92,13 +106,37 @@ std::pair<std::string, std::string> GameMain::ResultTitleAndDesc(eGameEndType ty
         Text(engine::Format("RetirementDesc{0:00}", data->index())) };
 }
 
-void GameMain::CloseGameEnd(eGameEndType type, int, int, float, float, const std::string&, int, int)
+void GameMain::CloseGameEnd(eGameEndType type, int index, int retirementIndex, float prevPercent, float nextPercent,
+    const std::string& gradeStr, int subGrade, int severancePay)
 {
-    // Tutorial 11 waits for the popup framework; unseen, it stays unmarked. Closing the
-    // adventure popup after an AdventureFail waits for the bottom bar.
-    // ResultPopup, with the texts of ResultTitleAndDesc(type, index, retirementIndex), waits
-    // for the popup framework: the restart runs at once.
-    CloseResultPopup(type);
+    const auto result = [=, this]
+    { ShowResult(type, index, retirementIndex, prevPercent, nextPercent, gradeStr, subGrade, severancePay); };
+    GameManager& gm = GameManager::Instance();
+    // The result waits for the tutorial, so a restart cannot leave it unseen.
+    TutorialPopup* tutorial
+        = gm.GetTutorialCheck(kResultTutorial) ? nullptr : PopupManager::Instance().Show<TutorialPopup>(false);
+    if (!tutorial)
+        return result();
+    tutorial->Init(kResultTutorial);
+    tutorial->SetCloseCallback(
+        [result]
+        {
+            GameManager::Instance().SetTutorialCheck(kResultTutorial, true);
+            result();
+        });
+}
+
+void GameMain::ShowResult(eGameEndType type, int index, int retirementIndex, float prevPercent, float nextPercent,
+    const std::string& gradeStr, int subGrade, int severancePay)
+{
+    if (type == eGameEndType::AdventureFail)
+        PopupManager::Instance().Close(kAdventurePopup);
+    ResultPopup* popup = PopupManager::Instance().Show<ResultPopup>(false);
+    if (!popup)
+        return CloseResultPopup(type);
+    const auto [title, desc] = ResultTitleAndDesc(type, index, retirementIndex);
+    popup->Init(type, retirementIndex, title, desc, gradeStr, static_cast<eSubGrade>(subGrade), severancePay,
+        prevPercent, nextPercent, [this](eGameEndType endType) { CloseResultPopup(endType); });
 }
 
 void GameMain::CloseResultPopup(eGameEndType type)

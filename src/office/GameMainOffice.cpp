@@ -5,7 +5,9 @@
 #include "office/Character.h"
 #include "office/CompanyWeather.h"
 #include "office/Desk.h"
+#include "office/EmployerCharacter.h"
 #include "office/GameMain.h"
+#include "office/MyCharacter.h"
 #include "office/WorkListStr.h"
 
 std::vector<Desk*> GameMain::Desks() const
@@ -117,8 +119,13 @@ void GameMain::RePositionCharacters()
             character->SetClickHardWorkCallback([this](eGrade g) { ClickHardWorkLowRank(static_cast<int>(g)); });
         }
     }
-    // The avatar's walk to its desk, hiding the boss and the avatar's picture wait for
-    // MyCharacter and EmployerCharacter.
+    if (MyCharacter* avatar = myCharcter.Get())
+    {
+        avatar->MoveMyPosition(myGrade);
+        avatar->RefreshCharSprite();
+    }
+    if (EmployerCharacter* boss = employerChar.Get())
+        boss->GetGameObject().SetActive(false);
 }
 
 void GameMain::StartCharacterAnimation()

@@ -2,6 +2,7 @@
 #include "office/Character.h"
 #include "office/Desk.h"
 #include "office/GameMain.h"
+#include "office/MyCharacter.h"
 
 namespace
 {
@@ -25,7 +26,11 @@ void GameMain::ClickMyDesk()
 {
     if (!m_myPlayerInfo)
         return;
-    // The avatar's burning effect and its walk to the desk wait for MyCharacter.
+    if (MyCharacter* avatar = myCharcter.Get())
+    {
+        avatar->OnClickMyCharacter();
+        avatar->MoveMyPosition(m_myPlayerInfo->grade());
+    }
     m_isStanbyReturn = false;
     GameManager& gm = GameManager::Instance();
     if (gm.isFeverTime() || gm.isGameEnd())
@@ -46,7 +51,11 @@ void GameMain::RemoveWork(int, int workCount, int, int rewardMoney, int rewardEx
     m_myPlayerInfo->AddMoney(money);
     RaiseHighMoney(*m_myPlayerInfo);
     m_myPlayerInfo->AddExp(exp);
-    // The coin and experience animations over the avatar wait for MyCharacter.
+    if (MyCharacter* avatar = myCharcter.Get())
+    {
+        avatar->ShowGainMoneyAni(money);
+        avatar->ShowGainExpAni(exp);
+    }
     RefreshTop();
     if (gm.isFeverTime())
         return;
@@ -141,7 +150,8 @@ void GameMain::ClickHardWorkLowRank(int grade)
     GameManager& gm = GameManager::Instance();
     if (!m_myPlayerInfo || gm.isGameEnd())
         return;
-    // The avatar's walk there waits for MyCharacter.
+    if (MyCharacter* avatar = myCharcter.Get())
+        avatar->MovePostion(grade);
     RestartReturnMyDesk();
     gm.AddClickLowRankHardWorkCount();
     if (!gm.isFeverTime())

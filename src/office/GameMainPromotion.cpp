@@ -1,12 +1,15 @@
 #include "core/GameManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "office/Character.h"
 #include "office/Desk.h"
 #include "office/GameMain.h"
+#include "office/MyCharacter.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
-#include "platform/SoundManager.h"
+#include "ui/PopupManager.h"
+#include "ui/PromotionFailPopup.h"
+#include "ui/PromotionPopup.h"
+#include "ui/PromotionSuccessPopup.h"
 
 namespace
 {
@@ -16,11 +19,6 @@ constexpr int kPresident = static_cast<int>(eGrade::President);
 std::string Text(std::string_view key)
 {
     return LocalizeManager::Instance().Get(key);
-}
-
-bool IsMultiple(int count, int checkNum)
-{
-    return checkNum != 0 && count % checkNum == 0;
 }
 
 } // namespace
@@ -40,12 +38,12 @@ void GameMain::ShowPromotion()
     const bool success = percent >= 1.0f && percent * 10.0f >= static_cast<float>(draw);
     if (!success)
         m_myPlayerInfo->ResetPromotionPercent();
-    // The review's suspense (PromotionPopup, "ScreeningOfPromotion") waits for the popup
-    // framework: its verdict follows at once.
-    if (success)
-        ShowSuccessPopup();
-    else
-        ShowFailPopup();
+    // The verdict follows the review's suspense; without its popup, at once.
+    const auto verdict = [this, success] { success ? ShowSuccessPopup() : ShowFailPopup(); };
+    PromotionPopup* popup = PopupManager::Instance().Show<PromotionPopup>(false);
+    if (!popup)
+        return verdict();
+    popup->Init(Text("ScreeningOfPromotion"), verdict);
 }
 
 void GameMain::ShowSuccessPopup()
@@ -55,6 +53,8 @@ void GameMain::ShowSuccessPopup()
     GameManager& gm = GameManager::Instance();
     // The pile moves along to the new desk, every item with its HP.
     const std::string pile = m_myDesk ? m_myDesk->GetWorkListStr() : std::string();
+    const GradeData* before = gm.GetMyGradeData();
+    const int severanceBefore = before ? before->severancePay() : 0;
     m_myPlayerInfo->AddGrade(1);
     if (Desk* old = m_myDesk.Get())
         old->Clear();
@@ -70,17 +70,33 @@ void GameMain::ShowSuccessPopup()
     gm.SaveGameData();
     gm.SaveBackup();
     PluginManager::Instance().SaveDataAtServer(nullptr, false);
-    // The success popup waits for its template: its close runs at once.
-    ClosePromotionSuccessPopup();
+    ShowPromotionSuccess(severanceBefore);
     if (m_myPlayerInfo->grade() == kPresident)
         PluginManager::Instance().ReportAchievement(eAchievementType::ImEmployer);
+}
+
+void GameMain::ShowPromotionSuccess(int severanceBefore)
+{
+    const GradeData* grade = GameManager::Instance().GetMyGradeData();
+    PromotionSuccessPopup* popup = grade ? PopupManager::Instance().Show<PromotionSuccessPopup>(true) : nullptr;
+    if (!popup)
+        return ClosePromotionSuccessPopup();
+    const std::string name = Text(engine::Format("GradeName{0:00}", grade->index()));
+    const std::string desc = engine::Format("{0}\n{1} : {2} → (({3}))",
+        engine::Format(Text("PromotionSuccessDesc"), GameManager::InsertTextColor(name)), Text("SeverancePayDouble"),
+        severanceBefore * 2, grade->severancePay() * 2);
+    popup->Init(
+        Text("PromotionSuccessTitle"), desc, Text(engine::Format("GradeDesc{0:00}", grade->index())), grade->imgPath());
+    popup->SetCloseCallback([this] { ClosePromotionSuccessPopup(); });
 }
 
 void GameMain::ClosePromotionSuccessPopup()
 {
     RefreshTop();
-    GameManager::Instance().SetGameResume();
-    // Tutorial 10 (ShowTutorialPopupAtGameMain) waits for the popup framework.
+    GameManager& gm = GameManager::Instance();
+    gm.SetGameResume();
+    if (m_myPlayerInfo && m_myPlayerInfo->grade() > 5)
+        gm.ShowTutorialPopupAtGameMain(10);
 }
 
 void GameMain::ShowFailPopup()
@@ -101,8 +117,17 @@ void GameMain::ShowFailPopup()
                                   : gm.etcData->promotionFailCount();
     if (m_myPlayerInfo->promotionFailCount() < limit)
     {
-        // PromotionFailPopup waits for the popup framework: its close runs at once.
-        gm.SetGameResume();
+        const auto close = [this]
+        {
+            RefreshTop();
+            GameManager::Instance().SetGameResume();
+        };
+        PromotionFailPopup* popup = PopupManager::Instance().Show<PromotionFailPopup>(true);
+        const GradeData* data = gm.GetMyGradeData();
+        if (!popup || !data)
+            return close();
+        popup->Init(Text("PromotionFailTitle"), Text("PromotionFailDesc"), data->imgPath());
+        popup->SetCloseCallback(close);
         return;
     }
     m_myPlayerInfo->ResetPromotionFailCount();
@@ -110,65 +135,6 @@ void GameMain::ShowFailPopup()
         ShowGameEnd(eGameEndType::ContractEmployeeFail, 6);
     else
         ShowGameEnd(eGameEndType::PromotionFail, 7);
-}
-
-bool GameMain::CheckFeverTime() const
-{
-    const GameManager& gm = GameManager::Instance();
-    if (!m_myPlayerInfo || !gm.etcData || m_myPlayerInfo->grade() == kPresident)
-        return false;
-    const int count = m_myPlayerInfo->processingWorkCount();
-    if (count == 0 || !IsMultiple(count, gm.etcData->feverTimeCheckNum()))
-        return false;
-    return engine::Random::Instance().Chance(gm.etcData->feverTimePercent());
-}
-
-bool GameMain::CheckFeverTimeTutorial() const
-{
-    return m_myPlayerInfo && !GameManager::Instance().GetTutorialCheck(7)
-        && IsMultiple(m_myPlayerInfo->processingWorkCount(), 9);
-}
-
-void GameMain::ShowFeverTimeTutorial()
-{
-    GameManager::Instance().SetGamePause();
-    // Tutorial 7 (TutorialPopup) waits for the popup framework; unseen, it stays unmarked.
-    StartFeverTime();
-}
-
-void GameMain::StartFeverTime()
-{
-    GameManager& gm = GameManager::Instance();
-    // FeverTimePopup waits for the popup framework: its close runs at once.
-    if (SoundManager* sound = SoundManager::Instance())
-        sound->StopBGM(eSceneType::GameMain);
-    gm.StartFeverTime();
-    gm.SetGameResume();
-    for (Character* character : Characters())
-        character->StartFeverTime();
-    for (Desk* desk : Desks())
-        desk->StartFeverTime();
-    // The avatar's fever time, the boss's walk in and the secretary's line wait for
-    // MyCharacter, EmployerCharacter and SecretaryCharacter.
-    // Without the boss's walk nothing would end fever time, so it ends at once.
-    EndFeverTime();
-}
-
-void GameMain::EndFeverTime()
-{
-    // The fever music is the start menu's track, started by the fever popup.
-    if (SoundManager* sound = SoundManager::Instance())
-    {
-        sound->StopBGM(eSceneType::StartMenu);
-        sound->PlayBGM(eSceneType::GameMain);
-    }
-    GameManager::Instance().EndFeverTime();
-    for (Character* character : Characters())
-        character->EndFeverTime();
-    for (Desk* desk : Desks())
-        desk->EndFeverTime();
-    // The avatar's end of fever time and hiding the boss wait for MyCharacter and
-    // EmployerCharacter.
 }
 
 void GameMain::StartSubGrade(eSubGrade subGrade)
@@ -215,15 +181,19 @@ void GameMain::StartSubGrade(eSubGrade subGrade)
             break;
         }
     }
-    // The title's PromotionSuccessPopup (desc, "GradeDesc", the picture) waits for the popup
-    // framework: its close runs at once.
-    ClosePromotionHiddenSuccessPopup();
+    PromotionSuccessPopup* popup = PopupManager::Instance().Show<PromotionSuccessPopup>(true);
+    if (!popup)
+        return ClosePromotionHiddenSuccessPopup();
+    popup->Init(Text("PromotionHiddenSuccessTitle"), desc, Text(engine::Format("GradeDesc{0:00}", data->index())),
+        data->imgPath());
+    popup->SetCloseCallback([this] { ClosePromotionHiddenSuccessPopup(); });
 }
 
 void GameMain::ClosePromotionHiddenSuccessPopup()
 {
     RefreshTop();
-    // The avatar's new picture waits for MyCharacter.
+    if (MyCharacter* avatar = myCharcter.Get())
+        avatar->RefreshCharSprite();
     GameManager::Instance().SetGameResume();
 }
 

@@ -13,8 +13,13 @@
 #include "office/Character.h"
 #include "office/CompanyWeather.h"
 #include "office/Desk.h"
+#include "office/EmployerCharacter.h"
 #include "office/GameMain.h"
+#include "office/MyCharacter.h"
+#include "office/SecretaryCharacter.h"
 #include "office/SkyBackground.h"
+#include "ui/UIBottom.h"
+#include "ui/UITop.h"
 
 // The office scene for the 720 x 1280 portrait frame: the room with its window band at
 // y 250..480, the alert above the player's row, the version in a corner and the popup parent
@@ -27,6 +32,7 @@ using engine::Vec3;
 
 constexpr int kPixelScale = 5;
 constexpr int kStaffDepth = 5;
+constexpr int kBarDepth = 60;
 
 GameObject& AddSprite(GameObject& parent, const char* name, const char* sprite, int depth)
 {
@@ -76,6 +82,24 @@ void BuildPeople(GameObject& office, GameMain& main)
         main.deskList.emplace_back(&Desk::Create(staff, static_cast<eGrade>(grade)));
         main.characterList.emplace_back(&Character::Create(staff, static_cast<eGrade>(grade)));
     }
+    main.myCharcter = &MyCharacter::Create(staff);
+    main.employerChar = &EmployerCharacter::Create(staff);
+    main.secretaryChar = &SecretaryCharacter::Create(office);
+}
+
+// The top and bottom bars over the office, below the popups.
+void BuildBars(engine::World& world, GameObject& root, GameMain& main)
+{
+    if (GameObject* top = world.Instantiate("Prefabs/UITop", &root))
+    {
+        top->GetTransform().SetDepth(kBarDepth);
+        main.uiTop = top->GetComponent<UITop>();
+    }
+    if (GameObject* bottom = world.Instantiate("Prefabs/UIBottom", &root))
+    {
+        bottom->GetTransform().SetDepth(kBarDepth);
+        main.uiBottom = bottom->GetComponent<UIBottom>();
+    }
 }
 
 void BuildOffice(engine::World& world)
@@ -112,6 +136,10 @@ void BuildOffice(engine::World& world)
     if (weather)
         main.companyWeather = weather->GetComponent<CompanyWeather>();
     BuildPeople(office, main);
+    BuildBars(world, root, main);
+    // The developer's panel over the office, under the popups; it hides itself outside test mode.
+    if (GameObject* test = world.Instantiate("Prefabs/KwTest", &root))
+        test->GetTransform().SetDepth(90);
 }
 
 } // namespace

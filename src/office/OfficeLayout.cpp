@@ -3,6 +3,9 @@
 #include "core/GameManager.h"
 #include "engine/Format.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/TweenAlpha.h"
+#include "engine/tween/TweenPosition.h"
+#include "engine/ui/UILabel.h"
 
 namespace
 {
@@ -50,4 +53,30 @@ engine::Vec3 OfficeLayout::WorkGroupPosition(int grade)
 {
     const float x = grade >= kPresident ? -70.0f : -45.0f;
     return { x, grade >= kPresident ? 50.0f : 40.0f, 0 };
+}
+
+engine::UILabel& OfficeLayout::AddSpeechLine(
+    engine::GameObject& root, engine::Vec3 from, engine::Vec3 to, const engine::Color& color)
+{
+    engine::GameObject& line = root.AddChild("text");
+    line.GetTransform().SetDepth(1);
+    line.GetTransform().SetLocalPosition(from);
+    auto& label = line.AddComponent<engine::UILabel>();
+    label.SetFontSize(kLabelFontSize);
+    label.SetColor(color);
+    label.SetEffectColor({ 0.10196f, 0.10980f, 0.17255f, 1 });
+    label.SetOutline(true);
+    auto& rise = line.AddComponent<engine::TweenPosition>();
+    rise.SetFrom(from);
+    rise.SetTo(to);
+    rise.SetDuration(0.4f);
+    rise.SetMethod(engine::Ease::EaseOut);
+    rise.SetEnabled(false);
+    auto& fade = line.AddComponent<engine::TweenAlpha>();
+    fade.SetFrom(0.0f);
+    fade.SetTo(1.0f);
+    fade.SetDuration(0.4f);
+    fade.SetMethod(engine::Ease::EaseOut);
+    fade.SetEnabled(false);
+    return label;
 }

@@ -7,7 +7,9 @@
 namespace engine
 {
 class GameObject;
-}
+class UILabel;
+struct Color;
+} // namespace engine
 
 // Where the office's furniture and people stand, in the virtual frame's units. A person sits
 // at the desk position of the registry; the desk is drawn over the lower half of the person,
@@ -29,4 +31,8 @@ public:
     static int PersonDepth(int grade);
     // The bottom of the pile, relative to the desk: on the desk top, beside the person.
     static engine::Vec3 WorkGroupPosition(int grade);
+    // A spoken line above a person: an outlined label that rises from one place to another and
+    // fades in when its tweens are played (they start disabled).
+    static engine::UILabel& AddSpeechLine(
+        engine::GameObject& root, engine::Vec3 from, engine::Vec3 to, const engine::Color& color);
 };

@@ -51,27 +51,8 @@ void SecretaryCharacter::BuildTemplate(engine::GameObject& root)
     secretary.m_sprite = &body.AddComponent<engine::UISprite>();
     secretary.m_ani = &body.AddComponent<KwSpriteAnimation>();
 
-    engine::GameObject& line = root.AddChild("text");
-    line.GetTransform().SetDepth(1);
-    line.GetTransform().SetLocalPosition(kTextFrom);
-    auto& label = line.AddComponent<engine::UILabel>();
-    label.SetFontSize(OfficeLayout::kLabelFontSize);
-    label.SetColor({ 1, 0.80392f, 0.45882f, 1 });
-    label.SetEffectColor({ 0.10196f, 0.10980f, 0.17255f, 1 });
-    label.SetOutline(true);
-    auto& rise = line.AddComponent<engine::TweenPosition>();
-    rise.SetFrom(kTextFrom);
-    rise.SetTo(kTextTo);
-    rise.SetDuration(0.4f);
-    rise.SetMethod(engine::Ease::EaseOut);
-    rise.SetEnabled(false);
-    auto& fade = line.AddComponent<engine::TweenAlpha>();
-    fade.SetFrom(0.0f);
-    fade.SetTo(1.0f);
-    fade.SetDuration(0.4f);
-    fade.SetMethod(engine::Ease::EaseOut);
-    fade.SetEnabled(false);
-    line.SetActive(false);
+    auto& label = OfficeLayout::AddSpeechLine(root, kTextFrom, kTextTo, { 1, 0.80392f, 0.45882f, 1 });
+    label.GetGameObject().SetActive(false);
     secretary.m_text = &label;
 }
 

@@ -47,6 +47,7 @@ void LoadFromServerPopup::BuildTemplate(engine::GameObject& root)
             if (self)
                 self->OnClickBtnConfirm();
         });
+    ok.SetDefault(true); // Enter confirms
     popup.m_btnConfirmLabel = &ButtonLabel(ok);
     engine::UIButton& cancel
         = AddButton(root, "btnCancel", "Btn_Cancel", kButtonWidth, kButtonHeight, { 140, -300, 0 });

@@ -11,6 +11,7 @@
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
 #include "platform/SoundManager.h"
+#include "scenes/KwTest.h"
 #include "scenes/SceneLayout.h"
 #include "ui/PopupManager.h"
 
@@ -47,6 +48,8 @@ void BuildLoadingScene(engine::World& world)
     loading.textLabel = &tip;
     loading.loadingLabel = &word;
     loading.character = &figure;
+    // The developer's panel: it hides itself outside test mode.
+    world.Instantiate(KwTest::kTemplatePath, &root);
 }
 
 const engine::SceneRegistration s_scene(ToInt(eSceneType::Loading), &BuildLoadingScene);

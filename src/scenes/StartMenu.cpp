@@ -16,6 +16,7 @@
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
 #include "platform/SoundManager.h"
+#include "scenes/SettingPopup.h"
 #include "ui/CommonPopup.h"
 #include "ui/PopupManager.h"
 
@@ -64,6 +65,8 @@ void StartMenu::Start()
         return;
     GameManager& g = GameManager::Instance();
     g.LoadDataFromLocal();
+    // The window takes the player's saved size and full screen.
+    SettingPopup::ApplyWindowMode();
     LocalizeManager::Instance().LoadLocalization();
     if (SoundManager* sound = Sound())
     {

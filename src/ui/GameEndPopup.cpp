@@ -236,7 +236,7 @@ engine::Routine GameEndPopup::ShowEndText()
     co_await engine::WaitForSeconds(END_TEXT_WAIT);
     PlayEffect(eEffectSoundType::GameEndText);
     if (m_endTextIndex < static_cast<int>(m_endTextFourList.size()))
-        ShowEndTextPicture(static_cast<std::size_t>(m_endTextIndex++));
+        m_endTextFourList[static_cast<std::size_t>(m_endTextIndex++)]->GetGameObject().SetActive(true);
     if (m_endTextIndex < static_cast<int>(m_endTextFourList.size()))
     {
         StartRoutine(ShowEndText(), "ShowEndText");
@@ -245,11 +245,6 @@ engine::Routine GameEndPopup::ShowEndText()
     co_await engine::WaitForSeconds(CLOSE_WAIT);
     RunEndCallback();
     Close();
-}
-
-void GameEndPopup::ShowEndTextPicture(std::size_t i) const
-{
-    m_endTextFourList[i]->GetGameObject().SetActive(true);
 }
 
 void GameEndPopup::OnClickSkip()

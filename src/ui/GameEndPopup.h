@@ -67,7 +67,6 @@ public:
 
 private:
     engine::Routine ShowEndText();
-    void ShowEndTextPicture(std::size_t i) const;
     void RunEndCallback() const;
 
     eGameEndType m_type = eGameEndType::None;

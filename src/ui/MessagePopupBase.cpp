@@ -56,6 +56,7 @@ MessagePopupBase::Layout MessagePopupBase::BuildLayout(engine::GameObject& root)
     engine::GameObject& groupOne = root.AddChild("btnOne");
     engine::UIButton& okOne = AddButton(groupOne, "btnOk", "Btn_Ok", kButtonWidth, kButtonHeight, { 0, kButtonY, 0 });
     okOne.SetOnClick(ok);
+    okOne.SetDefault(true); // Enter confirms
     okLabel = &ButtonLabel(okOne);
     btnOne = groupOne;
 
@@ -63,6 +64,7 @@ MessagePopupBase::Layout MessagePopupBase::BuildLayout(engine::GameObject& root)
     engine::UIButton& okTwo
         = AddButton(groupTwo, "btnOk", "Btn_Ok", kButtonWidth, kButtonHeight, { -140.0f, kButtonY, 0 });
     okTwo.SetOnClick(ok);
+    okTwo.SetDefault(true);
     okLabel2 = &ButtonLabel(okTwo);
     engine::UIButton& cancel
         = AddButton(groupTwo, "btnCancel", "Btn_Cancel", kButtonWidth, kButtonHeight, { 140.0f, kButtonY, 0 });

@@ -20,12 +20,16 @@ class UIBase;
 // template, or a template without the popup's component; a warning is logged). Test the
 // result before calling Init. A caller that paused the game (GameManager::SetGamePause)
 // before opening the popup must resume it (SetGameResume) when the result is empty, because
-// no close callback will ever run:
+// no close callback will ever run; it also undoes its own flags and opens no follow-on
+// tutorial for the screen that did not open:
 //     GameManager::Instance().SetGamePause();
 //     auto* popup = PopupManager::Instance().Show<SettingPopup>(true);
 //     if (!popup)
 //         return GameManager::Instance().SetGameResume();
 //     popup->SetCloseCallback([] { GameManager::Instance().SetGameResume(); });
+//
+// A parent that opens a child and wants to come back calls AddHistoryPopup(its object) and
+// Hide(), then opens the child; the child's close shows the parent again.
 //
 // Scene changes destroy the popups without closing them: scene controllers call Clear()
 // before they load another scene.

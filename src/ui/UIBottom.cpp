@@ -79,6 +79,10 @@ void UIBottom::BuildTemplate(engine::GameObject& root)
     const Button upgrade = AddBarButton(root, "btnUpgrade", "IconUpgrade", -0.5f * kButtonSpacing);
     const Button collection = AddBarButton(root, "btnCollection", "IconCollection", 0.5f * kButtonSpacing);
     const Button partTime = AddBarButton(root, "btnPartTimeJob", "IconPartTime", 1.5f * kButtonSpacing);
+    adventure.button->SetOnClick([&bar] { bar.OnClickAdventure(); });
+    upgrade.button->SetOnClick([&bar] { bar.OnClickUpgrade(); });
+    collection.button->SetOnClick([&bar] { bar.OnClickCollection(); });
+    partTime.button->SetOnClick([&bar] { bar.OnClickPartTimeJob(); });
     bar.btnAdventure = adventure.button;
     bar.btnAdventureLabel = adventure.label;
     bar.btnUpgrade = upgrade.button;

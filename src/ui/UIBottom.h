@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/AdventureOutcome.h"
 #include "core/Defines.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
+#include "engine/time/Routine.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -12,13 +14,15 @@
 #include <functional>
 #include <string>
 
+class UIBase;
+
 // The office's button bar along the bottom: adventure, upgrade, collection and part-time
 // job, with the adventure count and the new marks kept up to date. The office scene makes it
 // from "Prefabs/UIBottom" under its UI root and sets the four callbacks; anyone may ask it
 // to recount its badges with the message (UIBottom, Refresh).
 //
-// The buttons (btnAdventure, btnUpgrade, btnCollection, btnPartTimeJob) carry no handler of
-// their own here: the screens they open wire them.
+// Each button pauses the office and opens its screen, whose last close resumes it; the
+// adventure and the part-time job are run from here to their rewards.
 class UIBottom : public engine::Component, public IMessageable
 {
 public:
@@ -47,6 +51,24 @@ public:
     // Credits the adventures and part-time jobs whose time has come, then shows the badges.
     void RefreshButtonNewImg();
 
+    void OnClickAdventure();
+    void OnClickUpgrade();
+    void OnClickCollection();
+    void OnClickPartTimeJob();
+
+    // The adventure: charging one (once an hour), the story, and its outcome.
+    void ClickAdventureAD();
+    void ShowAdventurePopup();
+    void CloseAdventurePopup(int index, bool checkGameEnd);
+    void ShowAdventureSuccessPopup(int index);
+    void ShowAdventureFailPopup(int index);
+    void GameResume();
+
+    // The part-time job: paid a frame after its OK, finished when the pay notice closes.
+    void ClickOKPartTimeJob();
+    engine::Routine StartShowPartTimeJobSuccessPopup(eCallBackType callBackType);
+    void EndPartTimeJob();
+
     engine::ObjectRef<engine::UILabel> btnPartTimeJobLabel;
     engine::ObjectRef<engine::UILabel> btnAdventureLabel;
     engine::ObjectRef<engine::UILabel> btnCollectionLabel;
@@ -65,6 +87,18 @@ public:
     int m_currPartTimeJobCount = 0;
 
 private:
+    // A button's start: false (nothing done) during fever time; otherwise the click sound and
+    // the pause.
+    bool StartMenuClick();
+    // A button's end: the popup that opened resumes the office when it closes, then the
+    // badges and the screen's tutorial; with no popup the office resumes at once.
+    void FinishMenuClick(UIBase* opened, int tutorial);
+    engine::Routine ChargeAdventure();
+    // The outcome notice's close: the story and the question go, the office resumes, saved.
+    void FinishAdventure(bool saveAtServer);
+    AdventureOutcome::MoneyAddedCallback MoneyAdded();
+    void CheckPartTimeJobKing();
+
     GameEndCallback m_gameEndCallback;
     UITopRefreshCallback m_UITopRefreshCallback;
     CheckAddMoneyAchievementCallback m_checkAddMoneyAchievementCallback;

@@ -176,9 +176,9 @@ void UITop::EndPressTween(ButtonIndex button)
 
 void UITop::OnClickSetting()
 {
-    StartPressTween(kSetting);
     if (Registry().isFeverTime())
         return;
+    StartPressTween(kSetting);
     // No tutorial for settings that cannot open: it would be marked seen unread.
     if (Registry().GetTutorialCheck(kSettingTutorial) || !PopupManager::HasTemplate(kSettingPopup))
     {
@@ -242,9 +242,9 @@ void UITop::OnClickVolunteer()
 
 void UITop::OnClickRanking()
 {
-    StartPressTween(kRanking);
     if (Registry().isFeverTime())
         return;
+    StartPressTween(kRanking);
     ShowPausing("RankingPopup");
 }
 
@@ -369,7 +369,7 @@ void UITop::BuildTemplate(engine::GameObject& root)
     top.HPTextLabel = &AddText(root, "HPTextLabel", kCaption, kLeft + 55.0f, kRow2Y, 60);
     top.hpProgressBar = &AddProgressBar(root, "hpProgressBar", "BarHP", -230.0f, kRow2Y);
     top.hpStatusLabel = &AddText(root, "hpStatusLabel", kWhite, -230.0f, kRow2Y, kBarWidth, engine::TextAlign::Center);
-    top.experienceTextLabel = &AddText(root, "experienceTextLabel", kCaption, 0.0f, kRow2Y, 70);
+    top.experienceTextLabel = &AddText(root, "experienceTextLabel", kCaption, -20.0f, kRow2Y, 90);
     top.exProgressBar = &AddProgressBar(root, "exProgressBar", "BarExp", 75.0f, kRow2Y);
     top.exStatusLabel = &AddText(root, "exStatusLabel", kWhite, 75.0f, kRow2Y, kBarWidth, engine::TextAlign::Center);
 

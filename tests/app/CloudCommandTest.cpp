@@ -1,42 +1,18 @@
-#include "../core/SaveTestSupport.h"
+#include "CommandTestSupport.h"
 #include "core/SaveBackups.h"
 #include "support/TempDir.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sys/wait.h>
-
 namespace
 {
-namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-struct RunResult
-{
-    int status;
-    std::string out;
-    std::string err;
-};
-
 // Two machines: data folders that share one cloud folder.
-class CloudCommandTest : public SaveTest
+class CloudCommandTest : public CommandTest
 {
 protected:
     // orlumet cloud ARGS on a data folder and the shared cloud folder.
     RunResult Cloud(const std::string& args, const TempDir& dataDir, const std::string& cloudDir = "")
     {
-        const std::string out = (m_scratch.Path() / "out.txt").string();
-        const std::string err = (m_scratch.Path() / "err.txt").string();
-        const std::string command = std::string(ORLUMET_BINARY) + " cloud " + args + " --data-dir " + dataDir.Str()
-            + " --cloud-dir " + (cloudDir.empty() ? m_cloud.Str() : cloudDir) + " --res-dir " ORLUMET_RES_DIR " >" + out
-            + " 2>" + err;
-        const int status = std::system(command.c_str());
-        return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err) };
+        return Run("cloud " + args + " --data-dir " + dataDir.Str() + " --cloud-dir "
+            + (cloudDir.empty() ? m_cloud.Str() : cloudDir));
     }
 
     // Saves the registry's career in a data folder's store, which is closed again.
@@ -58,21 +34,8 @@ protected:
         SaveIn(dataDir);
     }
 
-    // The career of a data folder as its cloud document, without the save time.
-    static std::string LocalOf(const TempDir& dataDir)
-    {
-        Restart();
-        GuardedKeyStore::OpenStore(dataDir.Str());
-        Registry().LoadDataFromLocal();
-        auto document = nlohmann::ordered_json::parse(Document());
-        GuardedKeyStore::Reset();
-        document.erase("saveTime");
-        return document.dump();
-    }
-
     fs::path CloudFile() const { return m_cloud.Path() / "TessalineSaveData.kv"; }
 
-    TempDir m_scratch;
     TempDir m_cloud;
 };
 
@@ -98,7 +61,7 @@ TEST_F(CloudCommandTest, PushThenPullMovesACareerToAnotherMachine)
     EXPECT_EQ(pulled.out,
         "Took the cloud's career (level 7, grade 5, money 123456) in place of the local one (level 1, grade 1, money "
         "0).\n");
-    EXPECT_EQ(LocalOf(second), LocalOf(first));
+    EXPECT_EQ(CareerDocumentIn(second), CareerDocumentIn(first));
 }
 
 TEST_F(CloudCommandTest, PullTakesTheCloudOnlyWhenTheLocalCareerIsNotAsFar)
@@ -127,10 +90,10 @@ TEST_F(CloudCommandTest, PullTakesTheCloudOnlyWhenTheLocalCareerIsNotAsFar)
         SCOPED_TRACE(c.name);
         TempDir local;
         CareerIn(local, c.localLevel, c.localMoney);
-        const std::string before = LocalOf(local);
+        const std::string before = CareerDocumentIn(local);
         const RunResult pulled = Cloud(c.force ? "pull --force" : "pull", local);
         EXPECT_EQ(pulled.status, 0) << pulled.err;
-        EXPECT_EQ(LocalOf(local), c.taken ? LocalOf(cloudCareer) : before);
+        EXPECT_EQ(CareerDocumentIn(local), c.taken ? CareerDocumentIn(cloudCareer) : before);
         EXPECT_EQ(pulled.out.starts_with("Took the cloud's career"), c.taken) << pulled.out;
         // The career given up is kept as a backup.
         EXPECT_EQ(SaveBackups::List(local.Str()).size(), c.taken ? 1u : 0u);
@@ -152,14 +115,14 @@ TEST_F(CloudCommandTest, APulledCareerKeepsNoEndingsOfTheOldOne)
     TempDir local;
     CareerIn(local, 1, 0);
     ASSERT_EQ(Cloud("pull", local).status, 0);
-    EXPECT_EQ(LocalOf(local), LocalOf(cloudCareer));
+    EXPECT_EQ(CareerDocumentIn(local), CareerDocumentIn(cloudCareer));
 }
 
 TEST_F(CloudCommandTest, ErrorsExitWithTwoAndChangeNothing)
 {
     TempDir local;
     CareerIn(local, 4, 100);
-    const std::string before = LocalOf(local);
+    const std::string before = CareerDocumentIn(local);
     struct Case
     {
         const char* name;
@@ -182,7 +145,7 @@ TEST_F(CloudCommandTest, ErrorsExitWithTwoAndChangeNothing)
         const RunResult run = Cloud(c.args, local, c.cloudDir);
         EXPECT_EQ(run.status, 2);
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-        EXPECT_EQ(LocalOf(local), before);
+        EXPECT_EQ(CareerDocumentIn(local), before);
     }
     EXPECT_FALSE(fs::exists(missing));
     EXPECT_FALSE(fs::exists(CloudFile()));
@@ -197,11 +160,11 @@ TEST_F(CloudCommandTest, ADamagedCloudFileIsNotPulled)
 
     TempDir local;
     CareerIn(local, 1, 0);
-    const std::string before = LocalOf(local);
+    const std::string before = CareerDocumentIn(local);
     const RunResult pulled = Cloud("pull --force", local);
     EXPECT_EQ(pulled.status, 2);
     EXPECT_NE(pulled.err.find("could not be read; nothing changed"), std::string::npos) << pulled.err;
-    EXPECT_EQ(LocalOf(local), before);
+    EXPECT_EQ(CareerDocumentIn(local), before);
     EXPECT_EQ(Cloud("status", local).status, 2);
 }
 

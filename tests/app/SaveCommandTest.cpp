@@ -1,41 +1,17 @@
-#include "../core/SaveTestSupport.h"
+#include "CommandTestSupport.h"
 #include "core/SaveBackups.h"
 #include "support/SaveChecker.h"
 #include "support/TempDir.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sys/wait.h>
-
 namespace
 {
-namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-struct RunResult
-{
-    int status;
-    std::string out;
-    std::string err;
-};
-
-class SaveCommandTest : public SaveTest
+class SaveCommandTest : public CommandTest
 {
 protected:
     // orlumet save ARGS on a data folder, with the built resources.
     RunResult Save(const std::string& args, const TempDir& dataDir)
     {
-        const std::string out = (m_scratch.Path() / "out.txt").string();
-        const std::string err = (m_scratch.Path() / "err.txt").string();
-        const std::string command = std::string(ORLUMET_BINARY) + " save " + args + " --data-dir " + dataDir.Str()
-            + " --res-dir " ORLUMET_RES_DIR " >" + out + " 2>" + err;
-        const int status = std::system(command.c_str());
-        return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err) };
+        return Run("save " + args + " --data-dir " + dataDir.Str());
     }
 
     // A career saved in the SQLite store of a data folder, which is closed again.
@@ -46,20 +22,6 @@ protected:
         ASSERT_TRUE(Registry().SaveGameData());
         GuardedKeyStore::Reset();
     }
-
-    // The career of a data folder as its cloud document, without the save time.
-    static std::string CareerIn(const TempDir& dataDir)
-    {
-        Restart();
-        GuardedKeyStore::OpenStore(dataDir.Str());
-        Registry().LoadDataFromLocal();
-        auto document = nlohmann::ordered_json::parse(Document());
-        GuardedKeyStore::Reset();
-        document.erase("saveTime");
-        return document.dump();
-    }
-
-    TempDir m_scratch;
 };
 
 TEST_F(SaveCommandTest, ExportAndImportMoveACareerToAnEmptyDataFolder)
@@ -72,7 +34,7 @@ TEST_F(SaveCommandTest, ExportAndImportMoveACareerToAnEmptyDataFolder)
     const RunResult imported = Save("import " + (m_scratch.Path() / "career.txt").string(), to);
     ASSERT_EQ(imported.status, 0) << imported.err;
     EXPECT_EQ(imported.out, "Imported: level 7, grade 5, money 123456.\n");
-    EXPECT_EQ(CareerIn(to), CareerIn(from));
+    EXPECT_EQ(CareerDocumentIn(to), CareerDocumentIn(from));
 
     // Both folders show the same career.
     const RunResult a = Save("show --json", from);
@@ -101,7 +63,7 @@ TEST_F(SaveCommandTest, AnEmptyDataFolderExportsANewCareer)
     auto expected = nlohmann::ordered_json::parse(
         EncryptString::Decrypt(exported.out.substr(0, exported.out.size() - 1), BuildSettings::kSavePassword));
     expected.erase("saveTime");
-    EXPECT_EQ(CareerIn(other), expected.dump());
+    EXPECT_EQ(CareerDocumentIn(other), expected.dump());
     EXPECT_EQ(expected["player"]["level"], "1");
 }
 
@@ -125,7 +87,7 @@ TEST_F(SaveCommandTest, ADamagedDocumentIsRefusedAndTheSaveStaysAsItWas)
 {
     TempDir dir;
     SaveCareerIn(dir);
-    const std::string before = CareerIn(dir);
+    const std::string before = CareerDocumentIn(dir);
     const std::string good = Registry().GetSaveData();
     const std::pair<const char*, std::string> documents[] = {
         { "garbage", "not a document at all" },
@@ -140,7 +102,7 @@ TEST_F(SaveCommandTest, ADamagedDocumentIsRefusedAndTheSaveStaysAsItWas)
         const RunResult result = Save("import " + (m_scratch.Path() / "bad.txt").string(), dir);
         EXPECT_EQ(result.status, 2) << name;
         EXPECT_NE(result.err.find("The local save is unchanged."), std::string::npos) << name << ": " << result.err;
-        EXPECT_EQ(CareerIn(dir), before) << name;
+        EXPECT_EQ(CareerDocumentIn(dir), before) << name;
     }
     EXPECT_EQ(Save("import " + (m_scratch.Path() / "missing.txt").string(), dir).status, 2);
 }
@@ -167,7 +129,7 @@ TEST_F(SaveCommandTest, VerifyListsTheEntriesThatFailTheirCheck)
     SaveCareerIn(dir);
     RunResult result = Save("verify", dir);
     EXPECT_EQ(result.status, 0) << result.out << result.err;
-    EXPECT_EQ(result.out, "76 entries checked, 0 fail.\n");
+    EXPECT_EQ(result.out, "79 entries checked, 0 fail.\n");
     {
         auto store = engine::CreateSqliteKeyValueStore(dir.Str()).store;
         store->SetInt("money", 999999999);
@@ -176,7 +138,7 @@ TEST_F(SaveCommandTest, VerifyListsTheEntriesThatFailTheirCheck)
     }
     result = Save("verify", dir);
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.out, "money: fails its check\nhaveCar: fails its check\n76 entries checked, 2 fail.\n");
+    EXPECT_EQ(result.out, "money: fails its check\nhaveCar: fails its check\n79 entries checked, 2 fail.\n");
 }
 
 TEST_F(SaveCommandTest, BackupsAreListedNewestFirst)

@@ -251,3 +251,49 @@ TEST_F(GameManagerSaveTest, TheSummaryOfADocumentNamesItsCareer)
 }
 
 } // namespace
+
+namespace
+{
+using DesktopSwitchesTest = SaveTest;
+
+TEST_F(DesktopSwitchesTest, AreSavedOnTheDeviceAndNeverTravelInTheCloudDocument)
+{
+    Registry().LoadDataFromLocal();
+    EXPECT_EQ(Registry().settingWindowScale(), 1.0f);
+    EXPECT_FALSE(Registry().settingFullScreen() || Registry().settingReducedFlashing());
+    Registry().SetSettingWindowScale(1.5f);
+    Registry().SetSettingFullScreen(true);
+    Registry().SetSettingReducedFlashing(true);
+    ASSERT_TRUE(Registry().SaveGameData());
+    const std::string document = Registry().GetSaveData();
+    const std::string plain = EncryptString::Decrypt(document, BuildSettings::kSavePassword);
+    ASSERT_FALSE(plain.empty());
+    for (const char* key : { "settingWindowScale", "settingFullScreen", "settingReducedFlashing" })
+        EXPECT_EQ(plain.find(key), std::string::npos) << key;
+
+    Restart();
+    Registry().LoadDataFromLocal();
+    EXPECT_EQ(Registry().settingWindowScale(), 1.5f);
+    EXPECT_TRUE(Registry().settingFullScreen() && Registry().settingReducedFlashing());
+
+    // A document of another device takes the career and leaves the window alone.
+    Registry().SetSettingFullScreen(false);
+    ASSERT_TRUE(Registry().LoadDataFromServer(document));
+    EXPECT_FALSE(Registry().settingFullScreen());
+    EXPECT_EQ(Registry().settingWindowScale(), 1.5f);
+}
+
+TEST_F(DesktopSwitchesTest, AWindowScaleThatIsNoneOfTheChoicesReadsAsOne)
+{
+    for (const float bad : { 3.0f, -1.0f, 0.5f, 1.25f })
+    {
+        Registry().SetSettingWindowScale(bad);
+        EXPECT_EQ(Registry().settingWindowScale(), 1.0f) << bad;
+    }
+    GuardedKeyStore::SetFloat("settingWindowScale", 7.0f);
+    Registry().LoadDataFromLocal();
+    EXPECT_EQ(Registry().settingWindowScale(), 1.0f);
+    Registry().SetSettingWindowScale(0.0f);
+    EXPECT_EQ(Registry().settingWindowScale(), 0.0f);
+}
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "OfficeTestSupport.h"
 #include "engine/Format.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/UISprite.h"
 #include "office/CharacterMoney.h"
 
@@ -376,6 +377,22 @@ TEST_F(CharacterTest, AQuestionerStandsBesideThePlayerOnTheFreeSide)
         EXPECT_FLOAT_EQ(asker.GetTransform().LocalPosition().x, seat.x + c.offset) << c.player;
         EXPECT_FLOAT_EQ(asker.GetTransform().LocalPosition().y, seat.y) << c.player;
     }
+}
+
+TEST_F(CharacterTest, TapsOnTheBodyOrTheIconReachTheCoworker)
+{
+    MakePlayer(4);
+    Character& low = Coworker(2);
+    Character& high = Coworker(9);
+    RunUntilChange(low, 5.1f);
+    RunUntilChange(high, 31.0f);
+    ASSERT_TRUE(harness.Tap("Office/Character02/characterImg"));
+    EXPECT_EQ(low.state(), State::Working);
+    ASSERT_TRUE(harness.Tap("Office/Character09/helpSprite"));
+    EXPECT_EQ(high.state(), State::StandBy);
+    EXPECT_EQ(journal.back(), "clickHelp 9 1");
+    // The tap area is wider than the picture.
+    EXPECT_FLOAT_EQ(low.characterBC->LocalRect().w, 1.4f * static_cast<float>(low.characterImg->Width()));
 }
 
 } // namespace

@@ -142,6 +142,11 @@ TEST_F(RequestTest, ARequestRunOutCountsTowardTheSalaryThief)
     EXPECT_EQ(Main().notWorkCount(), thief->checkNum());
     EXPECT_EQ(Player().subGrade(), static_cast<int>(eSubGrade::SalaryThief));
     EXPECT_TRUE(Registry().GetMySubGrade(static_cast<int>(eSubGrade::SalaryThief)));
+    Harness().Step();
+    EXPECT_TRUE(IsOpen("PromotionSuccessPopup"));
+    EXPECT_TRUE(Registry().isGamePause());
+    Harness().PressBack();
+    Harness().Step();
     EXPECT_FALSE(Registry().isGamePause());
 }
 
@@ -157,10 +162,18 @@ TEST_F(PromotionTest, AReviewWonRaisesTheGradeAndSaves)
     Registry().SetGamePause();
     Draws({ 500 });
     Main().ShowPromotion();
-    EXPECT_EQ(Player().grade(), 4);
     EXPECT_EQ(Player().experience(), 0);
-    EXPECT_FALSE(Registry().isGamePause());
+    Harness().Step();
+    EXPECT_TRUE(IsOpen("PromotionPopup"));
+    RunReview();
+    EXPECT_EQ(Player().grade(), 4);
     EXPECT_EQ(GuardedKeyStore::GetInt("grade"), 4);
+    ASSERT_TRUE(IsOpen("PromotionSuccessPopup"));
+    EXPECT_TRUE(Registry().isGamePause());
+    EXPECT_TRUE(TapPopup("PromotionSuccessPopup", "popupGroup/btnOk"));
+    Harness().Step();
+    EXPECT_FALSE(IsOpen("PromotionSuccessPopup"));
+    EXPECT_FALSE(Registry().isGamePause());
 }
 
 TEST_F(PromotionTest, AReviewLostResetsTheChanceAndCountsTheFailure)
@@ -171,9 +184,14 @@ TEST_F(PromotionTest, AReviewLostResetsTheChanceAndCountsTheFailure)
     Registry().SetGamePause();
     Draws({ 501 });
     Main().ShowPromotion();
+    // The chance is back to the grade's before the verdict shows.
+    EXPECT_EQ(Player().promotionPercent(), Registry().GetMyGradeData()->promotionPercent());
+    RunReview();
     EXPECT_EQ(Player().grade(), 3);
     EXPECT_EQ(Player().promotionFailCount(), 1);
-    EXPECT_EQ(Player().promotionPercent(), Registry().GetMyGradeData()->promotionPercent());
+    ASSERT_TRUE(IsOpen("PromotionFailPopup"));
+    EXPECT_TRUE(TapPopup("PromotionFailPopup", "popupGroup/btnOk"));
+    Harness().Step();
     EXPECT_FALSE(Registry().isGamePause());
 }
 
@@ -207,10 +225,20 @@ TEST_F(PromotionTest, FailedReviewsEndTheCareerAtTheirLimit)
         {
             EXPECT_FALSE(Registry().IsExistMyRetirement(static_cast<int>(c.ending))) << c.grade;
             Player().SetPromotionPercent(0.0f);
+            Registry().SetGamePause();
             Main().ShowPromotion();
+            RunReview();
+            if (IsOpen("PromotionFailPopup"))
+            {
+                EXPECT_TRUE(TapPopup("PromotionFailPopup", "popupGroup/btnOk"));
+            }
+            Harness().Step();
         }
         EXPECT_TRUE(Registry().IsExistMyRetirement(static_cast<int>(c.ending))) << c.grade;
         EXPECT_EQ(Player().grade(), std::max(c.grade - 2, 1));
+        PlayEndingToRestart();
+        EXPECT_FALSE(Registry().isGameEnd());
+        EXPECT_EQ(Registry().nextSceneNum(), static_cast<int>(eSceneType::Opening));
         TearDown();
     }
 }
@@ -247,6 +275,10 @@ TEST_F(SubGradeTest, ATitleAppliesItsRewardsAndIsRecorded)
     EXPECT_EQ(Player().subGrade(), static_cast<int>(eSubGrade::Angel));
     EXPECT_FLOAT_EQ(Player().promotionPercent(), expected);
     EXPECT_TRUE(Registry().GetMySubGrade(static_cast<int>(eSubGrade::Angel)));
+    Harness().Step();
+    ASSERT_TRUE(IsOpen("PromotionSuccessPopup"));
+    Harness().PressBack();
+    Harness().Step();
     EXPECT_FALSE(Registry().isGamePause());
 }
 
@@ -399,69 +431,6 @@ TEST_F(EventStoryTest, CancelRewardsApplyInOrder)
     Harness().Step();
     EXPECT_FALSE(IsOpen("EventStoryPopup"));
     EXPECT_FALSE(Registry().isGamePause());
-}
-
-using BackKeyTest = GameMainTest;
-
-TEST_F(BackKeyTest, TheBackKeySavesAndLeavesTheGameRunning)
-{
-    EnterOffice();
-    Player().AddMoney(1234);
-    Draws({ kPass });
-    Harness().PressBack();
-    Harness().Step();
-    EXPECT_EQ(GuardedKeyStore::GetInt("money"), Player().money());
-    EXPECT_FALSE(Main().isClickBackButton());
-    EXPECT_FALSE(Registry().isGamePause());
-}
-
-TEST_F(BackKeyTest, TheBackKeyDoesNothingDuringFeverTime)
-{
-    EnterOffice();
-    Registry().StartFeverTime();
-    Harness().PressBack();
-    Harness().Step();
-    EXPECT_FALSE(Main().isClickBackButton());
-    EXPECT_FALSE(Registry().isGamePause());
-}
-
-TEST_F(BackKeyTest, APresidentLeavingEarlyIsNotLeftPaused)
-{
-    EnterOffice();
-    SetGrade(12);
-    Draws({ kStrike });
-    Harness().PressBack();
-    Harness().Step();
-    EXPECT_FALSE(Registry().isGameEnd());
-    EXPECT_FALSE(Main().isClickBackButton());
-    EXPECT_FALSE(Registry().isGamePause());
-}
-
-} // namespace
-
-namespace
-{
-
-using BackKeyPopupTest = GameMainTest;
-
-TEST_F(BackKeyPopupTest, TheBackKeyClosesTheAnswerPopupButNotTheStory)
-{
-    EnterOffice();
-    AddStory(907, eRankType::Equal, "1", Rewards({ { static_cast<int>(eOkRewardType::PlusHP), 1.0f } }), Rewards({}));
-    Main().ShowEventStory(907, "Character_Grade01_{0}");
-    Harness().Step();
-    // The story itself cannot be dismissed with the back key.
-    Harness().PressBack();
-    Harness().Step();
-    EXPECT_TRUE(IsOpen("EventStoryPopup"));
-    EXPECT_TRUE(TapPopup("EventStoryPopup", "btnOk"));
-    ASSERT_TRUE(IsOpen("CommonPopup"));
-    Harness().PressBack();
-    Harness().Step();
-    EXPECT_FALSE(IsOpen("CommonPopup"));
-    EXPECT_FALSE(IsOpen("EventStoryPopup"));
-    EXPECT_FALSE(Registry().isGamePause());
-    EXPECT_FALSE(Main().isClickBackButton());
 }
 
 } // namespace

@@ -15,9 +15,13 @@
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
+#include "support/Screenshots.h"
 #include "support/TempDir.h"
 #include "ui/EventStoryPopup.h"
+#include "ui/GameEndPopup.h"
 #include "ui/PopupManager.h"
+#include "ui/PromotionPopup.h"
+#include "ui/PromotionSuccessPopup.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -27,6 +31,10 @@
 class GameMainTest : public ::testing::Test
 {
 protected:
+    static constexpr int kTutorialCount = 12;
+    // Seconds an ending's popup takes at most before the result shows.
+    static constexpr float kEndingTime = GameEndPopup::CLOSE_WAIT + 10.0f;
+
     void SetUp() override
     {
         engine::Paths::SetResourceDir(ORLUMET_RES_DIR);
@@ -38,6 +46,9 @@ protected:
         LocalizeManager::Instance().LoadLocalization();
         GameManager::Instance().LoadDataFromLocal();
         ASSERT_NE(GameManager::Instance().myPlayerInfo, nullptr);
+        // A player who has seen every tutorial; tests of a tutorial unmark it.
+        for (int index = 1; index <= kTutorialCount; ++index)
+            GameManager::Instance().SetTutorialCheck(index, true);
         RegisterGameMainScene();
     }
     void TearDown() override
@@ -64,9 +75,9 @@ protected:
     }
 
     // Loads the office and runs its first frames.
-    engine::Harness& EnterOffice()
+    engine::Harness& EnterOffice(bool pictures = false)
     {
-        engine::HarnessOptions options;
+        engine::HarnessOptions options = pictures ? PictureHarnessOptions() : engine::HarnessOptions {};
         options.resourceDir = ORLUMET_RES_DIR;
         m_harness = std::make_unique<engine::Harness>(std::move(options));
         m_harness->GetWorld().LoadScene(static_cast<int>(eSceneType::GameMain));
@@ -108,6 +119,17 @@ protected:
         engine::GameObject* object = m_harness->Find("UI Root/Popup/" + path);
         return object && object->ActiveInHierarchy();
     }
+
+    // Runs the ending's popups to the result and restarts from it.
+    void PlayEndingToRestart()
+    {
+        m_harness->RunFor(kEndingTime);
+        ASSERT_TRUE(IsOpen("ResultPopup"));
+        ASSERT_TRUE(TapPopup("ResultPopup", "body/btnReStart"));
+        m_harness->Step();
+    }
+    // Runs the review's suspense to its verdict and the verdict's popup until it can be closed.
+    void RunReview() { m_harness->RunFor(PromotionPopup::CLOSE_TIME + PromotionSuccessPopup::RESULT_TIME + 0.5f); }
 
     engine::Harness& Harness() { return *m_harness; }
     GameMain& Main() const { return *engine::World::Instance().FindComponent<GameMain>(); }

@@ -4,7 +4,9 @@
 #include "engine/Format.h"
 #include "engine/render/IRenderer.h"
 #include "support/Screenshots.h"
+#include "ui/CommonAlertPopup.h"
 #include "ui/CommonPopup.h"
+#include "ui/LoadingPopup.h"
 #include "ui/TutorialPopup.h"
 #include "ui/WaitingPopup.h"
 
@@ -43,6 +45,18 @@ TEST_F(PopupScreenshotTest, GenericPopups)
     ASSERT_NE(waiting, nullptr);
     waiting->Init(Text("Networks"), Text("Loading_LoadData"), nullptr);
     Shoot("WaitingPopup");
+    waiting->Close();
+
+    LoadingPopup* loading = Popups().Show<LoadingPopup>(false);
+    ASSERT_NE(loading, nullptr);
+    loading->Init(nullptr);
+    Shoot("LoadingPopup");
+    loading->Close();
+
+    CommonAlertPopup* alert = Popups().Show<CommonAlertPopup>(false);
+    ASSERT_NE(alert, nullptr);
+    alert->Init(Text("Networks"), Text("NetworkConnectionIsUnstable"), "", nullptr, false);
+    Shoot("CommonAlertPopup");
 }
 
 TEST_F(PopupScreenshotTest, TutorialPages)
@@ -58,6 +72,20 @@ TEST_F(PopupScreenshotTest, TutorialPages)
         popup->Close();
         harness.Step();
     }
+}
+
+TEST_F(PopupScreenshotTest, TutorialPageInKorean)
+{
+    LocalizeManager& texts = LocalizeManager::Instance();
+    texts.SetLanguage(LocalizeManager::Language::Korean);
+    texts.Init();
+    texts.LoadLocalization();
+    for (int n = 1; n <= 11; ++n)
+        Registry().AddTutorialTextData(std::make_shared<TutorialTextData>(n, 4));
+    TutorialPopup* popup = Popups().Show<TutorialPopup>(false);
+    ASSERT_NE(popup, nullptr);
+    popup->Init(11);
+    Shoot("TutorialPopup11_ko");
 }
 
 } // namespace

@@ -162,4 +162,26 @@ TEST_F(PromotionPopupsTest, FeverTimeSlidesInStartsTheFeverMusicSlidesOutLeftAnd
     EXPECT_FALSE(Popups().IsContainPopup<FeverTimePopup>());
 }
 
+TEST_F(PromotionPopupsTest, ALetteringWiderThanSevenHundredIsNarrowedKeepingItsProportions)
+{
+    // Lettering 800 x 100 under the key's name.
+    ASSERT_TRUE(world.AddAtlasJson("Wide", R"({"image": "Wide.png", "sprites": {
+        "WideFeverText": {"x": 0, "y": 0, "w": 800, "h": 100}}})"));
+    LocalizeManager& texts = LocalizeManager::Instance();
+    texts.SetResourceReader(
+        [](std::string_view) -> std::optional<std::string>
+        {
+            return R"(<Localizations><Localization><Key>Img_FeverTimeText</Key><Korean>WideFeverText</Korean>)"
+                   R"(<English>WideFeverText</English></Localization></Localizations>)";
+        });
+    texts.Init();
+    texts.LoadLocalization();
+    ASSERT_EQ(Text("Img_FeverTimeText"), "WideFeverText");
+    FeverTimePopup* popup = Popups().Show<FeverTimePopup>(false);
+    ASSERT_NE(popup, nullptr);
+    Frame();
+    EXPECT_EQ(popup->m_img->Width(), 700);
+    EXPECT_NEAR(popup->m_img->Height(), 87.5, 0.5);
+}
+
 } // namespace

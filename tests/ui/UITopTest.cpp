@@ -11,6 +11,7 @@
 #include "ui/UIBase.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,14 +66,24 @@ protected:
     // A stand-in template for a screen of another part.
     void StandIn(const std::string& name)
     {
+        Keep(name);
         engine::TemplateRegistry::Instance().Register(
             "Prefabs/" + name, [](engine::GameObject& root) { root.AddComponent<StandInPopup>(); });
-        m_standIns.push_back(name);
+    }
+    // A screen whose template the build lacks.
+    void Missing(const std::string& name)
+    {
+        Keep(name);
+        engine::TemplateRegistry::Instance().Unregister("Prefabs/" + name);
     }
     ~UITopTest() override
     {
-        for (const std::string& name : m_standIns)
-            engine::TemplateRegistry::Instance().Unregister("Prefabs/" + name);
+        // The real templates come back for the tests after this one.
+        for (const auto& [name, builder] : m_standIns)
+            if (builder)
+                engine::TemplateRegistry::Instance().Register("Prefabs/" + name, *builder);
+            else
+                engine::TemplateRegistry::Instance().Unregister("Prefabs/" + name);
     }
     void CloseAll()
     {
@@ -85,7 +96,14 @@ protected:
     std::vector<std::pair<eGameEndType, int>> ends;
 
 private:
-    std::vector<std::string> m_standIns;
+    // The templates a test replaced or took away, with the builders they had.
+    std::vector<std::pair<std::string, std::optional<engine::TemplateRegistry::Builder>>> m_standIns;
+
+    void Keep(const std::string& name)
+    {
+        const auto* builder = engine::TemplateRegistry::Instance().Find("Prefabs/" + name);
+        m_standIns.emplace_back(name, builder ? std::optional(*builder) : std::nullopt);
+    }
 };
 
 TEST_F(UITopTest, ShowsThePlayersState)
@@ -192,6 +210,8 @@ TEST_F(UITopTest, SettingsShowTheirTutorialFirstThenTheSettings)
 
 TEST_F(UITopTest, ScreensThatCannotOpenGiveTheOfficeBack)
 {
+    for (const char* name : { "SettingPopup", "RankingPopup", "ScreenShotPopup" })
+        Missing(name);
     ASSERT_TRUE(Tap("btnSetting"));
     EXPECT_EQ(Popups().GetCurrentPopupCount(), 0); // nor the tutorial of settings that cannot open
     EXPECT_FALSE(Registry().GetTutorialCheck(9));
@@ -216,6 +236,8 @@ TEST_F(UITopTest, ButtonsWaitOutFeverTime)
     for (const char* button : { "btnSetting", "btnRanking", "btnCamera" })
         ASSERT_TRUE(Tap(button));
     EXPECT_EQ(Popups().GetCurrentPopupCount(), 0);
+    for (const auto& tween : top->btnTPList)
+        EXPECT_FALSE(tween->Enabled()); // not even pressed
     EXPECT_FALSE(Registry().isGamePause());
 }
 
@@ -302,6 +324,18 @@ TEST_F(UITopPictureTest, Bar)
     top->Refresh();
     harness.Step(2);
     SaveTestScreenshot(harness, "UITopPresident");
+
+    LocalizeManager& texts = LocalizeManager::Instance();
+    texts.SetLanguage(LocalizeManager::Language::Korean);
+    texts.Init();
+    texts.LoadLocalization();
+    Player().AddGrade(6 - Player().grade());
+    world.Destroy(top->GetGameObject());
+    harness.Step();
+    MessageManager::Instance().Clear();
+    world.Instantiate("Prefabs/UITop", uiRoot);
+    harness.Step(2);
+    SaveTestScreenshot(harness, "UITop_ko");
 }
 
 } // namespace

@@ -17,6 +17,8 @@ struct State
 {
     std::string version;
     Application::UrlOpener opener;
+    Application::WindowMode windowMode;
+    Application::WindowModeHandler windowModeHandler;
     int screenWidth = static_cast<int>(kVirtualWidth);
     int screenHeight = static_cast<int>(kVirtualHeight);
 };
@@ -98,6 +100,36 @@ void Application::SetScreenSize(int width, int height)
 {
     TheState().screenWidth = width;
     TheState().screenHeight = height;
+}
+
+void Application::SetWindowMode(const WindowMode& mode)
+{
+    TheState().windowMode = mode;
+    if (const auto& handler = TheState().windowModeHandler)
+        handler(mode);
+}
+
+Application::WindowMode Application::GetWindowMode()
+{
+    return TheState().windowMode;
+}
+
+Application::Size Application::WindowSizeFor(float scale, Size base, Size usable)
+{
+    if (base.width <= 0 || base.height <= 0)
+        return base;
+    const float fit = usable.width > 0 && usable.height > 0
+        ? std::min(static_cast<float>(usable.width) / base.width, static_cast<float>(usable.height) / base.height)
+        : scale;
+    const float factor = scale > 0.0f ? std::min(scale, fit) : fit;
+    if (factor <= 0.0f)
+        return base;
+    return { static_cast<int>(base.width * factor), static_cast<int>(base.height * factor) };
+}
+
+void Application::SetWindowModeHandler(WindowModeHandler handler)
+{
+    TheState().windowModeHandler = std::move(handler);
 }
 
 void Application::Reset()

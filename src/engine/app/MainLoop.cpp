@@ -40,6 +40,23 @@ struct SdlVideo
     }
 };
 
+// Full screen, or the window's size for the mode, centred on its screen.
+void ApplyWindowMode(SDL_Window* window, const Application::WindowMode& mode, Application::Size base)
+{
+    SDL_SetWindowFullscreen(window, mode.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (mode.fullScreen)
+        return;
+    const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
+    SDL_Rect usable {};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0)
+        usable = {};
+    // Leave room for the window's title bar.
+    const int titleBar = 40;
+    const auto size = Application::WindowSizeFor(mode.scale, base, { usable.w, std::max(usable.h - titleBar, 0) });
+    SDL_SetWindowSize(window, size.width, size.height);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+}
+
 int WindowLoop(ILoopClient& client, SDL_Window* window, SdlRenderer& renderer, IAudio& audio)
 {
     WindowEvents events(window, renderer);
@@ -86,6 +103,11 @@ int RunWindow(ILoopClient& client, const WindowOptions& options)
         Log::Error(std::string("Window:: RunWindow - cannot open the window. ") + SDL_GetError());
         return 1;
     }
+    const Application::Size base { options.width, options.height };
+    if (!(Application::GetWindowMode() == Application::WindowMode {}))
+        ApplyWindowMode(window, Application::GetWindowMode(), base);
+    Application::SetWindowModeHandler(
+        [window, base](const Application::WindowMode& mode) { ApplyWindowMode(window, mode, base); });
     int status = 1;
     if (auto renderer = CreateWindowRenderer(window))
     {
@@ -96,6 +118,7 @@ int RunWindow(ILoopClient& client, const WindowOptions& options)
         status = WindowLoop(client, window, *renderer, *audio);
         client.Detach();
     }
+    Application::SetWindowModeHandler(nullptr);
     SDL_DestroyWindow(window);
     return status;
 }

@@ -1,5 +1,6 @@
 #include "engine/app/WindowEvents.h"
 
+#include "engine/app/Application.h"
 #include "engine/render/IRenderer.h"
 
 #include <SDL.h>
@@ -92,8 +93,10 @@ std::optional<InputEvent> WindowEvents::Key(const SDL_Event& event)
         return InputEvent { Type::NextFocus };
     case SDLK_F11:
     {
-        const bool full = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        // Through the application, so the mode it reports stays the window's.
+        auto mode = Application::GetWindowMode();
+        mode.fullScreen = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+        Application::SetWindowMode(mode);
         return std::nullopt;
     }
     default:

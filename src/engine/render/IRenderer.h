@@ -34,6 +34,11 @@ public:
 
     // A picture file (an atlas page); kNoTexture when it cannot be read (logged once).
     virtual TextureId LoadTexture(const std::string& pngPath) = 0;
+    // A picture made by the program (a screen capture): 0xAARRGGBB pixels, row by row from the
+    // top, width to a row. kNoTexture when the size does not match the pixels or it cannot be made.
+    virtual TextureId CreateTexture(int width, int height, const std::vector<std::uint32_t>& argb) = 0;
+    // Frees a picture made by CreateTexture; its id then draws nothing.
+    virtual void ReleaseTexture(TextureId id) = 0;
     // The font used by every label; false when it cannot be opened.
     virtual bool LoadFont(const std::string& ttfPath) = 0;
     virtual TextSize MeasureText(const TextCommand& text) = 0;

@@ -34,6 +34,16 @@ public:
         return id;
     }
 
+    TextureId CreateTexture(int width, int height, const std::vector<std::uint32_t>& argb) override
+    {
+        if (width <= 0 || height <= 0
+            || argb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+            return kNoTexture;
+        return m_nextMadeTexture++;
+    }
+
+    void ReleaseTexture(TextureId) override { }
+
     bool LoadFont(const std::string& ttfPath) override
     {
         std::error_code ec;
@@ -69,6 +79,8 @@ private:
     int m_height;
     Viewport m_viewport = Viewport::Fit(m_width, m_height, 0.0f, 0.0f, kVirtualHeight);
     std::unordered_map<std::string, TextureId> m_textures;
+    // Made pictures take ids far from the files' so the two never meet.
+    TextureId m_nextMadeTexture = 1 << 20;
 };
 
 } // namespace

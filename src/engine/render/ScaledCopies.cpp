@@ -47,6 +47,18 @@ ScaledCopies::Copy ScaledCopies::Find(SDL_Texture* source, const SDL_Rect& src, 
     return entry.copy;
 }
 
+void ScaledCopies::Forget(SDL_Texture* source)
+{
+    std::erase_if(m_entries,
+        [source](const auto& item)
+        {
+            if (item.first.source != source)
+                return false;
+            SDL_DestroyTexture(item.second.copy.texture);
+            return true;
+        });
+}
+
 ScaledCopies::Copy ScaledCopies::MakeCopy(const Key& key)
 {
     SDL_Texture* copy

@@ -31,6 +31,8 @@ public:
 
     // The copy of source's src rectangle at w x h.
     Copy Find(SDL_Texture* source, const SDL_Rect& src, int w, int h);
+    // Drops the copies of a picture that is about to go.
+    void Forget(SDL_Texture* source);
     // Drops the copies not drawn lately.
     void EndFrame();
     std::size_t Size() const { return m_entries.size(); }

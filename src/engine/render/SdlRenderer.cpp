@@ -116,6 +116,36 @@ TextureId SdlRenderer::LoadTexture(const std::string& pngPath)
     return id;
 }
 
+TextureId SdlRenderer::CreateTexture(int width, int height, const std::vector<std::uint32_t>& argb)
+{
+    if (width <= 0 || height <= 0 || argb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+        return kNoTexture;
+    // The surface only borrows the pixels; the texture takes its own copy of them.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(argb.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* texture = MakeTexture(surface);
+    if (texture == nullptr)
+    {
+        Log::Warning(std::string("Renderer:: CreateTexture - cannot make picture. ") + SDL_GetError());
+        return kNoTexture;
+    }
+    m_textures.push_back(texture);
+    return static_cast<TextureId>(m_textures.size() - 1);
+}
+
+void SdlRenderer::ReleaseTexture(TextureId id)
+{
+    if (id < 0 || static_cast<std::size_t>(id) >= m_textures.size())
+        return;
+    SDL_Texture*& texture = m_textures[static_cast<std::size_t>(id)];
+    if (texture == nullptr)
+        return;
+    if (m_copies)
+        m_copies->Forget(texture);
+    SDL_DestroyTexture(texture);
+    texture = nullptr;
+}
+
 bool SdlRenderer::LoadFont(const std::string& ttfPath)
 {
     return m_texts->LoadFont(ttfPath);

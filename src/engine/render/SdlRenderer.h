@@ -32,6 +32,8 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     TextureId LoadTexture(const std::string& pngPath) override;
+    TextureId CreateTexture(int width, int height, const std::vector<std::uint32_t>& argb) override;
+    void ReleaseTexture(TextureId id) override;
     bool LoadFont(const std::string& ttfPath) override;
     TextSize MeasureText(const TextCommand& text) override;
     void Draw(const DrawList& list) override;

@@ -5,6 +5,7 @@
 #include "engine/input/InputEvent.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/IRenderer.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/time/Scheduler.h"
@@ -116,6 +117,16 @@ public:
     void BuildDrawList(DrawList& list, float outputAspect) override;
     bool WantsQuit() const override { return m_wantsQuit; }
 
+    // The last drawn frame as a picture (the screen as the player sees it now); empty when the
+    // renderer keeps no picture (the null renderer).
+    Picture CaptureScreen() const;
+
+    // The keyboard path through the buttons: Tab (NextFocus) moves the focus through the
+    // enabled buttons a tap could reach now, in reading order (so never to one under a popup's
+    // dim layer); Enter (Confirm) clicks the focused button, or with none the reachable button
+    // marked as default (UIButton::SetDefault). The focus shows as a frame; a tap clears it.
+    GameObject* FocusedObject() const { return m_focus.Get(); }
+
     // The collider under a world point that a press would go to: the topmost enabled one.
     GameObject* HitTest(float x, float y);
     // The world height the view shows for an output of this height / width.
@@ -173,6 +184,17 @@ private:
     template <typename Fn> void SendToComponents(GameObject& object, Fn fn);
     template <typename Fn> void SendToAll(Fn fn);
 
+    // Keyboard focus.
+    struct FocusTarget
+    {
+        GameObject* object;
+        RectF rect; // world rectangle of its collider
+    };
+    std::vector<FocusTarget> FocusTargets();
+    void MoveFocus();
+    void ConfirmFocus();
+    void EmitFocus(DrawList& list);
+
     // Drawing and hit-testing walk the tree the same way.
     template <typename Visit> void Traverse(Visit&& visit);
     template <typename Visit> void TraverseObject(GameObject& object, const DrawState& parent, Visit& visit);
@@ -203,6 +225,7 @@ private:
     std::unordered_set<std::string> m_warnedSprites;
 
     Pointer m_pointer;
+    ObjectRef<GameObject> m_focus;
     std::uint32_t m_keys = 0;
     std::vector<Listener> m_listeners;
     int m_nextListener = 1;

@@ -2,6 +2,7 @@
 #include "engine/scene/DrawState.h"
 #include "engine/scene/World.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
 
@@ -126,6 +127,82 @@ void World::BuildDrawList(DrawList& list, float outputAspect)
                 if (widget->IsActiveAndEnabled())
                     widget->Emit(list, state);
         });
+    EmitFocus(list);
+}
+
+Picture World::CaptureScreen() const
+{
+    Picture picture { m_renderer->OutputWidth(), m_renderer->OutputHeight(), m_renderer->ReadPixels() };
+    if (picture.Empty())
+        return {};
+    return picture;
+}
+
+std::vector<World::FocusTarget> World::FocusTargets()
+{
+    std::vector<FocusTarget> targets;
+    Traverse(
+        [&](GameObject& object, const DrawState& state)
+        {
+            const BoxCollider* collider = object.Collider();
+            const UIButton* button = object.GetComponent<UIButton>();
+            if (!collider || !collider->IsActiveAndEnabled() || !button || !button->IsActiveAndEnabled()
+                || !button->IsEnabled())
+                return;
+            RectF rect = WorldRect(state.matrix, collider->LocalRect());
+            if (state.clip)
+                rect = Intersect(rect, *state.clip);
+            if (rect.w > 0.0f && rect.h > 0.0f)
+                targets.push_back({ &object, rect });
+        });
+    // Only what a tap at its centre would reach: nothing covered by a dim layer or a popup.
+    std::erase_if(targets,
+        [this](const FocusTarget& t)
+        { return HitTest(t.rect.x + t.rect.w * 0.5f, t.rect.y + t.rect.h * 0.5f) != t.object; });
+    // Reading order: rows from the top (a few units of slack for uneven rows), left to right.
+    std::stable_sort(targets.begin(), targets.end(),
+        [](const FocusTarget& a, const FocusTarget& b)
+        {
+            const float ay = a.rect.y + a.rect.h * 0.5f;
+            const float by = b.rect.y + b.rect.h * 0.5f;
+            if (std::abs(ay - by) > 10.0f)
+                return ay > by;
+            return a.rect.x < b.rect.x;
+        });
+    return targets;
+}
+
+void World::EmitFocus(DrawList& list)
+{
+    GameObject* focused = m_focus.Get();
+    if (!focused || !focused->ActiveInHierarchy())
+        return;
+    std::optional<RectF> rect;
+    Traverse(
+        [&](GameObject& object, const DrawState& state)
+        {
+            if (&object == focused && object.Collider())
+                rect = WorldRect(state.matrix, object.Collider()->LocalRect());
+        });
+    if (!rect)
+        return;
+    // A frame of the palette's warm yellow, one art pixel wide, just outside the button.
+    constexpr float kWidth = 5.0f;
+    const Color color = Color::FromRgb(0xff, 0xcd, 0x75);
+    const RectF r { rect->x - kWidth, rect->y - kWidth, rect->w + 2 * kWidth, rect->h + 2 * kWidth };
+    const RectF bars[] = { { r.x, r.y, r.w, kWidth }, { r.x, r.y + r.h - kWidth, r.w, kWidth },
+        { r.x, r.y, kWidth, r.h }, { r.x + r.w - kWidth, r.y, kWidth, r.h } };
+    for (const RectF& bar : bars)
+    {
+        SpriteCommand command;
+        command.texture = kWhiteTexture;
+        command.centerX = bar.x + bar.w * 0.5f;
+        command.centerY = bar.y + bar.h * 0.5f;
+        command.width = bar.w;
+        command.height = bar.h;
+        command.color = color;
+        list.Add(command);
+    }
 }
 
 } // namespace engine

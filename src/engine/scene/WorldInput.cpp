@@ -1,6 +1,8 @@
 #include "engine/scene/World.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIScrollView.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine
@@ -66,6 +68,7 @@ void World::PointerDown(float x, float y)
         PointerUp(m_pointer.lastX, m_pointer.lastY); // a lost release
     m_pointer = {};
     m_pointer.down = true;
+    m_focus.Reset();
     m_pointer.startX = m_pointer.lastX = x;
     m_pointer.startY = m_pointer.lastY = y;
     GameObject* hit = HitTest(x, y);
@@ -133,6 +136,12 @@ void World::KeyEvent(InputEvent::Type type)
             listener.fn(type);
     switch (type)
     {
+    case InputEvent::Type::NextFocus:
+        MoveFocus();
+        break;
+    case InputEvent::Type::Confirm:
+        ConfirmFocus();
+        break;
     case InputEvent::Type::Pause:
         SendToAll([](Component& c) { c.OnApplicationPause(true); });
         break;
@@ -146,6 +155,38 @@ void World::KeyEvent(InputEvent::Type type)
     default:
         break;
     }
+}
+
+void World::MoveFocus()
+{
+    const auto targets = FocusTargets();
+    if (targets.empty())
+    {
+        m_focus.Reset();
+        return;
+    }
+    const auto current = std::find_if(
+        targets.begin(), targets.end(), [this](const FocusTarget& t) { return t.object == m_focus.Get(); });
+    const auto next = current == targets.end() || current + 1 == targets.end() ? targets.begin() : current + 1;
+    m_focus = next->object;
+}
+
+void World::ConfirmFocus()
+{
+    const auto targets = FocusTargets();
+    auto chosen = std::find_if(
+        targets.begin(), targets.end(), [this](const FocusTarget& t) { return t.object == m_focus.Get(); });
+    if (chosen == targets.end())
+        chosen = std::find_if(targets.begin(), targets.end(),
+            [](const FocusTarget& t) { return t.object->GetComponent<UIButton>()->IsDefault(); });
+    if (chosen == targets.end())
+        return;
+    // The same as a tap: press, release, click.
+    GameObject& object = *chosen->object;
+    m_focus.Reset();
+    SendToComponents(object, [](Component& c) { c.OnPress(true); });
+    SendToComponents(object, [](Component& c) { c.OnPress(false); });
+    SendToComponents(object, [](Component& c) { c.OnClick(); });
 }
 
 } // namespace engine

@@ -20,6 +20,9 @@ public:
     bool IsEnabled() const { return m_isEnabled; }
     void SetIsEnabled(bool enabled);
     bool IsPressed() const { return m_pressed; }
+    // The button Enter clicks while no button has the keyboard focus (a popup's confirm button).
+    bool IsDefault() const { return m_isDefault; }
+    void SetDefault(bool isDefault) { m_isDefault = isDefault; }
 
     void SetTarget(UISprite* sprite) { m_target = sprite; }
     UISprite* Target() const;
@@ -44,6 +47,7 @@ private:
 
     bool m_isEnabled = true;
     bool m_pressed = false;
+    bool m_isDefault = false;
     ObjectRef<UISprite> m_target;
     std::string m_normalSprite;
     std::string m_pressedSprite;

@@ -1,0 +1,115 @@
+#include "core/GameManager.h"
+#include "engine/Random.h"
+#include "engine/scene/GameObject.h"
+#include "office/Character.h"
+#include "office/Desk.h"
+#include "office/EmployerCharacter.h"
+#include "office/GameMain.h"
+#include "office/MyCharacter.h"
+#include "office/SecretaryCharacter.h"
+#include "platform/SoundManager.h"
+#include "ui/FeverTimePopup.h"
+#include "ui/PopupManager.h"
+#include "ui/TutorialPopup.h"
+
+namespace
+{
+
+constexpr int kFeverTutorial = 7;
+constexpr int kFeverTutorialCheckNum = 9;
+
+bool IsMultiple(int count, int checkNum)
+{
+    return checkNum != 0 && count % checkNum == 0;
+}
+
+} // namespace
+
+bool GameMain::CheckFeverTime() const
+{
+    const GameManager& gm = GameManager::Instance();
+    if (!m_myPlayerInfo || !gm.etcData || m_myPlayerInfo->grade() == static_cast<int>(eGrade::President))
+        return false;
+    const int count = m_myPlayerInfo->processingWorkCount();
+    if (count == 0 || !IsMultiple(count, gm.etcData->feverTimeCheckNum()))
+        return false;
+    return engine::Random::Instance().Chance(gm.etcData->feverTimePercent());
+}
+
+bool GameMain::CheckFeverTimeTutorial() const
+{
+    return m_myPlayerInfo && !GameManager::Instance().GetTutorialCheck(kFeverTutorial)
+        && IsMultiple(m_myPlayerInfo->processingWorkCount(), kFeverTutorialCheckNum);
+}
+
+void GameMain::ShowFeverTimeTutorial()
+{
+    GameManager::Instance().SetGamePause();
+    TutorialPopup* popup = PopupManager::Instance().Show<TutorialPopup>(false);
+    // Unseen, the tutorial stays unmarked and comes with a later fever time.
+    if (!popup)
+        return StartFeverTime();
+    popup->Init(kFeverTutorial);
+    popup->SetCloseCallback(
+        [this]
+        {
+            GameManager::Instance().SetTutorialCheck(kFeverTutorial, true);
+            StartFeverTime();
+        });
+}
+
+void GameMain::StartFeverTime()
+{
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->StopBGM(eSceneType::GameMain);
+    if (EmployerCharacter* boss = employerChar.Get())
+        boss->SetFinishAction([this] { EndFeverTime(); });
+    FeverTimePopup* popup = PopupManager::Instance().Show<FeverTimePopup>(false);
+    if (!popup)
+        return BeginFeverTime();
+    popup->SetCloseCallback([this] { BeginFeverTime(); });
+}
+
+void GameMain::BeginFeverTime()
+{
+    GameManager& gm = GameManager::Instance();
+    gm.StartFeverTime();
+    gm.SetGameResume();
+    if (MyCharacter* avatar = myCharcter.Get())
+        avatar->StartFeverTime();
+    for (Character* character : Characters())
+        character->StartFeverTime();
+    for (Desk* desk : Desks())
+        desk->StartFeverTime();
+    if (SecretaryCharacter* secretary = secretaryChar.Get())
+        secretary->ShowText();
+    EmployerCharacter* boss = employerChar.Get();
+    // Fever time lasts as long as the boss's walk; without the boss it ends at once.
+    if (!boss)
+        return EndFeverTime();
+    boss->GetGameObject().SetActive(true);
+    boss->StartWalkIn();
+}
+
+void GameMain::EndFeverTime()
+{
+    GameManager& gm = GameManager::Instance();
+    if (!gm.isFeverTime())
+        return;
+    // The fever music is the start menu's track, started by the fever popup.
+    if (SoundManager* sound = SoundManager::Instance())
+    {
+        sound->StopBGM(eSceneType::StartMenu);
+        if (!gm.isGameEnd())
+            sound->PlayBGM(eSceneType::GameMain);
+    }
+    gm.EndFeverTime();
+    if (MyCharacter* avatar = myCharcter.Get())
+        avatar->EndFeverTime();
+    for (Character* character : Characters())
+        character->EndFeverTime();
+    for (Desk* desk : Desks())
+        desk->EndFeverTime();
+    if (EmployerCharacter* boss = employerChar.Get())
+        boss->GetGameObject().SetActive(false);
+}

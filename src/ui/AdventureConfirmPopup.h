@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectRef.h"
+#include "engine/ui/UILabel.h"
+#include "office/IUpdateable.h"
+#include "ui/ChargeCountdown.h"
+#include "ui/UIBase.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+// Asks whether to set off on an adventure, with the adventures left and, while the stock is
+// below its maximum, the countdown to the next free one. It stays open under the adventure.
+class AdventureConfirmPopup : public UIBase, public IUpdateable
+{
+public:
+    static constexpr std::string_view kPopupName = "AdventureConfirmPopup";
+    using ClickOkAction = std::function<void()>;
+
+    void Init(const std::string& title, ClickOkAction clickOkAction);
+    void OnClickOk();
+
+    void Kw_OnUpdate() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    static void BuildTemplate(engine::GameObject& root);
+
+    const ChargeCountdown& countdown() const { return m_countdown; }
+
+    engine::ObjectRef<engine::UILabel> titleLabel;
+    engine::ObjectRef<engine::UILabel> descLabel;
+    engine::ObjectRef<engine::UILabel> descLable2;
+    engine::ObjectRef<engine::UILabel> subDescLabel;
+    engine::ObjectRef<engine::GameObject> oneGroup;
+    engine::ObjectRef<engine::GameObject> twoGroup;
+
+private:
+    ChargeCountdown m_countdown;
+    ClickOkAction m_clickOkAction;
+};

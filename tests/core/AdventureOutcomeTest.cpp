@@ -1,0 +1,73 @@
+#include "core/AdventureOutcome.h"
+
+#include "CoreTestSupport.h"
+
+namespace
+{
+RewardList Rewards(std::initializer_list<std::pair<int, float>> entries)
+{
+    RewardList list;
+    for (const auto& [key, value] : entries)
+        list.Add(key, value);
+    return list;
+}
+
+class AdventureOutcomeTest : public CoreTest
+{
+protected:
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        AddInitPlayer(100);
+        MakePlayer(4);
+        Player().AddMoney(1000);
+        Player().MinusHP(50);
+    }
+    std::vector<int> m_moneyAdded;
+    AdventureOutcome::MoneyAddedCallback Recorder()
+    {
+        return [this](int money) { m_moneyAdded.push_back(money); };
+    }
+};
+
+TEST_F(AdventureOutcomeTest, SuccessAppliesEveryEntryInOrderWithItsLine)
+{
+    const AdventureData data(3,
+        Rewards({ { 1, 2.5f }, { 2, 300.9f }, { 3, 50 }, { 4, 0 }, { 5, 20 }, { 6, 10 }, { 16, 30 }, { 9, 1 } }), {}, 0,
+        43);
+    const std::string lines = AdventureOutcome::ApplySuccess(data, Recorder());
+
+    EXPECT_EQ(lines,
+        "PromotionPercent ((+2.5%))\n(Money ((+300)))\n(Money ((-50)))\nNoSalaryToPromotion\n"
+        "HP ((+20))\nHP ((-10))\nExpUp ((+30))\n");
+    EXPECT_FLOAT_EQ(Player().promotionPercent(), 52.5f);
+    EXPECT_EQ(Player().money(), 1250);
+    EXPECT_TRUE(Registry().isNoMoneyToPromotion());
+    EXPECT_EQ(Player().hp(), 60);
+    EXPECT_EQ(Player().experience(), 30);
+    EXPECT_EQ(m_moneyAdded, std::vector<int> { 300 });
+}
+
+TEST_F(AdventureOutcomeTest, FailureAppliesItsPenaltiesAndShowsTheOldChance)
+{
+    const AdventureData data(
+        5, {}, Rewards({ { 1, 5 }, { 2, 40 }, { 3, 2000 }, { 4, 0 }, { 6, 70 }, { 5, 0 }, { 7, 3 } }), 0, 45);
+    const std::string lines = AdventureOutcome::ApplyFail(data, Recorder());
+
+    EXPECT_EQ(lines,
+        "PromotionPercent ((-5%))\n(Money +40)\n(Money -2000)\nGameEnd\nHP ((-70))\n"
+        "PromotionPercent 45 → ((0%))\n");
+    EXPECT_EQ(Player().promotionPercent(), 0.0f);
+    EXPECT_EQ(Player().money(), 0) << "money never goes below 0";
+    EXPECT_EQ(Player().hp(), 0);
+    EXPECT_EQ(m_moneyAdded, std::vector<int> { 40 });
+}
+
+TEST_F(AdventureOutcomeTest, EmptyListsAndNoPlayerGiveNoLines)
+{
+    const AdventureData data(1, {}, Rewards({ { 3, 10 } }), 0, 41);
+    EXPECT_EQ(AdventureOutcome::ApplySuccess(data, nullptr), "");
+    Registry().myPlayerInfo.reset();
+    EXPECT_EQ(AdventureOutcome::ApplyFail(data, nullptr), "");
+}
+} // namespace
