@@ -361,6 +361,9 @@ void GameMain::InstallBarCallbacks()
 
 void GameMain::RefreshAfterBottomBar()
 {
+    // A career that ended under the bar's screen is reviewed no more.
+    if (GameManager::Instance().isGameEnd())
+        return;
     RefreshTop();
     CheckAddMoneyAchievement(0);
     if (!CheckPromotion())

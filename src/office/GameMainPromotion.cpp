@@ -39,7 +39,13 @@ void GameMain::ShowPromotion()
     if (!success)
         m_myPlayerInfo->ResetPromotionPercent();
     // The verdict follows the review's suspense; without its popup, at once.
-    const auto verdict = [this, success] { success ? ShowSuccessPopup() : ShowFailPopup(); };
+    const auto verdict = [this, success]
+    {
+        // An ending that came during the suspense has the last word.
+        if (GameManager::Instance().isGameEnd())
+            return;
+        success ? ShowSuccessPopup() : ShowFailPopup();
+    };
     PromotionPopup* popup = PopupManager::Instance().Show<PromotionPopup>(false);
     if (!popup)
         return verdict();
