@@ -1,14 +1,11 @@
-#include "BuildSettings.h"
 #include "core/GameManager.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/app/Application.h"
 #include "office/Character.h"
 #include "office/GameMain.h"
 #include "office/MyCharacter.h"
 #include "platform/LocalizeManager.h"
-#include "platform/PluginManager.h"
 #include "ui/CommonPopup.h"
 #include "ui/EventStoryPopup.h"
 #include "ui/PopupManager.h"
@@ -16,28 +13,9 @@
 namespace
 {
 
-constexpr int kLottoWin = 777;
-
 std::string Text(std::string_view key)
 {
     return LocalizeManager::Instance().Get(key);
-}
-
-void RaiseHighMoney(PlayerInfo& player)
-{
-    if (player.highMoney() < player.money())
-        player.SetHighMoney(player.money());
-}
-
-void Achieve(eAchievementType type)
-{
-    PluginManager::Instance().ReportAchievement(type);
-}
-
-// A story granting a good icon or a life event once is never asked again.
-void RemoveStory(int index)
-{
-    GameManager::Instance().RemoveEventStoryData(index);
 }
 
 } // namespace
@@ -105,143 +83,6 @@ void GameMain::ShowEventStory(int eventStoryIndex, const std::string& charImgPat
     popup->SetGameEndCallback([this](eGameEndType type, int index) { return ShowGameEnd(type, index); });
 }
 
-std::string GameMain::ApplyOkRewards(int eventStoryIndex, std::string& answer, bool& isShare)
-{
-    GameManager& gm = GameManager::Instance();
-    const EventStoryData* story = gm.GetEventStoryData(eventStoryIndex);
-    if (!story || !m_myPlayerInfo)
-        return {};
-    PlayerInfo& player = *m_myPlayerInfo;
-    std::string reward;
-    bool first = true;
-    for (const auto& [key, amount] : story->okRewardList())
-    {
-        if (!first)
-            reward += "\n";
-        first = false;
-        const int value = static_cast<int>(amount);
-        switch (static_cast<eOkRewardType>(key))
-        {
-        case eOkRewardType::None:
-            reward = Text("NoChange");
-            break;
-        case eOkRewardType::PromotionPercentUp:
-            reward += engine::Format("{0} ((+{1}%))", Text("PromotionPercent"), amount);
-            player.AddPromotionPercent(amount);
-            break;
-        case eOkRewardType::PlusMoney:
-            reward += engine::Format("({0} ((+{1})))", Text("Money"), value);
-            player.AddMoney(value);
-            RaiseHighMoney(player);
-            break;
-        case eOkRewardType::MinusMoney:
-            reward += engine::Format("({0} ((-{1})))", Text("Money"), value);
-            player.MinusMoney(value);
-            break;
-        case eOkRewardType::NoSalaryToPromotion:
-            reward += Text("NoSalaryToPromotion");
-            gm.SetIsNoMoneyToPromotion(true);
-            break;
-        case eOkRewardType::PlusHP:
-            reward += engine::Format("{0} ((+{1}))", Text("HP"), value);
-            player.AddHP(value);
-            break;
-        case eOkRewardType::MinusHP:
-            reward += engine::Format("{0} ((-{1}))", Text("HP"), value);
-            player.MinusHP(value);
-            break;
-        case eOkRewardType::BuyCar:
-            reward += Text("BuyCar");
-            Achieve(eAchievementType::Car);
-            gm.SetHaveCar(true);
-            break;
-        case eOkRewardType::GetMarried:
-            reward += Text("GetMarried");
-            Achieve(eAchievementType::Married);
-            gm.SetGetMarried(true);
-            break;
-        case eOkRewardType::BuyHouse:
-            reward += Text("BuyHouse");
-            Achieve(eAchievementType::House);
-            gm.SetHaveHouse(true);
-            break;
-        case eOkRewardType::BuyLotto:
-        {
-            const std::size_t slash = answer.find('/');
-            const bool win = engine::Random::Instance().Range(0, 1000) == kLottoWin;
-            if (win)
-            {
-                answer = slash == std::string::npos ? answer : answer.substr(slash + 1);
-                reward += engine::Format("{0} ((+{1}))", Text("WinLotto"), value * 1000);
-                player.AddMoney(value * 1000);
-                gm.SetWinLotto(true);
-                RaiseHighMoney(player);
-                Achieve(eAchievementType::Lotto);
-            }
-            else
-            {
-                answer = answer.substr(0, slash);
-                reward += engine::Format("({0} ((-{1})))", Text("Money"), value);
-                player.MinusMoney(value);
-            }
-            break;
-        }
-        case eOkRewardType::StudentLoan:
-            reward += Text("StudentLoan");
-            Achieve(eAchievementType::StudentLoan);
-            gm.SetRepayStudentLoan(true);
-            RemoveStory(eventStoryIndex);
-            break;
-        case eOkRewardType::GoodIconSNS:
-            reward += Text("GetGoodIcon");
-            isShare = true;
-            Achieve(eAchievementType::SNS);
-            gm.AddGoodIcon(1);
-            gm.SetGoodIconSNS(true);
-            RemoveStory(eventStoryIndex);
-            break;
-        case eOkRewardType::GoodIconReview:
-            reward += Text("GetGoodIcon");
-            PluginManager::Instance().RequestAppReivew();
-            Achieve(eAchievementType::Review);
-            gm.AddGoodIcon(1);
-            gm.SetGoodIconReview(true);
-            RemoveStory(eventStoryIndex);
-            break;
-        case eOkRewardType::MotherLuxuryBag:
-            gm.SetMotherLuxuryBag(true);
-            RemoveStory(eventStoryIndex);
-            break;
-        case eOkRewardType::PromotionPercentDown:
-            reward += engine::Format("{0} ((-{1}%))", Text("PromotionPercent"), amount);
-            player.MinusPromotionPercent(amount);
-            break;
-        case eOkRewardType::ExpUp:
-            reward += engine::Format("{0} ((+{1}))", Text("ExpUp"), value);
-            player.AddExp(value);
-            break;
-        case eOkRewardType::GoodIconBonus:
-            reward += Text("GoodIconBonus");
-            Achieve(eAchievementType::Bonus);
-            gm.AddGoodIcon(1);
-            gm.SetGoodIconBonus(true);
-            RemoveStory(eventStoryIndex);
-            break;
-        case eOkRewardType::GoToFaceBook:
-            gm.SetGoToFaceBook(true);
-            engine::Application::OpenUrl(std::string(BuildSettings::kMakerFacebookUrl));
-            break;
-        case eOkRewardType::GoToZorvane:
-            gm.SetGoToZorvane(true);
-            engine::Application::OpenUrl(std::string(BuildSettings::kMakerDeveloperUrl));
-            break;
-        default:
-            break;
-        }
-    }
-    return reward;
-}
-
 void GameMain::OnClickShowEventStoryOk(int eventStoryIndex, const std::string& gradeName)
 {
     const EventStoryData* story = GameManager::Instance().GetEventStoryData(eventStoryIndex);
@@ -272,58 +113,6 @@ void GameMain::FinishEventStoryOk(bool isShare, eRankType rank)
     gm.SaveGameData();
     if (CheckSubGradeAngelDevil(eSubGrade::Angel, rank))
         StartSubGrade(eSubGrade::Angel);
-}
-
-std::string GameMain::ApplyCancelRewards(const EventStoryData& story, bool& isGameEnd)
-{
-    PlayerInfo& player = *m_myPlayerInfo;
-    std::string reward;
-    bool first = true;
-    for (const auto& [key, amount] : story.cancelRewardList())
-    {
-        if (!first)
-            reward += "\n";
-        first = false;
-        const int value = static_cast<int>(amount);
-        switch (static_cast<eCancelRewardType>(key))
-        {
-        case eCancelRewardType::None:
-            reward = Text("NoChange");
-            break;
-        case eCancelRewardType::PromotionPercentDown:
-            reward += engine::Format("{0} ((-{1}%))", Text("PromotionPercent"), amount);
-            player.MinusPromotionPercent(amount);
-            break;
-        case eCancelRewardType::PlusMoney:
-            reward += engine::Format("({0} ((+{1})))", Text("Money"), value);
-            player.AddMoney(value);
-            RaiseHighMoney(player);
-            break;
-        case eCancelRewardType::MinusMoney:
-            reward += engine::Format("({0} ((-{1})))", Text("Money"), value);
-            player.MinusMoney(value);
-            break;
-        case eCancelRewardType::GameEnd:
-            reward += Text("GameEnd");
-            isGameEnd = true;
-            break;
-        case eCancelRewardType::PromotionPercentZero:
-            reward += engine::Format("{0} {1}% → ((0%))", Text("PromotionPercent"), player.promotionPercent());
-            player.SetPromotionPercent(0.0f);
-            break;
-        case eCancelRewardType::MinusHP:
-            reward += engine::Format("{0} ((-{1}))", Text("HP"), value);
-            player.MinusHP(value);
-            break;
-        case eCancelRewardType::PromotionPercentUp:
-            reward += engine::Format("{0} ((+{1}%))", Text("PromotionPercent"), amount);
-            player.AddPromotionPercent(amount);
-            break;
-        default:
-            break;
-        }
-    }
-    return reward;
 }
 
 void GameMain::OnClickShowEventStoryCancel(int eventStoryIndex, const std::string& gradeName)

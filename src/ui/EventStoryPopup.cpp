@@ -160,6 +160,19 @@ void EventStoryPopup::Init(
     m_clickCancelCallback = std::move(clickCancelCallback);
     iconSprite->GetGameObject().SetActive(false);
 
+    AddRewardNotes(okText, cancelText);
+    buttonOkLabel->SetText(okText);
+    buttonCancelLabel->SetText(cancelText);
+
+    characterAni->PlaySpriteAnimation(engine::Format(charImgPath, "01"), 2, 0.4f, true, 10.0f);
+    if (m_btnOkAlertTP)
+        m_btnOkAlertTP->SetFrom(btnOkAlert->GetTransform().LocalPosition());
+    if (m_btnCancelAlertTP)
+        m_btnCancelAlertTP->SetFrom(btnCancelAlert->GetTransform().LocalPosition());
+}
+
+void EventStoryPopup::AddRewardNotes(std::string& okText, std::string& cancelText)
+{
     for (const auto& [key, amount] : m_okRewardList)
         switch (static_cast<eOkRewardType>(key))
         {
@@ -194,14 +207,6 @@ void EventStoryPopup::Init(
         else if (key == static_cast<int>(eCancelRewardType::MinusMoney))
             cancelText += MoneyNote("-", amount);
     }
-    buttonOkLabel->SetText(okText);
-    buttonCancelLabel->SetText(cancelText);
-
-    characterAni->PlaySpriteAnimation(engine::Format(charImgPath, "01"), 2, 0.4f, true, 10.0f);
-    if (m_btnOkAlertTP)
-        m_btnOkAlertTP->SetFrom(btnOkAlert->GetTransform().LocalPosition());
-    if (m_btnCancelAlertTP)
-        m_btnCancelAlertTP->SetFrom(btnCancelAlert->GetTransform().LocalPosition());
 }
 
 void EventStoryPopup::ShowRewardIcon(const char* spriteName)

@@ -62,6 +62,8 @@ private:
     // Whether the player has the money every costly Ok reward asks for.
     bool CanAffordOk() const;
     void ShowRewardIcon(const char* spriteName);
+    // The money each answer brings or costs, on its button; the icon of a life event.
+    void AddRewardNotes(std::string& okText, std::string& cancelText);
 
     bool m_isClickOk = false;
     bool m_isClickCancel = false;

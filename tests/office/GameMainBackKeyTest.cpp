@@ -1,0 +1,82 @@
+#include "GameMainTestSupport.h"
+#include "core/GuardedKeyStore.h"
+
+// The back key: popups first, then the quit question, never during fever time.
+namespace
+{
+
+constexpr int kPass = 1;
+constexpr int kStrike = 1000;
+
+using BackKeyTest = GameMainTest;
+
+TEST_F(BackKeyTest, TheBackKeySavesAndLeavesTheGameRunning)
+{
+    EnterOffice();
+    Player().AddMoney(1234);
+    Draws({ kPass });
+    Harness().PressBack();
+    Harness().Step();
+    EXPECT_EQ(GuardedKeyStore::GetInt("money"), Player().money());
+    ASSERT_TRUE(IsOpen("GameExitPopup"));
+    EXPECT_TRUE(Main().isClickBackButton());
+    // The quit question is not closed by the back key; its cancel goes back to work.
+    Harness().PressBack();
+    Harness().Step();
+    EXPECT_TRUE(IsOpen("GameExitPopup"));
+    EXPECT_TRUE(TapPopup("GameExitPopup", "btnCancel"));
+    Harness().Step();
+    EXPECT_FALSE(Main().isClickBackButton());
+    EXPECT_FALSE(Registry().isGamePause());
+}
+
+TEST_F(BackKeyTest, TheBackKeyDoesNothingDuringFeverTime)
+{
+    EnterOffice();
+    Registry().StartFeverTime();
+    Harness().PressBack();
+    Harness().Step();
+    EXPECT_FALSE(Main().isClickBackButton());
+    EXPECT_FALSE(Registry().isGamePause());
+}
+
+TEST_F(BackKeyTest, APresidentLeavingEarlyIsNotLeftPaused)
+{
+    EnterOffice();
+    SetGrade(12);
+    Draws({ kStrike });
+    Harness().PressBack();
+    Harness().Step();
+    // The President cannot leave early: the back key asks the quit question as usual.
+    EXPECT_FALSE(Registry().isGameEnd());
+    EXPECT_TRUE(IsOpen("GameExitPopup"));
+}
+
+} // namespace
+
+namespace
+{
+
+using BackKeyPopupTest = GameMainTest;
+
+TEST_F(BackKeyPopupTest, TheBackKeyClosesTheAnswerPopupButNotTheStory)
+{
+    EnterOffice();
+    AddStory(907, eRankType::Equal, "1", Rewards({ { static_cast<int>(eOkRewardType::PlusHP), 1.0f } }), Rewards({}));
+    Main().ShowEventStory(907, "Character_Grade01_{0}");
+    Harness().Step();
+    // The story itself cannot be dismissed with the back key.
+    Harness().PressBack();
+    Harness().Step();
+    EXPECT_TRUE(IsOpen("EventStoryPopup"));
+    EXPECT_TRUE(TapPopup("EventStoryPopup", "btnOk"));
+    ASSERT_TRUE(IsOpen("CommonPopup"));
+    Harness().PressBack();
+    Harness().Step();
+    EXPECT_FALSE(IsOpen("CommonPopup"));
+    EXPECT_FALSE(IsOpen("EventStoryPopup"));
+    EXPECT_FALSE(Registry().isGamePause());
+    EXPECT_FALSE(Main().isClickBackButton());
+}
+
+} // namespace
