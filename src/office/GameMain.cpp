@@ -18,6 +18,7 @@
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
 #include "platform/SoundManager.h"
+#include "scenes/ScreenShotPopup.h"
 #include "ui/GameExitPopup.h"
 #include "ui/PopupManager.h"
 #include "ui/UIBottom.h"
@@ -371,6 +372,10 @@ void GameMain::RefreshAfterBottomBar()
 
 void GameMain::ShowScreenShotPopup()
 {
-    // The screenshot popup has no template yet: nothing would ever resume the game.
-    GameManager::Instance().SetGameResume();
+    const auto close = [] { GameManager::Instance().SetGameResume(); };
+    ScreenShotPopup* popup = PopupManager::Instance().Show<ScreenShotPopup>(true);
+    if (!popup)
+        return close();
+    popup->Init(LocalizeManager::Instance().Get("Camera"));
+    popup->SetCloseCallback(close);
 }

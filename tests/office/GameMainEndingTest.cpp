@@ -1,5 +1,6 @@
 #include "GameMainTestSupport.h"
 #include "engine/Format.h"
+#include "engine/scene/TemplateRegistry.h"
 #include "office/EmployerCharacter.h"
 
 // Endings, fever time and the tutorials between them, played to the end.
@@ -159,21 +160,24 @@ namespace
 
 using MissingPopupTest = GameMainTest;
 
-// Screens of later work have no template yet: their buttons must leave the office running.
+// A screen whose template is missing: its button must leave the office running.
 TEST_F(MissingPopupTest, AButtonWhosePopupIsMissingLeavesTheGameRunning)
 {
+    auto& templates = engine::TemplateRegistry::Instance();
+    const engine::TemplateRegistry::Builder* found = templates.Find("Prefabs/SettingPopup");
+    ASSERT_NE(found, nullptr);
+    const engine::TemplateRegistry::Builder builder = *found;
+    templates.Unregister("Prefabs/SettingPopup");
     EnterOffice();
-    for (const char* button : { "btnSetting", "btnRanking" })
-    {
-        engine::GameObject* object = Harness().GetWorld().FindByName(button);
-        ASSERT_NE(object, nullptr) << button;
-        const engine::Vec3 at = object->GetTransform().WorldPosition();
-        ASSERT_EQ(Harness().GetWorld().HitTest(at.x, at.y), object) << button;
-        Harness().TapAt(at.x, at.y);
-        Harness().Step();
-        EXPECT_FALSE(Registry().isGamePause()) << button;
-        EXPECT_EQ(PopupManager::Instance().GetCurrentPopupCount(), 0) << button;
-    }
+    engine::GameObject* object = Harness().GetWorld().FindByName("btnSetting");
+    ASSERT_NE(object, nullptr);
+    const engine::Vec3 at = object->GetTransform().WorldPosition();
+    ASSERT_EQ(Harness().GetWorld().HitTest(at.x, at.y), object);
+    Harness().TapAt(at.x, at.y);
+    Harness().Step();
+    templates.Register("Prefabs/SettingPopup", builder);
+    EXPECT_FALSE(Registry().isGamePause());
+    EXPECT_EQ(PopupManager::Instance().GetCurrentPopupCount(), 0);
 }
 
 } // namespace
