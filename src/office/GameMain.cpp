@@ -16,7 +16,6 @@
 #include "office/MyCharacter.h"
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
-#include "platform/PluginManager.h"
 #include "platform/SoundManager.h"
 #include "scenes/ScreenShotPopup.h"
 #include "ui/GameExitPopup.h"
@@ -117,7 +116,6 @@ void GameMain::Start()
 
 void GameMain::Update()
 {
-    PluginManager::Instance().Pump();
     UpdateManager::Instance().Kw_OnUpdate();
     if (GetWorld().WasPressed(engine::InputEvent::Type::Back))
     {
