@@ -146,3 +146,23 @@ TEST_F(PlayTest, ASaveNamingAGradeBeyondTheDesksWarnsAndRuns)
 }
 
 } // namespace
+
+namespace
+{
+
+using PromotionMessageTest = GameMainTest;
+
+TEST_F(PromotionMessageTest, APresidentAskedForAPromotionKeepsGradeAndPile)
+{
+    Registry().SetWorkListStr("12,3=1");
+    SetGrade(12);
+    EnterOffice();
+    engine::LogCapture log;
+    MessageManager::Instance().SendMessage(eMessageReceiver::GameMain, eMessageType::Test_UpgrdaeGrade, "");
+    EXPECT_EQ(Player().grade(), 12);
+    EXPECT_EQ(Main().myDesk()->workCount(), 1);
+    EXPECT_FALSE(Registry().isGamePause());
+    EXPECT_FALSE(log.Lines().empty());
+}
+
+} // namespace
