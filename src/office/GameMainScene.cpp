@@ -137,6 +137,9 @@ void BuildOffice(engine::World& world)
         main.companyWeather = weather->GetComponent<CompanyWeather>();
     BuildPeople(office, main);
     BuildBars(world, root, main);
+    // The developer's panel over the office, under the popups; it hides itself outside test mode.
+    if (GameObject* test = world.Instantiate("Prefabs/KwTest", &root))
+        test->GetTransform().SetDepth(90);
 }
 
 } // namespace

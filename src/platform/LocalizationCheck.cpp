@@ -210,6 +210,8 @@ LocalizationCheck::Demand LocalizationCheck::DemandOf(const GameManager& registr
     for (const auto& licence : registry.m_licenceTextDataList)
         if (licence->isTitle())
             demand.licenceTitles.push_back(licence->text());
+    for (const auto& [type, achievement] : registry.m_achievementDataList)
+        demand.achievements.push_back({ ToInt(type), achievement->checkCount() > 1 });
     if (registry.etcData)
     {
         demand.loadingTextCount = registry.etcData->loadingTextCount();

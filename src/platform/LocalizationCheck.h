@@ -33,6 +33,13 @@ public:
         bool canEndCareer = false;
     };
 
+    struct Achievement
+    {
+        int type = 0;
+        // It asks for a count (more than one), which its request must show.
+        bool counted = false;
+    };
+
     // The rows of the tables that have texts of their own.
     struct Demand
     {
@@ -47,6 +54,7 @@ public:
         std::vector<int> tutorials;
         std::vector<int> pushMessages;
         std::vector<std::string> licenceTitles;
+        std::vector<Achievement> achievements;
         int loadingTextCount = 0;
         int employerTextCount = 0;
     };

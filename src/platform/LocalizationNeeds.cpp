@@ -9,7 +9,8 @@
 namespace
 {
 // Every key the code names as it stands.
-constexpr const char* kFixedKeys[] = { "Accept", "Achievement", "AchievementPercent", "Adventure",
+constexpr const char* kFixedKeys[] = { "Accept", "Achievement", "AchievementEarnedOn", "AchievementNotYet",
+    "AchievementPercent", "AchievementViewEarnedCount", "AchievementViewEmpty", "AchievementViewTitle", "Adventure",
     "AdventureChargingComplete", "AdventureChargingSuccessDesc", "AdventureChargingSuccessTitle", "AdventureFail",
     "AdventureFailDesc", "AdventureNotAvailable", "AdventureSuccess", "AdventureSuccessDesc", "Agrement", "Alert",
     "AppName", "AppStore", "AppStoreConnectionError", "Buy", "BuyCar", "BuyHouse", "Camera", "Cancel", "Click",
@@ -18,24 +19,26 @@ constexpr const char* kFixedKeys[] = { "Accept", "Achievement", "AchievementPerc
     "ExpUp", "Fail", "FinalGrade", "GameEnd", "GameExit", "GetGoodIcon", "GetMarried", "GoHome", "GoodIconBonus",
     "GooglePlay", "GooglePlayConnectionError", "GoToStart", "Grade", "HP", "Img_BtnStart", "Img_EndText01",
     "Img_FeverTimeText", "InterviewSuccessDesc", "LackOfMoney", "LackOfMoneyAlert", "LackOfMoneyDesc",
-    "LackOfMoneyTitle", "LeaderBoard", "LevelShort", "Load", "LoadDesc", "LoadFromServer", "LoadFromServer_LastestData",
-    "LoadFromServerExist", "LoadFromServerFail", "LoadFromServerFail_AppStore", "LoadFromServerFail_GooglePlay",
-    "LoadFromServerLoad", "LoadFromServerRestart", "LoadFromServerRestartConfirm", "LoadFromServerSuccessDesc",
-    "Loading", "Loading_LoadData", "LoadSuccess", "LoadSuccessDesc", "LowestClass", "MiddleClass", "Money",
-    "NetworkConnectionIsUnstable", "Networks", "NextTo", "NextToCharging", "NextToPartTimeWork", "NoChange",
-    "NoSalaryToPromotion", "NotiPopupClose", "NotiPopupDesc", "NotiPopupGoToStore", "NotiPopupTitle", "Off", "On",
-    "Option", "OrdinaryPeople", "PartTimeJobRewardExpDesc", "PartTimeJobRewardExpSubDesc", "PartTimeJobRewardExpTitle",
-    "PartTimeJobRewardMoneyDesc", "PartTimeJobRewardMoneySubDesc", "PartTimeJobRewardMoneyTitle",
-    "PartTimeJobWorkReward", "PartTimeWork", "PartTimeWorkDesc", "PercentToSurvival", "Price", "PromotionFailDesc",
-    "PromotionFailTitle", "PromotionHiddenSuccessDesc", "PromotionHiddenSuccessTitle", "PromotionPercent",
-    "PromotionPercentBonus", "PromotionSuccessDesc", "PromotionSuccessTitle", "PropertyList", "PropertyListDesc",
-    "Purchase", "PurchaseDesc", "PurchaseSuccess", "PushNoti", "Rank", "RateThisApp", "ReasonForRetirement",
-    "ReducedHelpMaxTime", "ReEmployment", "Refusal", "RemainCount", "RetirementAchievementBonus", "RewardMoneyUp",
-    "ScreeningOfInterview", "ScreeningOfPromotion", "SeverancePay", "SeverancePayAdd", "SeverancePayDouble",
-    "SeverancePayTriple", "SeverancePayTripleDesc", "Skip", "Slave", "SNSFail", "SNSMessage", "Sound", "StudentLoan",
-    "Success", "SurvivalPercent", "Timeout", "TimeoutDesc", "Tutorial", "TutorialSeeAgain", "UITop_Experience",
-    "UITop_GradeText", "UITop_MyCompany", "Upgrade", "UpgradeAddExp", "UpgradeAddSalary", "UpgradeAdventure",
-    "UpgradeHP", "UpgradeHPChargeQuantity", "UpgradeLeaderShip", "UpgradeLeaderShipDisabledDesc",
+    "LackOfMoneyTitle", "LeaderBoard", "LeaderBoardBestOn", "LeaderBoardMoney", "LeaderBoardMoneyScore",
+    "LeaderBoardNoScore", "LeaderBoardRetirement", "LeaderBoardRetirementScore", "LeaderBoardViewDesc",
+    "LeaderBoardViewEmpty", "LeaderBoardViewTitle", "LevelShort", "Load", "LoadDesc", "LoadFromServer",
+    "LoadFromServer_LastestData", "LoadFromServerExist", "LoadFromServerFail", "LoadFromServerFail_AppStore",
+    "LoadFromServerFail_GooglePlay", "LoadFromServerLoad", "LoadFromServerRestart", "LoadFromServerRestartConfirm",
+    "LoadFromServerSuccessDesc", "Loading", "Loading_LoadData", "LoadSuccess", "LoadSuccessDesc", "LowestClass",
+    "MiddleClass", "Money", "NetworkConnectionIsUnstable", "Networks", "NextTo", "NextToCharging", "NextToPartTimeWork",
+    "NoChange", "NoSalaryToPromotion", "NotiPopupClose", "NotiPopupDesc", "NotiPopupGoToStore", "NotiPopupTitle", "Off",
+    "On", "Option", "OrdinaryPeople", "PartTimeJobRewardExpDesc", "PartTimeJobRewardExpSubDesc",
+    "PartTimeJobRewardExpTitle", "PartTimeJobRewardMoneyDesc", "PartTimeJobRewardMoneySubDesc",
+    "PartTimeJobRewardMoneyTitle", "PartTimeJobWorkReward", "PartTimeWork", "PartTimeWorkDesc", "PercentToSurvival",
+    "Price", "PromotionFailDesc", "PromotionFailTitle", "PromotionHiddenSuccessDesc", "PromotionHiddenSuccessTitle",
+    "PromotionPercent", "PromotionPercentBonus", "PromotionSuccessDesc", "PromotionSuccessTitle", "PropertyList",
+    "PropertyListDesc", "Purchase", "PurchaseDesc", "PurchaseSuccess", "PushNoti", "Rank", "RateThisApp",
+    "ReasonForRetirement", "ReducedHelpMaxTime", "ReEmployment", "Refusal", "RemainCount", "RetirementAchievementBonus",
+    "RewardMoneyUp", "ScreeningOfInterview", "ScreeningOfPromotion", "SeverancePay", "SeverancePayAdd",
+    "SeverancePayDouble", "SeverancePayTriple", "SeverancePayTripleDesc", "Skip", "Slave", "SNSFail", "SNSMessage",
+    "Sound", "StudentLoan", "Success", "SurvivalPercent", "Timeout", "TimeoutDesc", "Tutorial", "TutorialSeeAgain",
+    "UITop_Experience", "UITop_GradeText", "UITop_MyCompany", "Upgrade", "UpgradeAddExp", "UpgradeAddSalary",
+    "UpgradeAdventure", "UpgradeHP", "UpgradeHPChargeQuantity", "UpgradeLeaderShip", "UpgradeLeaderShipDisabledDesc",
     "UpgradeLeaderShipDisabledTitle", "UpgradeLowRankExp", "UpgradeLowRankMoney", "UpgradeLowRankWorkAbility",
     "UpgradePromotionPercent", "UpgradeTalking", "UpgradeTouchWorkAbility", "UpgradeWork", "UpgradeWorkAbility",
     "UpperClass", "View", "VoluntaryRetirement", "VoluntaryRetirementDesc", "WhyDoNotYouGoToWork", "WinLotto",
@@ -63,6 +66,12 @@ constexpr Formatted kFormattedKeys[] = {
     { "PurchaseDesc", 2, 2 },
     { "Img_EndText01", 1, 1 },
     { "WindowScaleTimes", 1, 1 },
+    // The views of the game services: dates as year, month and day, counts and scores.
+    { "AchievementEarnedOn", 3, 3 },
+    { "AchievementViewEarnedCount", 2, 2 },
+    { "LeaderBoardBestOn", 3, 3 },
+    { "LeaderBoardMoneyScore", 1, 1 },
+    { "LeaderBoardRetirementScore", 1, 1 },
 };
 
 // Keys in the order first asked for; a key asked for twice must suit both uses.
@@ -139,6 +148,12 @@ void AddCareerNeeds(NeedList& needs, const LocalizationCheck::Demand& demand)
     }
     for (const LocalizationCheck::Story& story : demand.eventStories)
         AddStoryNeeds(needs, story);
+    // The achievements view names each achievement and fills its request with the count.
+    for (const LocalizationCheck::Achievement& achievement : demand.achievements)
+    {
+        needs.AddNumbered("AchievementName{0:00}", achievement.type);
+        needs.AddNumbered("AchievementDesc{0:00}", achievement.type, 1, achievement.counted ? 1 : 0);
+    }
 }
 
 // The texts of the scenes around the office: the interview, tutorials, tips, the boss, reminders.

@@ -49,6 +49,9 @@ void PluginManager::SetServices(std::unique_ptr<engine::services::PlatformServic
 {
     m_services = std::move(services);
     InstallNetworkCheck();
+    if (m_services)
+        m_services->Game().ViewRequested().Subscribe(
+            [this](const engine::services::GameViewRequest& request) { OnViewRequested(request); });
 }
 
 void PluginManager::InstallNetworkCheck()

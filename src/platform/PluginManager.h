@@ -117,6 +117,8 @@ private:
     void OnFinishedReportRanking(const engine::services::ServiceResult& error);
     void OnCloseAchievement(const engine::services::ServiceResult& error);
     void OnCloseLeaderboards(const engine::services::ServiceResult& error);
+    // Opens the game's overlay for a view the game services raised; closing it closes the view.
+    void OnViewRequested(const engine::services::GameViewRequest& request);
     void OnFinishedGetNotificationSettings(engine::services::NotificationPermission result);
     void OnFinishedRequestPermission(bool result, const engine::services::ServiceResult& error);
     void OnFinishedScheduledNotifications(const engine::services::ServiceResult& error);

@@ -4,6 +4,8 @@
 #include "engine/Log.h"
 #include "engine/app/Application.h"
 #include "platform/PluginManager.h"
+#include "ui/GameServicesViewPopup.h"
+#include "ui/PopupManager.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -318,6 +320,37 @@ void PluginManager::OnCloseAchievement(const ServiceResult& error)
 void PluginManager::OnCloseLeaderboards(const ServiceResult& error)
 {
     LogError("OnCloseLeaderboards", error);
+}
+
+namespace
+{
+// Through the instance of now: the overlay can outlive a facade that tests replaced.
+void CloseGameView(engine::services::GameView view)
+{
+    if (auto* services = PluginManager::Instance().Services())
+        services->Game().CloseView(view);
+}
+} // namespace
+
+void PluginManager::OnViewRequested(const engine::services::GameViewRequest& request)
+{
+    PopupManager& popups = PopupManager::Instance();
+    // One overlay at a time, as on the phones: a new view replaces the open one, which closes
+    // itself (handing the back key back to what it covered, for the new one to take).
+    if (const auto open = popups.m_popupList.find(GameServicesViewPopup::kPopupName); open != popups.m_popupList.end())
+        if (auto* overlay = open->second ? open->second->GetComponent<GameServicesViewPopup>() : nullptr)
+            overlay->Close();
+    const engine::services::GameView view = request.view;
+    GameServicesViewPopup* popup = popups.Show<GameServicesViewPopup>(true);
+    if (!popup)
+    {
+        // Nobody could close a view that never showed: close it now, so its callback runs.
+        engine::Log::Warning("PluginManager_GameServices:: OnViewRequested - the view could not be shown.");
+        CloseGameView(view);
+        return;
+    }
+    popup->Init(request);
+    popup->SetCloseCallback([view] { CloseGameView(view); });
 }
 
 void PluginManager::RequestAppReivew()

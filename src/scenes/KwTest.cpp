@@ -15,10 +15,12 @@ namespace
 {
 const engine::TemplateRegistration s_template(KwTest::kTemplatePath, &KwTest::BuildTemplate);
 
-constexpr int kButtonWidth = 150;
-constexpr int kButtonHeight = 50;
-constexpr float kLeftX = -270.0f;
-constexpr float kTopY = 430.0f;
+// Three small columns over the left of the office's window band, where they hide the least.
+constexpr int kColumns = 3;
+constexpr int kButtonWidth = 116;
+constexpr int kButtonHeight = 40;
+constexpr float kLeftX = -295.0f;
+constexpr float kTopY = 465.0f;
 
 void Send(eMessageReceiver receiver, eMessageType type, const std::string& value = "")
 {
@@ -57,7 +59,7 @@ constexpr TestButton kButtons[] = {
     { "Tip +", &KwTest::OnClickAddLoadingText },
     { "HP", &KwTest::OnClickResetHP },
     { "Money", &KwTest::OnClickBuyMoney },
-    { "Adventure", &KwTest::OnClickResetAdventure },
+    { "Adv.", &KwTest::OnClickResetAdventure },
     { "Grade up", &KwTest::OnClickUpgradeGrade },
     { "Fever", &KwTest::OnClickStartFeverTime },
     { "Save", &KwTest::OnClickSaveData },
@@ -72,11 +74,11 @@ void KwTest::BuildTemplate(engine::GameObject& root)
 {
     auto& test = root.AddComponent<KwTest>();
     test.m_test = &PopupLayout::AddLabel(
-        root, "m_test", PopupLayout::kTextSize, PopupLayout::kWhite, { kLeftX + 80.0f, kTopY + 50.0f, 0.0f });
+        root, "m_test", PopupLayout::kTextSize, PopupLayout::kWhite, { kLeftX, kTopY + 40.0f, 0.0f });
     for (std::size_t i = 0; i < std::size(kButtons); ++i)
     {
-        const float x = kLeftX + static_cast<float>(i % 2) * (kButtonWidth + 10);
-        const float y = kTopY - static_cast<float>(i / 2) * (kButtonHeight + 10);
+        const float x = kLeftX + static_cast<float>(i % kColumns) * (kButtonWidth + 6);
+        const float y = kTopY - static_cast<float>(i / kColumns) * (kButtonHeight + 6);
         engine::UIButton& button = PopupLayout::AddButton(
             root, std::string("btn") + kButtons[i].caption, "Btn_Grey", kButtonWidth, kButtonHeight, { x, y, 0.0f });
         PopupLayout::ButtonLabel(button).SetText(kButtons[i].caption);

@@ -11,6 +11,7 @@
 #include "engine/ui/UISprite.h"
 #include "office/KwButtonAnimation.h"
 #include "office/KwSpriteAnimation.h"
+#include "scenes/KwTest.h"
 #include "scenes/Opening.h"
 #include "scenes/SceneLayout.h"
 
@@ -121,6 +122,8 @@ void BuildOpeningScene(engine::World& world)
     opening.m_version = &SceneLayout::AddVersionLabel(root);
     opening.m_version->GetTransform().SetDepth(-1);
     opening.m_UIPopupRoot = &root;
+    // The developer's panel: it hides itself outside test mode.
+    world.Instantiate(KwTest::kTemplatePath, &root);
 }
 
 const engine::SceneRegistration s_scene(ToInt(eSceneType::Opening), &BuildOpeningScene);

@@ -1,5 +1,6 @@
 #include "ui/PopupEffects.h"
 
+#include "core/GameManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenAlpha.h"
 #include "engine/tween/TweenScale.h"
@@ -13,6 +14,23 @@ namespace
 constexpr float kEffectScale = 10.0f;
 constexpr float kRaysBreathSeconds = 1.2f;
 constexpr float kRingSeconds = 1.1f;
+// With reduced flashing an effect only fades in, once and softly, and never pulses.
+constexpr float kReducedFadeSeconds = 0.2f;
+constexpr float kReducedAlpha = 0.5f;
+
+bool ReducedFlashing()
+{
+    return GameManager::Instance().settingReducedFlashing();
+}
+
+void AddReducedFade(engine::GameObject& object)
+{
+    auto& fade = object.AddComponent<engine::TweenAlpha>();
+    fade.SetFrom(0.0f);
+    fade.SetTo(kReducedAlpha);
+    fade.SetDuration(kReducedFadeSeconds);
+    fade.SetMethod(engine::Ease::EaseOut);
+}
 
 engine::UISprite& AddEffect(
     engine::GameObject& parent, const std::string& name, const std::string& sprite, engine::Vec3 position, float factor)
@@ -29,6 +47,11 @@ engine::UISprite& AddEffect(
 engine::UISprite& AddScreenEffect01(engine::GameObject& parent, engine::Vec3 position)
 {
     engine::UISprite& rays = AddEffect(parent, "screenEffect01", "ScreenEffect01", position, kEffectScale);
+    if (ReducedFlashing())
+    {
+        AddReducedFade(rays.GetGameObject());
+        return rays;
+    }
     // Pixel art is never turned (its square would show): the rays breathe instead.
     auto& breathe = rays.GetGameObject().AddComponent<engine::TweenScale>();
     breathe.SetFrom({ 1.0f, 1.0f, 1.0f });
@@ -43,6 +66,12 @@ engine::UISprite& AddScreenEffect02(engine::GameObject& parent, engine::Vec3 pos
 {
     engine::UISprite& ring = AddEffect(parent, "screenEffect02", "ScreenEffect02", position, kEffectScale);
     engine::GameObject& object = ring.GetGameObject();
+    if (ReducedFlashing())
+    {
+        AddReducedFade(object);
+        object.SetActive(false);
+        return ring;
+    }
     auto& swell = object.AddComponent<engine::TweenScale>();
     swell.SetFrom({ 0.4f, 0.4f, 1.0f });
     swell.SetTo({ 1.6f, 1.6f, 1.0f });

@@ -150,7 +150,7 @@ const char* const kFixedSprites[] = { "CompanyWeatherSnowBG", "CompanyWeatherRai
     "GoodIcon", "HelpIcon", "SleepIcon", "EventIcon", "FireEffect", "ExpIcon", "Alert", "BtnStart_ko", "BtnStart_en",
     "FeverTimeText_ko", "FeverTimeText_en", "UpgradeBack01", "UpgradeBack02", "UpgradeBack03", "UpgradeBack04",
     "Btn_Pink", "Btn_Cancel", "Btn_Ok", "Btn_Confirm", "Btn_PinkPress", "Btn_CancelPress", "Btn_OkPress",
-    "Btn_ConfirmPress" };
+    "Btn_ConfirmPress", "LockedRowBack" };
 const char* const kEffects[] = { "AddWork", "Burning", "ButtonCancel", "ButtonOk", "CameraClick", "CarHorn1",
     "CarHorn2", "CarHorn3", "CarPassing1", "CarPassing2", "Chair1", "Chair2", "Chair3", "Coin1", "Coin2", "Coin3",
     "EmergencyIcon", "EmployerAppear", "EventIcon", "FeverTime", "GameEndText", "HelpIcon", "MenuClick", "MorningBird",

@@ -160,24 +160,33 @@ namespace
 
 using MissingPopupTest = GameMainTest;
 
-// A screen whose template is missing: its button must leave the office running.
+// A screen whose template is missing must leave the office running when its button is tapped.
 TEST_F(MissingPopupTest, AButtonWhosePopupIsMissingLeavesTheGameRunning)
 {
-    auto& templates = engine::TemplateRegistry::Instance();
-    const engine::TemplateRegistry::Builder* found = templates.Find("Prefabs/SettingPopup");
-    ASSERT_NE(found, nullptr);
-    const engine::TemplateRegistry::Builder builder = *found;
-    templates.Unregister("Prefabs/SettingPopup");
     EnterOffice();
-    engine::GameObject* object = Harness().GetWorld().FindByName("btnSetting");
-    ASSERT_NE(object, nullptr);
-    const engine::Vec3 at = object->GetTransform().WorldPosition();
-    ASSERT_EQ(Harness().GetWorld().HitTest(at.x, at.y), object);
-    Harness().TapAt(at.x, at.y);
-    Harness().Step();
-    templates.Register("Prefabs/SettingPopup", builder);
-    EXPECT_FALSE(Registry().isGamePause());
-    EXPECT_EQ(PopupManager::Instance().GetCurrentPopupCount(), 0);
+    struct Case
+    {
+        const char* button;
+        const char* templatePath;
+    };
+    for (const Case& c :
+        { Case { "btnSetting", "Prefabs/SettingPopup" }, Case { "btnRanking", "Prefabs/RankingPopup" } })
+    {
+        auto& templates = engine::TemplateRegistry::Instance();
+        const engine::TemplateRegistry::Builder* builder = templates.Find(c.templatePath);
+        ASSERT_NE(builder, nullptr) << c.templatePath;
+        const engine::TemplateRegistry::Builder kept = *builder;
+        templates.Unregister(c.templatePath);
+        engine::GameObject* object = Harness().GetWorld().FindByName(c.button);
+        ASSERT_NE(object, nullptr) << c.button;
+        const engine::Vec3 at = object->GetTransform().WorldPosition();
+        EXPECT_EQ(Harness().GetWorld().HitTest(at.x, at.y), object) << c.button;
+        Harness().TapAt(at.x, at.y);
+        Harness().Step();
+        templates.Register(c.templatePath, kept);
+        EXPECT_FALSE(Registry().isGamePause()) << c.button;
+        EXPECT_EQ(PopupManager::Instance().GetCurrentPopupCount(), 0) << c.button;
+    }
 }
 
 } // namespace

@@ -44,6 +44,7 @@ Check::Demand SmallTables()
     d.tutorials = { 3 };
     d.pushMessages = { 2 };
     d.licenceTitles = { "Licence_SDL2" };
+    d.achievements = { { 1, true }, { 55, false } };
     d.loadingTextCount = 2;
     d.employerTextCount = 3;
     return d;
@@ -93,12 +94,13 @@ TEST(LocalizationCheckTest, AsksForEveryNumberedTextOfTheTables)
              "AdventureResultFail07", "EventStoryTitle61", "EventStoryDesc03", "EventStoryOkLabel12",
              "EventStoryCancelLabel03", "OpeningStory01", "TutorialText03", "TutorialText03_01", "TutorialText03_04",
              "LoadingText02", "EmployerText02", "PushMessage02", "Img_TitleText01", "Img_TitleText02",
-             "UpgradeHPChargeQuantity", "UpgradeLowRankMoney", "Licence_SDL2" })
+             "UpgradeHPChargeQuantity", "UpgradeLowRankMoney", "Licence_SDL2", "AchievementName01", "AchievementDesc55",
+             "AchievementViewTitle", "LeaderBoardRetirementScore" })
         EXPECT_TRUE(need(key)) << key;
     // The boss draws up to, not including, the count; no tip beyond the count.
     for (const char* key : { "EmployerText03", "LoadingText03", "GradeName03", "None", "Count" })
         EXPECT_FALSE(need(key)) << key;
-    EXPECT_EQ(needs.size(), 196u + 9 + 4 + 1 + 4 + 18 + 1 + 5 + 2 + 2 + 1 + 2 + 1);
+    EXPECT_EQ(needs.size(), 196u + 9 + 4 + 1 + 4 + 18 + 1 + 5 + 2 + 2 + 1 + 2 + 1 + 14 + 4);
 
     struct Expected
     {
@@ -112,7 +114,10 @@ TEST(LocalizationCheckTest, AsksForEveryNumberedTextOfTheTables)
             { "PromotionHiddenSuccessDesc", 2, 2, false }, { "PurchaseDesc", 2, 2, false },
             { "Img_EndText01", 1, 1, false }, { "Img_EndText19", 1, 1, false }, { "EventStoryOkAnswer61", 1, 0, true },
             { "EventStoryCancelAnswer03", 1, 0, false }, { "EventStoryCancelAnswer12", 0, 0, false },
-            { "EventStoryTitle12", 0, 0, false }, { "EventStoryDesc12", 1, 0, false }, { "Click", 0, 0, false } })
+            { "EventStoryTitle12", 0, 0, false }, { "EventStoryDesc12", 1, 0, false }, { "Click", 0, 0, false },
+            // An achievement's request shows its count, unless it asks for one event.
+            { "AchievementDesc01", 1, 1, false }, { "AchievementDesc55", 1, 0, false },
+            { "AchievementEarnedOn", 3, 3, false }, { "LeaderBoardMoneyScore", 1, 1, false } })
     {
         const auto found = need(e.key);
         ASSERT_TRUE(found) << e.key;

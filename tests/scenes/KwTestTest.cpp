@@ -110,7 +110,7 @@ TEST_F(KwTestTest, ThePlayerButtonsChangeThePlayerAndRefreshTheTopBar)
     player.AddHP(-player.hp());
     TapButton("HP");
     EXPECT_GT(player.hp(), 0);
-    TapButton("Adventure");
+    TapButton("Adv.");
     EXPECT_EQ(messages.size(), 3u);
     for (const auto& m : messages)
         EXPECT_EQ(m.receiver, eMessageReceiver::UITop);

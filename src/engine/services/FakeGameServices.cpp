@@ -114,4 +114,10 @@ void FakeGameServices::ShowLeaderboardsView(DoneCallback onClosed)
         LocalGameServices::ShowLeaderboardsView(std::move(onClosed));
 }
 
+void FakeGameServices::CloseView(GameView view)
+{
+    m_closedViews.push_back(view);
+    LocalGameServices::CloseView(view);
+}
+
 } // namespace engine::services

@@ -36,6 +36,8 @@ public:
     int CallCount(Call call) const;
     const std::vector<std::pair<std::string, double>>& ReportedAchievements() const { return m_reports; }
     const std::vector<std::pair<std::string, std::int64_t>>& ReportedScores() const { return m_scores; }
+    // The views the game's overlay closed, in order.
+    const std::vector<GameView>& ClosedViews() const { return m_closedViews; }
 
     bool IsAvailable() const override { return m_available && LocalGameServices::IsAvailable(); }
     void Authenticate() override;
@@ -47,6 +49,7 @@ public:
     void ReportScore(const std::string& leaderboardId, std::int64_t score, DoneCallback callback) override;
     void ShowAchievementsView(DoneCallback onClosed) override;
     void ShowLeaderboardsView(DoneCallback onClosed) override;
+    void CloseView(GameView view) override;
 
 private:
     // The injected error of this kind of call, once; none when the call should go through.
@@ -58,6 +61,7 @@ private:
     std::map<Call, int> m_calls;
     std::vector<std::pair<std::string, double>> m_reports;
     std::vector<std::pair<std::string, std::int64_t>> m_scores;
+    std::vector<GameView> m_closedViews;
 };
 
 } // namespace engine::services

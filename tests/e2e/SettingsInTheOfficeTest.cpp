@@ -1,0 +1,90 @@
+// The settings and the test panel over the real office: the cloud load restarts the office
+// through the loading scene with the cloud's career, and the panel's commands reach the office.
+#include "office/GameMain.h"
+#include "scenes/SettingPopup.h"
+#include "support/SceneTestSupport.h"
+#include "ui/PopupManager.h"
+
+namespace
+{
+
+constexpr int kTitle = 0;
+constexpr int kLoading = 2;
+constexpr int kOffice = 3;
+const std::string kPopups = "UI Root/Popup/";
+
+class SettingsInTheOfficeTest : public SceneTest
+{
+protected:
+    // The title starts the services and loads the career; then the office.
+    void IntoTheOffice()
+    {
+        Enter(kTitle);
+        Frame(5);
+        Enter(kOffice);
+        Frame(5);
+        ASSERT_EQ(World().CurrentScene(), kOffice);
+    }
+    // As the top bar opens them: the office paused, resumed when they close.
+    void OpenTheSettings()
+    {
+        Registry().SetGamePause();
+        SettingPopup* popup = Popups().Show<SettingPopup>(true);
+        ASSERT_NE(popup, nullptr);
+        popup->SetCloseCallback([] { GameManager::Instance().SetGameResume(); });
+        Frame();
+    }
+    // A cloud document of this career with another grade.
+    static std::string CloudCareerWithGrade(int grade)
+    {
+        GameManager& g = Registry();
+        std::unique_ptr<PlayerInfo> device = std::move(g.myPlayerInfo);
+        const PlayerInfo& p = *device;
+        g.myPlayerInfo = std::make_unique<PlayerInfo>(p.level(), grade, p.money(), p.highMoney(), 0, 50, 1.0f, 0, 1, 10,
+            0, 0, 3, 10.0f, 0.0f, 1, 0, 0, 0, 0, grade, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        const std::string document = g.GetSaveData();
+        g.myPlayerInfo = std::move(device);
+        return document;
+    }
+};
+
+TEST_F(SettingsInTheOfficeTest, ACloudLoadRestartsTheOfficeUnpausedWithTheCloudCareer)
+{
+    IntoTheOffice();
+    ASSERT_EQ(Player().grade(), 1);
+    ASSERT_TRUE(PluginManager::Instance().Services()->Cloud().SetString("TessalineSaveData", CloudCareerWithGrade(3)));
+    OpenTheSettings();
+    ASSERT_TRUE(Tap(kPopups + "SettingPopup(Clone)/btnLoad"));
+    ASSERT_TRUE(Tap(kPopups + "CommonPopup(Clone)/btnOne/btnOk"));
+    Frame(2);
+    ASSERT_TRUE(Tap(kPopups + "LoadFromServerPopup(Clone)/btnConfirm"));
+    ASSERT_TRUE(Tap(kPopups + "CommonPopup(Clone)/btnOne/btnOk"));
+    ASSERT_TRUE(RunUntilScene(kLoading, 1.0f));
+    ASSERT_TRUE(RunUntilScene(kOffice, 6.0f));
+    EXPECT_EQ(Player().grade(), 3);
+    EXPECT_FALSE(Registry().isGamePause());
+    EXPECT_EQ(Popups().GetCurrentPopupCount(), 0);
+}
+
+TEST_F(SettingsInTheOfficeTest, TheTestPanelShowsOnlyInTestModeAndItsCommandsReachTheOffice)
+{
+    IntoTheOffice();
+    EXPECT_FALSE(Shown("UI Root/KwTest(Clone)"));
+
+    // Test mode shows on the next panel: back into the office the game's way.
+    Registry().m_checkTestMode = true;
+    Registry().SetPrevSceneNum(kOffice);
+    Registry().SetNextSceneNum(kOffice);
+    Popups().Clear();
+    Enter(kLoading);
+    ASSERT_TRUE(RunUntilScene(kOffice, 6.0f));
+    ASSERT_TRUE(Shown("UI Root/KwTest(Clone)"));
+    const int money = Player().money();
+    ASSERT_TRUE(Tap("UI Root/KwTest(Clone)/btnMoney"));
+    EXPECT_EQ(Player().money(), money + 500000);
+    const int grade = Player().grade();
+    ASSERT_TRUE(Tap("UI Root/KwTest(Clone)/btnGrade up"));
+    EXPECT_EQ(Player().grade(), grade + 1);
+}
+
+} // namespace
