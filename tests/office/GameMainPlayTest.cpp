@@ -166,3 +166,28 @@ TEST_F(PromotionMessageTest, APresidentAskedForAPromotionKeepsGradeAndPile)
 }
 
 } // namespace
+
+namespace
+{
+
+using StoryQuestionerTest = GameMainTest;
+
+TEST_F(StoryQuestionerTest, ADrawnStoryMarksItsQuestionerWhoseTapOpensTheStory)
+{
+    SetGrade(2);
+    EnterOffice();
+    Main().StartEventStory();
+    ASSERT_TRUE(Registry().isEventStory());
+    const int questioner = Registry().eventStoryQuestionerGrade();
+    ASSERT_GT(questioner, 0);
+    Character& asker = *Main().CharacterAt(questioner);
+    EXPECT_EQ(asker.state(), Character::eState::EventStory);
+    Harness().RunFor(1.0f);
+    ASSERT_TRUE(Harness().Tap(CharacterPath(questioner) + "/eventSprite"));
+    Harness().Step();
+    EXPECT_TRUE(IsOpen("EventStoryPopup"));
+    EXPECT_TRUE(Registry().isGamePause());
+    EXPECT_FALSE(Registry().isEventStory());
+}
+
+} // namespace
