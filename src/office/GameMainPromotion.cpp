@@ -1,5 +1,6 @@
 #include "core/GameManager.h"
 #include "engine/Format.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "office/Desk.h"
 #include "office/GameMain.h"
@@ -57,6 +58,14 @@ void GameMain::ShowSuccessPopup()
     if (!m_myPlayerInfo)
         return;
     GameManager& gm = GameManager::Instance();
+    // The test message can ask a President for one more grade: there is none.
+    if (!gm.GetGradeData(m_myPlayerInfo->grade() + 1))
+    {
+        engine::Log::Warning(engine::Format(
+            "GameMain:: ShowSuccessPopup - there is no grade above. grade: {0}", m_myPlayerInfo->grade()));
+        gm.SetGameResume();
+        return;
+    }
     // The pile moves along to the new desk, every item with its HP.
     const std::string pile = m_myDesk ? m_myDesk->GetWorkListStr() : std::string();
     const GradeData* before = gm.GetMyGradeData();
