@@ -6,6 +6,7 @@
 #include "scenes/RankingPopup.h"
 #include "scenes/ScreenShotPopup.h"
 #include "scenes/SettingPopup.h"
+#include "ui/GameServicesViewPopup.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -101,6 +102,18 @@ TEST_F(SettingsWindowTest, InsideVirtualDisplay)
             Popups().Show<RankingPopup>(true);
         },
         [](Driver& d) { d.Shoot("window-ranking"); },
+        [](Driver& d) { d.Tap(PopupPath("RankingPopup") + "/btnLeaderBoard"); },
+        [](Driver& d)
+        {
+            d.Shoot("window-leaderboards");
+            Popups().Close<GameServicesViewPopup>();
+        },
+        [](Driver& d) { d.Tap(PopupPath("RankingPopup") + "/btnAchievement"); },
+        [](Driver& d)
+        {
+            d.Shoot("window-achievements");
+            Popups().Close<GameServicesViewPopup>();
+        },
         [](Driver&)
         {
             Popups().Close<RankingPopup>();
@@ -108,13 +121,16 @@ TEST_F(SettingsWindowTest, InsideVirtualDisplay)
         },
         [](Driver& d) { d.Shoot("window-screenshot"); },
     };
+    // Signed in, as after the title's start-up, so that the views can open.
+    PluginManager::Instance().Init();
+    harness.Step(5);
     Driver driver(world, shots, std::move(steps));
     engine::WindowOptions options;
     options.title = "SettingsWindowTest";
     options.resourceDir = ORLUMET_RES_DIR;
     options.fontPath = std::string(ORLUMET_RES_DIR) + "/Font/FontKorean.ttf";
     ASSERT_EQ(engine::RunWindow(driver, options), 0);
-    EXPECT_EQ(driver.m_saved, 5);
+    EXPECT_EQ(driver.m_saved, 7);
     ASSERT_EQ(driver.m_heights.size(), 2u);
     EXPECT_EQ(driver.m_heights[0], 800);
     EXPECT_GT(driver.m_heights[1], 800);
@@ -141,7 +157,8 @@ TEST(SettingsWindow, ShowsThePopupsAndFollowsTheWindowSize)
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(status, 0) << text;
     EXPECT_NE(text.find("[  PASSED  ] 1 test"), std::string::npos) << text;
-    for (const char* name : { "window-settings", "window-credits", "window-ranking", "window-screenshot" })
+    for (const char* name : { "window-settings", "window-credits", "window-ranking", "window-leaderboards",
+             "window-achievements", "window-screenshot" })
         EXPECT_TRUE(fs::exists(shots / (std::string(name) + ".png"))) << name;
     if (!(wanted && *wanted))
         fs::remove_all(shots);
