@@ -61,9 +61,16 @@ public:
         }
     }
     int OutputHeight() const { return m_renderer->OutputHeight(); }
+    std::string LabelText(const std::string& path) const
+    {
+        const engine::GameObject* object = m_world.Find(path);
+        const auto* label = object ? object->GetComponent<engine::UILabel>() : nullptr;
+        return label ? label->Text() : "";
+    }
 
     int m_saved = 0;
     std::vector<int> m_heights;
+    std::string m_fullScreenShown;
 
 private:
     engine::World& m_world;
@@ -120,6 +127,20 @@ TEST_F(SettingsWindowTest, InsideVirtualDisplay)
             Popups().Show<ScreenShotPopup>(true);
         },
         [](Driver& d) { d.Shoot("window-screenshot"); },
+        [](Driver&)
+        {
+            // What F11 does: full screen without the settings.
+            Popups().Close<ScreenShotPopup>();
+            auto mode = engine::Application::GetWindowMode();
+            mode.fullScreen = true;
+            engine::Application::SetWindowMode(mode);
+        },
+        [&](Driver& d)
+        {
+            Popups().Show<SettingPopup>(true);
+            d.m_fullScreenShown = d.LabelText(setting + "/btnFullScreenLabel");
+            d.Tap(setting + "/btnFullScreen"); // and back to a window
+        },
     };
     // Signed in, as after the title's start-up, so that the views can open.
     PluginManager::Instance().Init();
@@ -135,6 +156,9 @@ TEST_F(SettingsWindowTest, InsideVirtualDisplay)
     EXPECT_EQ(driver.m_heights[0], 800);
     EXPECT_GT(driver.m_heights[1], 800);
     EXPECT_EQ(Registry().settingWindowScale(), 1.5f);
+    EXPECT_EQ(driver.m_fullScreenShown, Text("On")); // the settings took F11's word
+    EXPECT_FALSE(Registry().settingFullScreen());
+    EXPECT_FALSE(engine::Application::GetWindowMode().fullScreen);
 }
 
 TEST(SettingsWindow, ShowsThePopupsAndFollowsTheWindowSize)
