@@ -1,5 +1,6 @@
 #include "core/GameManager.h"
 #include "engine/Format.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "office/Desk.h"
 #include "office/GameMain.h"
@@ -39,7 +40,13 @@ void GameMain::ShowPromotion()
     if (!success)
         m_myPlayerInfo->ResetPromotionPercent();
     // The verdict follows the review's suspense; without its popup, at once.
-    const auto verdict = [this, success] { success ? ShowSuccessPopup() : ShowFailPopup(); };
+    const auto verdict = [this, success]
+    {
+        // An ending that came during the suspense has the last word.
+        if (GameManager::Instance().isGameEnd())
+            return;
+        success ? ShowSuccessPopup() : ShowFailPopup();
+    };
     PromotionPopup* popup = PopupManager::Instance().Show<PromotionPopup>(false);
     if (!popup)
         return verdict();
@@ -51,6 +58,14 @@ void GameMain::ShowSuccessPopup()
     if (!m_myPlayerInfo)
         return;
     GameManager& gm = GameManager::Instance();
+    // The test message can ask a President for one more grade: there is none.
+    if (!gm.GetGradeData(m_myPlayerInfo->grade() + 1))
+    {
+        engine::Log::Warning(engine::Format(
+            "GameMain:: ShowSuccessPopup - there is no grade above. grade: {0}", m_myPlayerInfo->grade()));
+        gm.SetGameResume();
+        return;
+    }
     // The pile moves along to the new desk, every item with its HP.
     const std::string pile = m_myDesk ? m_myDesk->GetWorkListStr() : std::string();
     const GradeData* before = gm.GetMyGradeData();

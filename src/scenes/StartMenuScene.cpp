@@ -150,6 +150,8 @@ void AddStartButton(GameObject& root, StartMenu& menu)
             if (bounce.IsForward())
                 bounce.PlayReverse();
         });
+    // Hidden until the timeline brings it in: a tap before the title has started must not play.
+    button.SetActive(false);
     menu.btnStart = &button;
     menu.btnStartClip = &bounce;
 }

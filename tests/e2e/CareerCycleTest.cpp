@@ -47,6 +47,19 @@ protected:
         ASSERT_TRUE(RunUntilScene(kOffice, 6.0f));
         Frame();
     }
+    // The ending's popup, the first ending's tutorial and the result, restarted from.
+    void RestartFromTheResult()
+    {
+        const std::string tutorial = "UI Root/Popup/TutorialPopup(Clone)";
+        const std::string restart = "UI Root/Popup/ResultPopup(Clone)/body/btnReStart";
+        for (int i = 0; i < 60 && !Shown(restart); ++i)
+        {
+            if (Shown(tutorial))
+                PressBack();
+            RunFor(0.5f);
+        }
+        ASSERT_TRUE(Tap(restart));
+    }
     static GameMain& Office() { return *World().FindComponent<GameMain>(); }
 };
 
@@ -93,7 +106,8 @@ TEST_F(CareerCycleTest, ACareerEndInTheOfficeReachesTheNextOpeningTwoRanksLower)
     const int money = Player().money();
     Player().AddGrade(5 - Player().grade());
     ASSERT_TRUE(Office().ShowGameEnd(eGameEndType::OverWork, 1));
-    ASSERT_TRUE(RunUntilScene(kLoading, 20.0f));
+    RestartFromTheResult();
+    ASSERT_TRUE(RunUntilScene(kLoading, 1.0f));
     EXPECT_EQ(Registry().prevSceneNum(), kOffice);
     EXPECT_EQ(Registry().nextSceneNum(), kOpening);
     ASSERT_TRUE(RunUntilScene(kOpening, 6.0f));
@@ -111,7 +125,8 @@ TEST_F(CareerCycleTest, AVolunteeredRetirementReturnsToTheTitle)
     PlayFromTheTitle();
     PassTheInterview();
     ASSERT_TRUE(Office().ShowGameEnd(eGameEndType::VolunteeredRetirement, 1));
-    ASSERT_TRUE(RunUntilScene(kTitle, 20.0f));
+    RestartFromTheResult();
+    ASSERT_TRUE(RunUntilScene(kTitle, 1.0f));
     Frame();
     EXPECT_EQ(Registry().prevSceneNum(), kOffice);
     EXPECT_EQ(Registry().nextSceneNum(), kTitle);

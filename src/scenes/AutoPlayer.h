@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/testing/Harness.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// One career as the bot played it.
+struct CareerRecord
+{
+    int career = 0;
+    std::string ending; // the eGameEndType member's name
+    int retirementIndex = 0;
+    int highestGrade = 0;
+    double minutes = 0.0; // game minutes
+    long long moneyEarned = 0;
+    long long experienceEarned = 0;
+    int promotionsWon = 0;
+    int promotionsFailed = 0;
+
+    bool operator==(const CareerRecord&) const = default;
+};
+
+// A player that plays the real game headless: the same scenes, popups and taps a person uses,
+// with simulated time as fast as the machine runs it. It taps its desk while it has HP,
+// answers help requests that fit on its desk, wakes sleepers, spurs when it may, answers
+// event stories (Ok when it can pay, else Cancel), closes popups and goes on through
+// interviews from career to career. A seed, the tables and the texts decide everything:
+// the same ones give the same careers.
+class AutoPlayer
+{
+public:
+    struct Options
+    {
+        int careers = 1;
+        std::uint64_t seed = 1;
+        std::string resourceDir;
+        // Game seconds per frame.
+        float frameTime = 0.05f;
+        // A career that runs longer than this is stuck (game hours).
+        double maxCareerHours = 24.0;
+        std::function<void(const CareerRecord&)> onCareer;
+    };
+
+    explicit AutoPlayer(Options options);
+    ~AutoPlayer();
+    AutoPlayer(const AutoPlayer&) = delete;
+    AutoPlayer& operator=(const AutoPlayer&) = delete;
+
+    // Plays until the careers are done; false (with the reason) when the game got stuck.
+    bool Run();
+    const std::string& error() const { return m_error; }
+    const std::vector<CareerRecord>& careers() const { return m_careers; }
+    double gameSeconds() const { return m_gameSeconds; }
+
+private:
+    void Frame();
+    void Act();
+    bool HandlePopups();
+    bool ActOnPopup(const std::string& type, engine::GameObject& popup);
+    void ActTitle();
+    void ActOpening();
+    void ActOffice();
+    bool TapActive(engine::GameObject& root, std::string_view name);
+    bool TapObject(engine::GameObject& object);
+
+    void Observe();
+    void BeginCareer();
+    void TakeEndingsSnapshot();
+    void EndCareer();
+    std::string FindEnding(int& retirementIndex) const;
+
+    Options m_options;
+    std::unique_ptr<engine::Harness> m_harness;
+    std::string m_dataDir;
+    std::vector<CareerRecord> m_careers;
+    std::string m_error;
+    double m_gameSeconds = 0.0;
+    double m_clockSeconds = 0.0;
+    double m_nextAction = 0.0;
+    double m_hpGoneSince = -1.0;
+
+    // The career being played, and the one that ended while its ending is still being shown.
+    CareerRecord m_current;
+    CareerRecord m_ended;
+    bool m_hasEnded = false;
+    double m_careerStart = 0.0;
+    int m_lastMoney = 0;
+    int m_lastExperience = 0;
+    int m_lastGrade = 0;
+    int m_lastPromotionFails = 0;
+    std::map<int, std::pair<bool, float>> m_endingsBefore; // retirement index -> new mark, percent
+};
