@@ -48,6 +48,28 @@ protected:
         Frame();
     }
     static GameMain& Office() { return *World().FindComponent<GameMain>(); }
+
+    // Through the ending's popups as a player would: the game-end popup runs by itself, the
+    // tutorial is closed, the result's restart tapped; true once the scene is shown.
+    bool FinishTheEnding(int scene, float seconds)
+    {
+        const double end = World().GetTime().UnscaledElapsedTime() + seconds;
+        while (World().CurrentScene() != scene && World().GetTime().UnscaledElapsedTime() < end)
+        {
+            RunFor(0.5f);
+            for (const char* button : { "TutorialPopup/btnClose", "ResultPopup/body/btnReStart" })
+            {
+                const std::string type(button, std::string_view(button).find('/'));
+                const auto it = Popups().m_popupList.find(type);
+                if (it != Popups().m_popupList.end() && it->second)
+                    if (engine::GameObject* b = it->second->Find(std::string_view(button).substr(type.size() + 1));
+                        b && b->ActiveInHierarchy())
+                        Tap(b->Path());
+            }
+        }
+        Frame();
+        return World().CurrentScene() == scene;
+    }
 };
 
 TEST_F(CareerCycleTest, APassedInterviewLeadsThroughTheLoadingSceneIntoTheOffice)
@@ -93,7 +115,7 @@ TEST_F(CareerCycleTest, ACareerEndInTheOfficeReachesTheNextOpeningTwoRanksLower)
     const int money = Player().money();
     Player().AddGrade(5 - Player().grade());
     ASSERT_TRUE(Office().ShowGameEnd(eGameEndType::OverWork, 1));
-    ASSERT_TRUE(RunUntilScene(kLoading, 20.0f));
+    ASSERT_TRUE(FinishTheEnding(kLoading, 40.0f));
     EXPECT_EQ(Registry().prevSceneNum(), kOffice);
     EXPECT_EQ(Registry().nextSceneNum(), kOpening);
     ASSERT_TRUE(RunUntilScene(kOpening, 6.0f));
@@ -111,7 +133,7 @@ TEST_F(CareerCycleTest, AVolunteeredRetirementReturnsToTheTitle)
     PlayFromTheTitle();
     PassTheInterview();
     ASSERT_TRUE(Office().ShowGameEnd(eGameEndType::VolunteeredRetirement, 1));
-    ASSERT_TRUE(RunUntilScene(kTitle, 20.0f));
+    ASSERT_TRUE(FinishTheEnding(kTitle, 40.0f));
     Frame();
     EXPECT_EQ(Registry().prevSceneNum(), kOffice);
     EXPECT_EQ(Registry().nextSceneNum(), kTitle);
