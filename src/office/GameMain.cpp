@@ -16,8 +16,8 @@
 #include "office/MyCharacter.h"
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
-#include "platform/PluginManager.h"
 #include "platform/SoundManager.h"
+#include "scenes/ScreenShotPopup.h"
 #include "ui/GameExitPopup.h"
 #include "ui/PopupManager.h"
 #include "ui/UIBottom.h"
@@ -116,7 +116,6 @@ void GameMain::Start()
 
 void GameMain::Update()
 {
-    PluginManager::Instance().Pump();
     UpdateManager::Instance().Kw_OnUpdate();
     if (GetWorld().WasPressed(engine::InputEvent::Type::Back))
     {
@@ -361,6 +360,9 @@ void GameMain::InstallBarCallbacks()
 
 void GameMain::RefreshAfterBottomBar()
 {
+    // A career that ended under the bar's screen is reviewed no more.
+    if (GameManager::Instance().isGameEnd())
+        return;
     RefreshTop();
     CheckAddMoneyAchievement(0);
     if (!CheckPromotion())
@@ -371,6 +373,10 @@ void GameMain::RefreshAfterBottomBar()
 
 void GameMain::ShowScreenShotPopup()
 {
-    // The screenshot popup has no template yet: nothing would ever resume the game.
-    GameManager::Instance().SetGameResume();
+    const auto close = [] { GameManager::Instance().SetGameResume(); };
+    ScreenShotPopup* popup = PopupManager::Instance().Show<ScreenShotPopup>(true);
+    if (!popup)
+        return close();
+    popup->Init(LocalizeManager::Instance().Get("Camera"));
+    popup->SetCloseCallback(close);
 }

@@ -7,6 +7,7 @@
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
 #include "platform/SoundManager.h"
+#include "ui/AdventurePopup.h"
 #include "ui/GameEndPopup.h"
 #include "ui/PopupManager.h"
 #include "ui/ResultPopup.h"
@@ -40,7 +41,6 @@ void ReportCareer()
 }
 
 constexpr int kResultTutorial = 11;
-constexpr std::string_view kAdventurePopup = "AdventurePopup";
 
 } // namespace
 
@@ -130,7 +130,7 @@ void GameMain::ShowResult(eGameEndType type, int index, int retirementIndex, flo
     const std::string& gradeStr, int subGrade, int severancePay)
 {
     if (type == eGameEndType::AdventureFail)
-        PopupManager::Instance().Close(kAdventurePopup);
+        PopupManager::Instance().Close<AdventurePopup>();
     ResultPopup* popup = PopupManager::Instance().Show<ResultPopup>(false);
     if (!popup)
         return CloseResultPopup(type);

@@ -1,5 +1,6 @@
 #include "core/GameManager.h"
 #include "engine/Format.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "office/Desk.h"
 #include "office/GameMain.h"
@@ -21,6 +22,29 @@ std::string Text(std::string_view key)
     return LocalizeManager::Instance().Get(key);
 }
 
+// A title's reward line, with its effect on the player applied.
+std::string TitleReward(eSubGradeRewardType type, float value, PlayerInfo& player)
+{
+    switch (type)
+    {
+    case eSubGradeRewardType::PromotionPercentUp:
+        player.AddPromotionPercent(value);
+        return engine::Format("{0} ((+{1}%))", Text("PromotionPercent"), value);
+    case eSubGradeRewardType::PromotionPercentDown:
+        player.MinusPromotionPercent(value);
+        return engine::Format("{0} ((-{1}%))", Text("PromotionPercent"), value);
+    case eSubGradeRewardType::SeverancePayDouble:
+        // The severance pay itself counts the title when the career ends.
+        return engine::Format("{0} ((X2))\n{1}", Text("SeverancePayAdd"), Text("SeverancePayTripleDesc"));
+    case eSubGradeRewardType::PartTimeJobRewardUp:
+        return engine::Format("{0} ((+{1}))", Text("PartTimeJobWorkReward"), value);
+    case eSubGradeRewardType::RewardMoneyUp:
+        return engine::Format("{0} ((+{1}))", Text("RewardMoneyUp"), value);
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 bool GameMain::CheckPromotion() const
@@ -39,7 +63,13 @@ void GameMain::ShowPromotion()
     if (!success)
         m_myPlayerInfo->ResetPromotionPercent();
     // The verdict follows the review's suspense; without its popup, at once.
-    const auto verdict = [this, success] { success ? ShowSuccessPopup() : ShowFailPopup(); };
+    const auto verdict = [this, success]
+    {
+        // An ending that came during the suspense has the last word.
+        if (GameManager::Instance().isGameEnd())
+            return;
+        success ? ShowSuccessPopup() : ShowFailPopup();
+    };
     PromotionPopup* popup = PopupManager::Instance().Show<PromotionPopup>(false);
     if (!popup)
         return verdict();
@@ -51,6 +81,14 @@ void GameMain::ShowSuccessPopup()
     if (!m_myPlayerInfo)
         return;
     GameManager& gm = GameManager::Instance();
+    // The test message can ask a President for one more grade: there is none.
+    if (!gm.GetGradeData(m_myPlayerInfo->grade() + 1))
+    {
+        engine::Log::Warning(engine::Format(
+            "GameMain:: ShowSuccessPopup - there is no grade above. grade: {0}", m_myPlayerInfo->grade()));
+        gm.SetGameResume();
+        return;
+    }
     // The pile moves along to the new desk, every item with its HP.
     const std::string pile = m_myDesk ? m_myDesk->GetWorkListStr() : std::string();
     const GradeData* before = gm.GetMyGradeData();
@@ -155,31 +193,10 @@ void GameMain::StartSubGrade(eSubGrade subGrade)
     for (const auto& [key, value] : data->rewardList())
     {
         desc += "\n";
-        switch (static_cast<eSubGradeRewardType>(key))
-        {
-        case eSubGradeRewardType::None:
+        if (static_cast<eSubGradeRewardType>(key) == eSubGradeRewardType::None)
             desc = Text("NoChange");
-            break;
-        case eSubGradeRewardType::PromotionPercentUp:
-            desc += engine::Format("{0} ((+{1}%))", Text("PromotionPercent"), value);
-            m_myPlayerInfo->AddPromotionPercent(static_cast<float>(value));
-            break;
-        case eSubGradeRewardType::PromotionPercentDown:
-            desc += engine::Format("{0} ((-{1}%))", Text("PromotionPercent"), value);
-            m_myPlayerInfo->MinusPromotionPercent(static_cast<float>(value));
-            break;
-        case eSubGradeRewardType::SeverancePayDouble:
-            desc += engine::Format("{0} ((X2))\n{1}", Text("SeverancePayAdd"), Text("SeverancePayTripleDesc"));
-            break;
-        case eSubGradeRewardType::PartTimeJobRewardUp:
-            desc += engine::Format("{0} ((+{1}))", Text("PartTimeJobWorkReward"), value);
-            break;
-        case eSubGradeRewardType::RewardMoneyUp:
-            desc += engine::Format("{0} ((+{1}))", Text("RewardMoneyUp"), value);
-            break;
-        default:
-            break;
-        }
+        else
+            desc += TitleReward(static_cast<eSubGradeRewardType>(key), value, *m_myPlayerInfo);
     }
     PromotionSuccessPopup* popup = PopupManager::Instance().Show<PromotionSuccessPopup>(true);
     if (!popup)

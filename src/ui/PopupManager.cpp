@@ -81,12 +81,6 @@ bool PopupManager::HasTemplate(std::string_view typeName)
     return engine::TemplateRegistry::Instance().Has(PrefabPath(typeName));
 }
 
-UIBase* PopupManager::Show(std::string_view typeName, bool enableBackBtn)
-{
-    engine::GameObject* obj = Create(typeName);
-    return obj ? Register(typeName, obj->GetComponent<UIBase>(), enableBackBtn) : nullptr;
-}
-
 bool PopupManager::IsTutorialPopup(const engine::GameObject& obj)
 {
     return obj.Name().rfind("TutorialPopup", 0) == 0;

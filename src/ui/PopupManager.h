@@ -68,9 +68,7 @@ public:
     void Clear();
     void SetPopupUIRoot(engine::GameObject* obj) { m_UIRoot = obj; }
 
-    // The same operations by registry key. Show by key gives the popup as its UIBase: for
-    // openers that need nothing of the popup's own class beyond its close callback.
-    UIBase* Show(std::string_view typeName, bool enableBackBtn);
+    // The same operations by registry key.
     // Whether a popup of that key has a template to be made from.
     static bool HasTemplate(std::string_view typeName);
     void Close(std::string_view typeName);

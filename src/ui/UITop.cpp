@@ -10,6 +10,9 @@
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
+#include "scenes/RankingPopup.h"
+#include "scenes/ScreenShotPopup.h"
+#include "scenes/SettingPopup.h"
 #include "ui/CommonPopup.h"
 #include "ui/PopupLayout.h"
 #include "ui/PopupManager.h"
@@ -23,7 +26,6 @@ namespace
 const engine::TemplateRegistration s_template("Prefabs/UITop", &UITop::BuildTemplate);
 
 constexpr int kSettingTutorial = 9;
-constexpr std::string_view kSettingPopup = "SettingPopup";
 constexpr int kPresident = static_cast<int>(eGrade::President);
 
 GameManager& Registry()
@@ -31,16 +33,16 @@ GameManager& Registry()
     return GameManager::Instance();
 }
 
-// Pauses the office under a popup opened by key, resuming it when the popup closes (or at
-// once when it cannot be made). Gives whether it opened.
-bool ShowPausing(std::string_view typeName, std::function<void()> afterClose = nullptr)
+// Pauses the office under a popup (back key enabled), resuming it when the popup closes or
+// at once when it cannot be made.
+template <typename T> T* ShowPausing(std::function<void()> afterClose = nullptr)
 {
     Registry().SetGamePause();
-    UIBase* popup = PopupManager::Instance().Show(typeName, true);
+    T* popup = PopupManager::Instance().Show<T>(true);
     if (!popup)
     {
         Registry().SetGameResume();
-        return false;
+        return nullptr;
     }
     popup->SetCloseCallback(
         [afterClose = std::move(afterClose)]
@@ -49,7 +51,7 @@ bool ShowPausing(std::string_view typeName, std::function<void()> afterClose = n
                 afterClose();
             Registry().SetGameResume();
         });
-    return true;
+    return popup;
 }
 } // namespace
 
@@ -180,7 +182,7 @@ void UITop::OnClickSetting()
         return;
     StartPressTween(kSetting);
     // No tutorial for settings that cannot open: it would be marked seen unread.
-    if (Registry().GetTutorialCheck(kSettingTutorial) || !PopupManager::HasTemplate(kSettingPopup))
+    if (Registry().GetTutorialCheck(kSettingTutorial) || !PopupManager::HasTemplate(SettingPopup::kPopupName))
     {
         OpenSettingPopup();
         return;
@@ -208,7 +210,7 @@ void UITop::OnClickSetting()
 
 void UITop::OpenSettingPopup()
 {
-    ShowPausing(kSettingPopup);
+    ShowPausing<SettingPopup>();
 }
 
 void UITop::OnClickVolunteer()
@@ -245,7 +247,7 @@ void UITop::OnClickRanking()
     if (Registry().isFeverTime())
         return;
     StartPressTween(kRanking);
-    ShowPausing("RankingPopup");
+    ShowPausing<RankingPopup>();
 }
 
 void UITop::OnClickCamera()
@@ -276,8 +278,13 @@ void UITop::ShowScreenShotPopup()
         if (self)
             self->m_checkClickCamera = false;
     };
-    if (!ShowPausing("ScreenShotPopup", release))
+    ScreenShotPopup* popup = ShowPausing<ScreenShotPopup>(release);
+    if (!popup)
+    {
         release();
+        return;
+    }
+    popup->Init(LocalizeManager::Instance().Get("Camera"));
 }
 
 namespace

@@ -1,14 +1,17 @@
-// The bottom bar's four screens in a real window under Xvfb: xdotool clicks the bar, and the
-// window's own pixels are written out once each screen has been open for a moment.
+// The bottom bar's four screens over the office in a real window under Xvfb: xdotool clicks
+// the bar, and the window's own pixels are written out once each screen has been open a moment.
 #include "core/GameManager.h"
 #include "core/GuardedKeyStore.h"
 #include "core/TextLookup.h"
 #include "core/XMLManager.h"
 #include "engine/Clock.h"
+#include "engine/Paths.h"
 #include "engine/app/MainLoop.h"
 #include "engine/render/Viewport.h"
+#include "engine/scene/SceneRegistry.h"
 #include "engine/scene/World.h"
 #include "engine/storage/MemoryKeyValueStore.h"
+#include "office/GameMainScene.h"
 #include "office/MessageManager.h"
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
@@ -33,18 +36,7 @@ constexpr int kWidth = 450;
 constexpr int kHeight = 800;
 const char* const kButtons[] = { "btnAdventure", "btnUpgrade", "btnCollection", "btnPartTimeJob" };
 
-std::optional<std::string> ReadTable(std::string_view path)
-{
-    std::ifstream file(std::string(ORLUMET_RES_DIR) + "/" + std::string(path) + ".xml", std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// The office's part of a frame for this scene: the dispatcher, the back key, and a picture of
-// each screen once it has been open for half a second.
+// A picture of each screen once it has been open for half a second; the office runs the rest.
 class WindowDirector : public engine::Component
 {
 public:
@@ -56,10 +48,7 @@ public:
     {
         const float dt = GetWorld().GetTime().UnscaledDeltaTime();
         elapsed += dt;
-        UpdateManager::Instance().Kw_OnUpdate();
         PopupManager& popups = PopupManager::Instance();
-        if (GetWorld().WasPressed(engine::InputEvent::Type::Back) && popups.GetCurrentPopupCount() > 0)
-            popups.CloseTopPopup();
         const std::string open = popups.GetCurrentPopupCount() > 0 ? popups.m_popupList.begin()->first : "";
         if (open != m_open)
         {
@@ -89,25 +78,28 @@ TEST(BottomWindow, InsideVirtualDisplay)
     engine::World::ResetInstance();
     engine::World& world = engine::World::Instance();
     ASSERT_TRUE(world.LoadAtlases((fs::path(ORLUMET_RES_DIR) / "atlas").string()));
+    engine::Paths::SetResourceDir(ORLUMET_RES_DIR);
+    engine::Paths::SetDataDir(shots);
     LocalizeManager& texts = LocalizeManager::Instance();
     texts.SetLanguage(LocalizeManager::Language::English);
-    texts.SetResourceReader(&ReadTable);
     texts.Init();
     texts.LoadLocalization();
-    XMLManager::Instance().SetResourceReader(&ReadTable);
     ASSERT_TRUE(XMLManager::Instance().Init().ok());
     GuardedKeyStore::SetStore(std::make_unique<engine::MemoryKeyValueStore>());
     GameManager& gm = GameManager::Instance();
     gm.LoadDataFromLocal();
     ASSERT_NE(gm.myPlayerInfo, nullptr);
+    // A deputy general manager with a little money and an ending not looked at yet.
     gm.myPlayerInfo->AddGrade(5);
     gm.myPlayerInfo->AddMoney(4000);
     gm.AddMyRetirement(3, true);
-    for (int tutorial : { 3, 4, 5, 6 })
+    for (int tutorial = 1; tutorial <= 12; ++tutorial)
         gm.SetTutorialCheck(tutorial, true);
-
-    engine::GameObject& root = world.CreateObject("UI Root");
-    ASSERT_NE(world.Instantiate("Prefabs/UIBottom", &root), nullptr);
+    // What the start menu learns from the window, for the office's camera rule.
+    gm.SetScreenSize(kWidth, kHeight);
+    RegisterGameMainScene();
+    ASSERT_TRUE(world.LoadScene(static_cast<int>(eSceneType::GameMain)));
+    world.Tick(1.0f / 60.0f);
     auto& director = world.CreateObject("Director").AddComponent<WindowDirector>();
     director.dir = shots;
 
@@ -136,6 +128,8 @@ TEST(BottomWindow, InsideVirtualDisplay)
     EXPECT_EQ(director.shots, expected);
     PopupManager::ResetInstance();
     engine::World::ResetInstance();
+    engine::SceneRegistry::Instance().Unregister(static_cast<int>(eSceneType::GameMain));
+    engine::Paths::Reset();
 }
 
 TEST(BottomWindow, FourScreensInAWindow)

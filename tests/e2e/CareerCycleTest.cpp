@@ -47,29 +47,20 @@ protected:
         ASSERT_TRUE(RunUntilScene(kOffice, 6.0f));
         Frame();
     }
-    static GameMain& Office() { return *World().FindComponent<GameMain>(); }
-
-    // Through the ending's popups as a player would: the game-end popup runs by itself, the
-    // tutorial is closed, the result's restart tapped; true once the scene is shown.
-    bool FinishTheEnding(int scene, float seconds)
+    // The ending's popup, the first ending's tutorial and the result, restarted from.
+    void RestartFromTheResult()
     {
-        const double end = World().GetTime().UnscaledElapsedTime() + seconds;
-        while (World().CurrentScene() != scene && World().GetTime().UnscaledElapsedTime() < end)
+        const std::string tutorial = "UI Root/Popup/TutorialPopup(Clone)";
+        const std::string restart = "UI Root/Popup/ResultPopup(Clone)/body/btnReStart";
+        for (int i = 0; i < 60 && !Shown(restart); ++i)
         {
+            if (Shown(tutorial))
+                PressBack();
             RunFor(0.5f);
-            for (const char* button : { "TutorialPopup/btnClose", "ResultPopup/body/btnReStart" })
-            {
-                const std::string type(button, std::string_view(button).find('/'));
-                const auto it = Popups().m_popupList.find(type);
-                if (it != Popups().m_popupList.end() && it->second)
-                    if (engine::GameObject* b = it->second->Find(std::string_view(button).substr(type.size() + 1));
-                        b && b->ActiveInHierarchy())
-                        Tap(b->Path());
-            }
         }
-        Frame();
-        return World().CurrentScene() == scene;
+        ASSERT_TRUE(Tap(restart));
     }
+    static GameMain& Office() { return *World().FindComponent<GameMain>(); }
 };
 
 TEST_F(CareerCycleTest, APassedInterviewLeadsThroughTheLoadingSceneIntoTheOffice)
@@ -115,7 +106,8 @@ TEST_F(CareerCycleTest, ACareerEndInTheOfficeReachesTheNextOpeningTwoRanksLower)
     const int money = Player().money();
     Player().AddGrade(5 - Player().grade());
     ASSERT_TRUE(Office().ShowGameEnd(eGameEndType::OverWork, 1));
-    ASSERT_TRUE(FinishTheEnding(kLoading, 40.0f));
+    RestartFromTheResult();
+    ASSERT_TRUE(RunUntilScene(kLoading, 1.0f));
     EXPECT_EQ(Registry().prevSceneNum(), kOffice);
     EXPECT_EQ(Registry().nextSceneNum(), kOpening);
     ASSERT_TRUE(RunUntilScene(kOpening, 6.0f));
@@ -133,7 +125,8 @@ TEST_F(CareerCycleTest, AVolunteeredRetirementReturnsToTheTitle)
     PlayFromTheTitle();
     PassTheInterview();
     ASSERT_TRUE(Office().ShowGameEnd(eGameEndType::VolunteeredRetirement, 1));
-    ASSERT_TRUE(FinishTheEnding(kTitle, 40.0f));
+    RestartFromTheResult();
+    ASSERT_TRUE(RunUntilScene(kTitle, 1.0f));
     Frame();
     EXPECT_EQ(Registry().prevSceneNum(), kOffice);
     EXPECT_EQ(Registry().nextSceneNum(), kTitle);

@@ -2,6 +2,9 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -134,6 +137,47 @@ TEST_F(FocusFixture, TheFocusShowsAsAFrameAroundTheButton)
     }
     EXPECT_FLOAT_EQ(left, -100 - 75 - 5);
     EXPECT_FLOAT_EQ(right, -100 + 75 + 5);
+}
+
+TEST(FocusInAList, TabReachesTheRowsOutOfSightAndScrollsThemIntoTheWindow)
+{
+    engine::Harness harness;
+    engine::World& world = harness.GetWorld();
+    // Ten rows of 100 in a window 300 high: three show at a time.
+    GameObject& window = world.CreateObject("UI Root").AddChild("scrollViewPanel");
+    auto& panel = window.AddComponent<engine::UIPanel>();
+    panel.SetClipping(true);
+    panel.SetClipRegion({ 0, 0, 400, 300 });
+    auto& scroll = window.AddComponent<engine::UIScrollView>();
+    scroll.SetMovement(engine::ScrollMovement::Vertical);
+    GameObject& grid = window.AddChild("grid");
+    grid.AddComponent<engine::UIGrid>().SetCellSize(400, 100);
+    grid.GetComponent<engine::UIGrid>()->SetMaxPerLine(1);
+    std::vector<std::string> clicked;
+    for (int i = 0; i < 10; ++i)
+    {
+        GameObject& row = grid.AddChild("row" + std::to_string(i));
+        row.AddComponent<engine::BoxCollider>().SetSize(380, 90);
+        row.AddComponent<engine::UIButton>().SetOnClick([&clicked, i] { clicked.push_back(std::to_string(i)); });
+    }
+    harness.Step();
+    scroll.ResetPosition();
+    harness.Step();
+
+    for (int i = 0; i < 6; ++i)
+    {
+        harness.Send({ Type::NextFocus });
+        harness.Step();
+    }
+    ASSERT_NE(world.FocusedObject(), nullptr);
+    EXPECT_EQ(world.FocusedObject()->Name(), "row5");
+    // Its whole collider is inside the window now.
+    const float y = world.FocusedObject()->GetTransform().WorldPosition().y;
+    EXPECT_LE(y + 45.0f, 150.01f);
+    EXPECT_GE(y - 45.0f, -150.01f);
+    harness.Send({ Type::Confirm });
+    harness.Step();
+    EXPECT_EQ(clicked, (std::vector<std::string> { "5" }));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "GameMainTestSupport.h"
 #include "core/GuardedKeyStore.h"
+#include "ui/CommonPopup.h"
+#include "ui/TutorialPopup.h"
 
 // The back key: popups first, then the quit question, never during fever time.
 namespace
@@ -77,6 +79,32 @@ TEST_F(BackKeyPopupTest, TheBackKeyClosesTheAnswerPopupButNotTheStory)
     EXPECT_FALSE(IsOpen("EventStoryPopup"));
     EXPECT_FALSE(Registry().isGamePause());
     EXPECT_FALSE(Main().isClickBackButton());
+}
+
+} // namespace
+
+namespace
+{
+
+using BackKeyTutorialTest = GameMainTest;
+
+TEST_F(BackKeyTutorialTest, ATutorialOverAnotherPopupIsClosedFirst)
+{
+    EnterOffice();
+    CommonPopup* below = PopupManager::Instance().Show<CommonPopup>(true);
+    ASSERT_NE(below, nullptr);
+    below->Init("title", "desc");
+    TutorialPopup* tutorial = PopupManager::Instance().Show<TutorialPopup>(false);
+    ASSERT_NE(tutorial, nullptr);
+    tutorial->Init(1);
+    Harness().Step();
+    Harness().PressBack();
+    Harness().Step();
+    EXPECT_FALSE(IsOpen("TutorialPopup"));
+    EXPECT_TRUE(IsOpen("CommonPopup"));
+    Harness().PressBack();
+    Harness().Step();
+    EXPECT_FALSE(IsOpen("CommonPopup"));
 }
 
 } // namespace

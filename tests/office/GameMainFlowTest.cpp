@@ -434,3 +434,29 @@ TEST_F(EventStoryTest, CancelRewardsApplyInOrder)
 }
 
 } // namespace
+
+namespace
+{
+
+using ShareStoryTest = GameMainTest;
+
+TEST_F(ShareStoryTest, TheSocialGoodIconLeadsToTheScreenshotWhoseCloseResumes)
+{
+    EnterOffice();
+    AddStory(
+        908, eRankType::Equal, "1", Rewards({ { static_cast<int>(eOkRewardType::GoodIconSNS), 0.0f } }), Rewards({}));
+    Main().ShowEventStory(908, "Character_Grade01_{0}");
+    Harness().Step();
+    ASSERT_TRUE(TapPopup("EventStoryPopup", "btnOk"));
+    ASSERT_TRUE(TapPopup("CommonPopup", "btnOne/btnOk"));
+    Harness().Step();
+    ASSERT_TRUE(IsOpen("ScreenShotPopup"));
+    EXPECT_TRUE(Registry().isGamePause());
+    EXPECT_TRUE(Registry().goodIconSNS());
+    Harness().PressBack();
+    Harness().Step();
+    EXPECT_FALSE(IsOpen("ScreenShotPopup"));
+    EXPECT_FALSE(Registry().isGamePause());
+}
+
+} // namespace

@@ -146,3 +146,48 @@ TEST_F(PlayTest, ASaveNamingAGradeBeyondTheDesksWarnsAndRuns)
 }
 
 } // namespace
+
+namespace
+{
+
+using PromotionMessageTest = GameMainTest;
+
+TEST_F(PromotionMessageTest, APresidentAskedForAPromotionKeepsGradeAndPile)
+{
+    Registry().SetWorkListStr("12,3=1");
+    SetGrade(12);
+    EnterOffice();
+    engine::LogCapture log;
+    MessageManager::Instance().SendMessage(eMessageReceiver::GameMain, eMessageType::Test_UpgrdaeGrade, "");
+    EXPECT_EQ(Player().grade(), 12);
+    EXPECT_EQ(Main().myDesk()->workCount(), 1);
+    EXPECT_FALSE(Registry().isGamePause());
+    EXPECT_FALSE(log.Lines().empty());
+}
+
+} // namespace
+
+namespace
+{
+
+using StoryQuestionerTest = GameMainTest;
+
+TEST_F(StoryQuestionerTest, ADrawnStoryMarksItsQuestionerWhoseTapOpensTheStory)
+{
+    SetGrade(2);
+    EnterOffice();
+    Main().StartEventStory();
+    ASSERT_TRUE(Registry().isEventStory());
+    const int questioner = Registry().eventStoryQuestionerGrade();
+    ASSERT_GT(questioner, 0);
+    Character& asker = *Main().CharacterAt(questioner);
+    EXPECT_EQ(asker.state(), Character::eState::EventStory);
+    Harness().RunFor(1.0f);
+    ASSERT_TRUE(Harness().Tap(CharacterPath(questioner) + "/eventSprite"));
+    Harness().Step();
+    EXPECT_TRUE(IsOpen("EventStoryPopup"));
+    EXPECT_TRUE(Registry().isGamePause());
+    EXPECT_FALSE(Registry().isEventStory());
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "scenes/ScreenShotPopup.h"
 #include "support/TempDir.h"
 #include "ui/CommonPopup.h"
+#include "ui/GameServicesViewPopup.h"
 
 #include <filesystem>
 
@@ -144,11 +145,14 @@ TEST_F(RankingPopupTest, OpensTheLeaderboardsAndTheAchievementsViews)
         [&](const engine::services::GameViewRequest& request) { views.push_back(request.view); });
     ASSERT_TRUE(harness.Tap(ranking + "/btnLeaderBoard"));
     harness.Step(2);
-    // The view opens over the ranking popup; the back key closes it again.
+    // The view's overlay covers the ranking popup; the back key closes it and comes back here.
+    ASSERT_TRUE(Popups().IsContainPopup<GameServicesViewPopup>());
     harness.PressBack();
     harness.Step(2);
+    EXPECT_FALSE(Popups().IsContainPopup<GameServicesViewPopup>());
     ASSERT_TRUE(harness.Tap(ranking + "/btnAchievement"));
     harness.Step(2);
+    EXPECT_TRUE(Popups().IsContainPopup<GameServicesViewPopup>());
     EXPECT_EQ(views,
         (std::vector<engine::services::GameView> {
             engine::services::GameView::Leaderboards, engine::services::GameView::Achievements }));

@@ -236,21 +236,6 @@ TEST_F(PopupManagerTest, AMissingTemplateOrComponentGivesAnEmptyResultAndAWarnin
     EXPECT_EQ(Top(), nullptr);
 }
 
-TEST_F(PopupManagerTest, ShowByKeyOpensThePopupAsItsBase)
-{
-    UIBase* popup = Popups().Show("PopupA", true);
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(static_cast<PopupA*>(popup)->shows, 1);
-    EXPECT_TRUE(Popups().IsContainPopup<PopupA>());
-    EXPECT_EQ(Top(), &popup->GetGameObject());
-
-    engine::LogCapture log;
-    EXPECT_EQ(Popups().Show("MissingPopup", true), nullptr);
-    EXPECT_EQ(Popups().Show("BarePopup", false), nullptr);
-    EXPECT_EQ(log.Warnings().size(), 2u);
-    EXPECT_EQ(Popups().GetCurrentPopupCount(), 1);
-}
-
 TEST_F(PopupManagerTest, ASecondPopupOfARegisteredTypeIsShownButNotRegistered)
 {
     PopupA* first = Popups().Show<PopupA>(true);

@@ -5,10 +5,12 @@
 #include "engine/Format.h"
 #include "engine/Random.h"
 #include "engine/scene/TemplateRegistry.h"
+#include "scenes/RankingPopup.h"
+#include "scenes/ScreenShotPopup.h"
+#include "scenes/SettingPopup.h"
 #include "support/Screenshots.h"
 #include "ui/CommonPopup.h"
 #include "ui/TutorialPopup.h"
-#include "ui/UIBase.h"
 
 #include <memory>
 #include <optional>
@@ -20,11 +22,6 @@ namespace
 {
 
 constexpr const char* kRoot = "UI Root/UITop(Clone)";
-
-// Stands in for a screen another part of the game owns, under its template path.
-class StandInPopup : public UIBase
-{
-};
 
 class UITopTest : public UiTest
 {
@@ -63,13 +60,6 @@ protected:
         return obj && obj->ActiveInHierarchy();
     }
     bool Tap(const std::string& button) { return harness.Tap(std::string(kRoot) + "/" + button); }
-    // A stand-in template for a screen of another part.
-    void StandIn(const std::string& name)
-    {
-        Keep(name);
-        engine::TemplateRegistry::Instance().Register(
-            "Prefabs/" + name, [](engine::GameObject& root) { root.AddComponent<StandInPopup>(); });
-    }
     // A screen whose template the build lacks.
     void Missing(const std::string& name)
     {
@@ -79,11 +69,9 @@ protected:
     ~UITopTest() override
     {
         // The real templates come back for the tests after this one.
-        for (const auto& [name, builder] : m_standIns)
+        for (const auto& [name, builder] : m_missing)
             if (builder)
                 engine::TemplateRegistry::Instance().Register("Prefabs/" + name, *builder);
-            else
-                engine::TemplateRegistry::Instance().Unregister("Prefabs/" + name);
     }
     void CloseAll()
     {
@@ -96,13 +84,13 @@ protected:
     std::vector<std::pair<eGameEndType, int>> ends;
 
 private:
-    // The templates a test replaced or took away, with the builders they had.
-    std::vector<std::pair<std::string, std::optional<engine::TemplateRegistry::Builder>>> m_standIns;
+    // The templates a test took away, with the builders they had.
+    std::vector<std::pair<std::string, std::optional<engine::TemplateRegistry::Builder>>> m_missing;
 
     void Keep(const std::string& name)
     {
         const auto* builder = engine::TemplateRegistry::Instance().Find("Prefabs/" + name);
-        m_standIns.emplace_back(name, builder ? std::optional(*builder) : std::nullopt);
+        m_missing.emplace_back(name, builder ? std::optional(*builder) : std::nullopt);
     }
 };
 
@@ -192,19 +180,18 @@ TEST_F(UITopTest, HPComesBackEveryIntervalOfUnpausedPlayUpToTheMaximum)
 
 TEST_F(UITopTest, SettingsShowTheirTutorialFirstThenTheSettings)
 {
-    StandIn("SettingPopup");
     ASSERT_TRUE(Tap("btnSetting"));
     EXPECT_TRUE(Registry().isGamePause());
     ASSERT_TRUE(Popups().IsContainPopup<TutorialPopup>());
     Popups().Close<TutorialPopup>();
     EXPECT_TRUE(Registry().GetTutorialCheck(9));
-    EXPECT_TRUE(Popups().IsContainPopup("SettingPopup"));
+    EXPECT_TRUE(Popups().IsContainPopup<SettingPopup>());
     EXPECT_TRUE(Registry().isGamePause());
     CloseAll();
     EXPECT_FALSE(Registry().isGamePause());
 
     ASSERT_TRUE(Tap("btnSetting")); // seen: straight to the settings
-    EXPECT_TRUE(Popups().IsContainPopup("SettingPopup"));
+    EXPECT_TRUE(Popups().IsContainPopup<SettingPopup>());
     EXPECT_FALSE(Popups().IsContainPopup<TutorialPopup>());
 }
 
@@ -231,7 +218,6 @@ TEST_F(UITopTest, ScreensThatCannotOpenGiveTheOfficeBack)
 
 TEST_F(UITopTest, ButtonsWaitOutFeverTime)
 {
-    StandIn("RankingPopup");
     Registry().StartFeverTime();
     for (const char* button : { "btnSetting", "btnRanking", "btnCamera" })
         ASSERT_TRUE(Tap(button));
@@ -243,9 +229,8 @@ TEST_F(UITopTest, ButtonsWaitOutFeverTime)
 
 TEST_F(UITopTest, RankingPausesUntilItCloses)
 {
-    StandIn("RankingPopup");
     ASSERT_TRUE(Tap("btnRanking"));
-    EXPECT_TRUE(Popups().IsContainPopup("RankingPopup"));
+    EXPECT_TRUE(Popups().IsContainPopup<RankingPopup>());
     EXPECT_TRUE(Registry().isGamePause());
     harness.PressBack();
     EXPECT_FALSE(Registry().isGamePause());
@@ -253,16 +238,16 @@ TEST_F(UITopTest, RankingPausesUntilItCloses)
 
 TEST_F(UITopTest, TheCameraTakesOnePictureAtATimeOrSpillsTheSecret)
 {
-    StandIn("ScreenShotPopup");
     const int index = Registry().GetRetirementIndex(eGameEndType::CompanySecretSpill, 11);
     Registry().AddRetirementPercent(index, 50.0f);
     engine::Random::Instance().Script({ 1 }); // 50 % passes: no ending
     ASSERT_TRUE(Tap("btnCamera"));
     EXPECT_TRUE(Registry().isGamePause());
-    EXPECT_FALSE(Popups().IsContainPopup("ScreenShotPopup")); // a moment later
+    EXPECT_FALSE(Popups().IsContainPopup<ScreenShotPopup>()); // a moment later
     harness.RunFor(0.15f);
-    EXPECT_TRUE(Popups().IsContainPopup("ScreenShotPopup"));
-    ASSERT_TRUE(Tap("btnCamera")); // ignored while the picture is up
+    ASSERT_TRUE(Popups().IsContainPopup<ScreenShotPopup>());
+    EXPECT_EQ(harness.Get<ScreenShotPopup>("UI Root/ScreenShotPopup(Clone)")->m_title->Text(), Text("Camera"));
+    top->OnClickCamera(); // ignored while the picture is up (under its dim layer too)
     EXPECT_TRUE(ends.empty());
     harness.PressBack();
     EXPECT_FALSE(top->m_checkClickCamera);

@@ -123,8 +123,9 @@ public:
 
     // The keyboard path through the buttons: Tab (NextFocus) moves the focus through the
     // enabled buttons a tap could reach now, in reading order (so never to one under a popup's
-    // dim layer); Enter (Confirm) clicks the focused button, or with none the reachable button
-    // marked as default (UIButton::SetDefault). The focus shows as a frame; a tap clears it.
+    // dim layer); rows of a scroll view count too, and the list scrolls to show the focused one.
+    // Enter (Confirm) clicks the focused button, or with none the reachable button marked as
+    // default (UIButton::SetDefault). The focus shows as a frame; a tap clears it.
     GameObject* FocusedObject() const { return m_focus.Get(); }
 
     // The collider under a world point that a press would go to: the topmost enabled one.
@@ -188,10 +189,14 @@ private:
     struct FocusTarget
     {
         GameObject* object;
-        RectF rect; // world rectangle of its collider
+        RectF rect; // world rectangle of its collider, unclipped
+        UIScrollView* scroll; // the list it is a row of, or none
+        RectF window; // that list's visible window
     };
     std::vector<FocusTarget> FocusTargets();
     void MoveFocus();
+    // Scrolls the target's list so that the whole target shows in its window.
+    void ScrollIntoView(const FocusTarget& target);
     void ConfirmFocus();
     void EmitFocus(DrawList& list);
 

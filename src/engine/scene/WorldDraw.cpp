@@ -4,6 +4,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
 
 #include <algorithm>
@@ -35,6 +36,14 @@ RectF Intersect(const RectF& a, const RectF& b)
     const float x1 = std::min(a.x + a.w, b.x + b.w);
     const float y1 = std::min(a.y + a.h, b.y + b.h);
     return { x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0) };
+}
+
+UIScrollView* ScrollViewAbove(GameObject* object)
+{
+    for (; object; object = object->Parent())
+        if (auto* scroll = object->GetComponent<UIScrollView>(); scroll && scroll->IsActiveAndEnabled())
+            return scroll;
+    return nullptr;
 }
 
 DrawState ChildState(const DrawState& parent, const GameObject& object)
@@ -149,16 +158,30 @@ std::vector<World::FocusTarget> World::FocusTargets()
             if (!collider || !collider->IsActiveAndEnabled() || !button || !button->IsActiveAndEnabled()
                 || !button->IsEnabled())
                 return;
-            RectF rect = WorldRect(state.matrix, collider->LocalRect());
-            if (state.clip)
-                rect = Intersect(rect, *state.clip);
-            if (rect.w > 0.0f && rect.h > 0.0f)
-                targets.push_back({ &object, rect });
+            const RectF rect = WorldRect(state.matrix, collider->LocalRect());
+            UIScrollView* scroll = ScrollViewAbove(object.Parent());
+            const RectF window = state.clip ? *state.clip : rect;
+            const RectF visible = Intersect(rect, window);
+            // A row scrolled out of its list's window is still on the path; anything else clipped away is not.
+            if ((visible.w > 0.0f && visible.h > 0.0f) || scroll)
+                targets.push_back({ &object, rect, scroll, window });
         });
-    // Only what a tap at its centre would reach: nothing covered by a dim layer or a popup.
+    // Only what a tap could reach: nothing covered by a dim layer or a popup. A row out of
+    // sight counts when its list's window can be reached.
     std::erase_if(targets,
         [this](const FocusTarget& t)
-        { return HitTest(t.rect.x + t.rect.w * 0.5f, t.rect.y + t.rect.h * 0.5f) != t.object; });
+        {
+            const RectF visible = Intersect(t.rect, t.window);
+            const bool inSight = visible.w > 0.0f && visible.h > 0.0f;
+            const RectF& probe = inSight ? visible : t.window;
+            GameObject* hit = HitTest(probe.x + probe.w * 0.5f, probe.y + probe.h * 0.5f);
+            if (hit == t.object)
+                return false;
+            if (!t.scroll || !hit)
+                return true;
+            GameObject& list = t.scroll->GetGameObject();
+            return !(hit == &list || hit->IsChildOf(list));
+        });
     // Reading order: rows from the top (a few units of slack for uneven rows), left to right.
     std::stable_sort(targets.begin(), targets.end(),
         [](const FocusTarget& a, const FocusTarget& b)

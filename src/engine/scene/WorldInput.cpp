@@ -169,6 +169,37 @@ void World::MoveFocus()
         targets.begin(), targets.end(), [this](const FocusTarget& t) { return t.object == m_focus.Get(); });
     const auto next = current == targets.end() || current + 1 == targets.end() ? targets.begin() : current + 1;
     m_focus = next->object;
+    ScrollIntoView(*next);
+}
+
+void World::ScrollIntoView(const FocusTarget& target)
+{
+    if (!target.scroll)
+        return;
+    const RectF& r = target.rect;
+    const RectF& w = target.window;
+    float dy = 0.0f;
+    if (r.y + r.h > w.y + w.h)
+        dy = (w.y + w.h) - (r.y + r.h);
+    else if (r.y < w.y)
+        dy = w.y - r.y;
+    float dx = 0.0f;
+    if (r.x + r.w > w.x + w.w)
+        dx = (w.x + w.w) - (r.x + r.w);
+    else if (r.x < w.x)
+        dx = w.x - r.x;
+    if (dx == 0.0f && dy == 0.0f)
+        return;
+    // The list moves in its parent's units.
+    float sx = 1.0f, sy = 1.0f;
+    if (const GameObject* parent = target.scroll->GetGameObject().Parent())
+    {
+        const Affine2 m = parent->GetTransform().WorldMatrix();
+        const Vec2 o = m.Apply({ 0.0f, 0.0f });
+        sx = std::hypot(m.Apply({ 1.0f, 0.0f }).x - o.x, m.Apply({ 1.0f, 0.0f }).y - o.y);
+        sy = std::hypot(m.Apply({ 0.0f, 1.0f }).x - o.x, m.Apply({ 0.0f, 1.0f }).y - o.y);
+    }
+    target.scroll->MoveRelative({ sx > 0.0f ? dx / sx : dx, sy > 0.0f ? dy / sy : dy });
 }
 
 void World::ConfirmFocus()
