@@ -58,7 +58,9 @@ Desk& Desk::Create(engine::GameObject& parent, eGrade ownerGrade)
             group.GetTransform().SetDepth(1);
 
             auto& label = root.AddChild("gradeLabel").AddComponent<engine::UILabel>();
-            label.GetTransform().SetLocalPosition({ 0, -20, 0 });
+            // On the desk's name plate; the president's desk is taller.
+            const float plateY = OfficeLayout::Row(grade) == 4 ? -20.0f : -25.0f;
+            label.GetTransform().SetLocalPosition({ 0, plateY, 0 });
             label.SetFontSize(OfficeLayout::kLabelFontSize);
 
             auto& collider = root.AddComponent<engine::BoxCollider>();
