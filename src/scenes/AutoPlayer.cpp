@@ -160,8 +160,19 @@ void AutoPlayer::Act()
 bool AutoPlayer::HandlePopups()
 {
     bool open = false;
-    // The registry keeps them by name, not by age: each is tried.
-    for (const auto& [type, ref] : PopupManager::Instance().m_popupList)
+    // A tutorial sits over the screen it explains: it goes first.
+    const auto& popups = PopupManager::Instance().m_popupList;
+    if (const auto tutorial = popups.find("TutorialPopup"); tutorial != popups.end())
+        if (engine::GameObject* popup = tutorial->second.Get(); popup && popup->ActiveInHierarchy())
+        {
+            ActOnPopup(tutorial->first, *popup);
+            return true;
+        }
+    // The registry keeps them by name, not by age: each is tried. A tap may close popups and
+    // open others, so the loop walks a copy.
+    const std::vector<std::pair<std::string, engine::ObjectRef<engine::GameObject>>> listed(
+        popups.begin(), popups.end());
+    for (const auto& [type, ref] : listed)
         if (engine::GameObject* popup = ref.Get(); popup && popup->ActiveInHierarchy())
         {
             open = true;
@@ -173,6 +184,8 @@ bool AutoPlayer::HandlePopups()
 
 bool AutoPlayer::ActOnPopup(const std::string& type, engine::GameObject& popup)
 {
+    if (const std::optional<bool> bar = ActOnBarPopup(type, popup))
+        return *bar;
     if (type == "LoadingPopup" || type == "WaitingPopup" || type == "PromotionPopup" || type == "FeverTimePopup")
         return false; // they close by themselves
     if (type == "EventStoryPopup")
@@ -229,6 +242,8 @@ void AutoPlayer::ActOffice()
         if ((help || wake || story || spur) && TapObject(c->characterBC->GetGameObject()))
             return;
     }
+    if (ActBar())
+        return;
     // Out of HP it waits for the bar to refill; a long wait wears its patience thin.
     if (p.hp() > 0)
         m_hpGoneSince = -1.0;
@@ -276,6 +291,8 @@ void AutoPlayer::Observe()
         m_current.experienceEarned += p.experience() - m_lastExperience;
     if (p.promotionFailCount() > m_lastPromotionFails)
         m_current.promotionsFailed += p.promotionFailCount() - m_lastPromotionFails;
+    // Before the career check: an adventure lost ends the career in the same frame.
+    ObserveBar();
     if (p.level() != m_current.career)
     {
         m_current.minutes = (m_gameSeconds - m_careerStart) / 60.0;
@@ -308,6 +325,7 @@ void AutoPlayer::BeginCareer()
     m_lastExperience = p.experience();
     m_lastGrade = p.grade();
     m_lastPromotionFails = p.promotionFailCount();
+    BeginBar();
 }
 
 void AutoPlayer::TakeEndingsSnapshot()
