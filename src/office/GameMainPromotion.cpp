@@ -22,6 +22,29 @@ std::string Text(std::string_view key)
     return LocalizeManager::Instance().Get(key);
 }
 
+// A title's reward line, with its effect on the player applied.
+std::string TitleReward(eSubGradeRewardType type, float value, PlayerInfo& player)
+{
+    switch (type)
+    {
+    case eSubGradeRewardType::PromotionPercentUp:
+        player.AddPromotionPercent(value);
+        return engine::Format("{0} ((+{1}%))", Text("PromotionPercent"), value);
+    case eSubGradeRewardType::PromotionPercentDown:
+        player.MinusPromotionPercent(value);
+        return engine::Format("{0} ((-{1}%))", Text("PromotionPercent"), value);
+    case eSubGradeRewardType::SeverancePayDouble:
+        // The severance pay itself counts the title when the career ends.
+        return engine::Format("{0} ((X2))\n{1}", Text("SeverancePayAdd"), Text("SeverancePayTripleDesc"));
+    case eSubGradeRewardType::PartTimeJobRewardUp:
+        return engine::Format("{0} ((+{1}))", Text("PartTimeJobWorkReward"), value);
+    case eSubGradeRewardType::RewardMoneyUp:
+        return engine::Format("{0} ((+{1}))", Text("RewardMoneyUp"), value);
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 bool GameMain::CheckPromotion() const
@@ -170,31 +193,10 @@ void GameMain::StartSubGrade(eSubGrade subGrade)
     for (const auto& [key, value] : data->rewardList())
     {
         desc += "\n";
-        switch (static_cast<eSubGradeRewardType>(key))
-        {
-        case eSubGradeRewardType::None:
+        if (static_cast<eSubGradeRewardType>(key) == eSubGradeRewardType::None)
             desc = Text("NoChange");
-            break;
-        case eSubGradeRewardType::PromotionPercentUp:
-            desc += engine::Format("{0} ((+{1}%))", Text("PromotionPercent"), value);
-            m_myPlayerInfo->AddPromotionPercent(static_cast<float>(value));
-            break;
-        case eSubGradeRewardType::PromotionPercentDown:
-            desc += engine::Format("{0} ((-{1}%))", Text("PromotionPercent"), value);
-            m_myPlayerInfo->MinusPromotionPercent(static_cast<float>(value));
-            break;
-        case eSubGradeRewardType::SeverancePayDouble:
-            desc += engine::Format("{0} ((X2))\n{1}", Text("SeverancePayAdd"), Text("SeverancePayTripleDesc"));
-            break;
-        case eSubGradeRewardType::PartTimeJobRewardUp:
-            desc += engine::Format("{0} ((+{1}))", Text("PartTimeJobWorkReward"), value);
-            break;
-        case eSubGradeRewardType::RewardMoneyUp:
-            desc += engine::Format("{0} ((+{1}))", Text("RewardMoneyUp"), value);
-            break;
-        default:
-            break;
-        }
+        else
+            desc += TitleReward(static_cast<eSubGradeRewardType>(key), value, *m_myPlayerInfo);
     }
     PromotionSuccessPopup* popup = PopupManager::Instance().Show<PromotionSuccessPopup>(true);
     if (!popup)

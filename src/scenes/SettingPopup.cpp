@@ -189,6 +189,13 @@ void SettingPopup::Show()
     windowScaleLabel->SetText(Text("WindowScale"));
     fullScreenLabel->SetText(Text("FullScreen"));
     reducedFlashingLabel->SetText(Text("ReducedFlashing"));
+    // F11 switches full screen without this screen: an open window has the last word.
+    GameManager& g = GameManager::Instance();
+    if (engine::Application::HasWindow() && engine::Application::GetWindowMode().fullScreen != g.settingFullScreen())
+    {
+        g.SetSettingFullScreen(engine::Application::GetWindowMode().fullScreen);
+        g.SaveGameData();
+    }
     RefreshSwitches();
 }
 

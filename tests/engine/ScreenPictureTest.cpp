@@ -88,7 +88,9 @@ TEST(WindowMode, WithoutAWindowTheModeIsKeptForItAndAHandlerGetsEveryChange)
     engine::Application::SetWindowMode({ 2.0f, true });
     EXPECT_EQ(engine::Application::GetWindowMode(), (engine::Application::WindowMode { 2.0f, true }));
     std::vector<engine::Application::WindowMode> applied;
+    EXPECT_FALSE(engine::Application::HasWindow());
     engine::Application::SetWindowModeHandler([&](const auto& mode) { applied.push_back(mode); });
+    EXPECT_TRUE(engine::Application::HasWindow());
     engine::Application::SetWindowMode({ 0.0f, false });
     ASSERT_EQ(applied.size(), 1u);
     EXPECT_EQ(applied[0], (engine::Application::WindowMode { 0.0f, false }));

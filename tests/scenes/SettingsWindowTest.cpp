@@ -6,6 +6,7 @@
 #include "scenes/RankingPopup.h"
 #include "scenes/ScreenShotPopup.h"
 #include "scenes/SettingPopup.h"
+#include "ui/GameServicesViewPopup.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -60,9 +61,16 @@ public:
         }
     }
     int OutputHeight() const { return m_renderer->OutputHeight(); }
+    std::string LabelText(const std::string& path) const
+    {
+        const engine::GameObject* object = m_world.Find(path);
+        const auto* label = object ? object->GetComponent<engine::UILabel>() : nullptr;
+        return label ? label->Text() : "";
+    }
 
     int m_saved = 0;
     std::vector<int> m_heights;
+    std::string m_fullScreenShown;
 
 private:
     engine::World& m_world;
@@ -101,24 +109,56 @@ TEST_F(SettingsWindowTest, InsideVirtualDisplay)
             Popups().Show<RankingPopup>(true);
         },
         [](Driver& d) { d.Shoot("window-ranking"); },
+        [](Driver& d) { d.Tap(PopupPath("RankingPopup") + "/btnLeaderBoard"); },
+        [](Driver& d)
+        {
+            d.Shoot("window-leaderboards");
+            Popups().Close<GameServicesViewPopup>();
+        },
+        [](Driver& d) { d.Tap(PopupPath("RankingPopup") + "/btnAchievement"); },
+        [](Driver& d)
+        {
+            d.Shoot("window-achievements");
+            Popups().Close<GameServicesViewPopup>();
+        },
         [](Driver&)
         {
             Popups().Close<RankingPopup>();
             Popups().Show<ScreenShotPopup>(true);
         },
         [](Driver& d) { d.Shoot("window-screenshot"); },
+        [](Driver&)
+        {
+            // What F11 does: full screen without the settings.
+            Popups().Close<ScreenShotPopup>();
+            auto mode = engine::Application::GetWindowMode();
+            mode.fullScreen = true;
+            engine::Application::SetWindowMode(mode);
+        },
+        [&](Driver& d)
+        {
+            Popups().Show<SettingPopup>(true);
+            d.m_fullScreenShown = d.LabelText(setting + "/btnFullScreenLabel");
+            d.Tap(setting + "/btnFullScreen"); // and back to a window
+        },
     };
+    // Signed in, as after the title's start-up, so that the views can open.
+    PluginManager::Instance().Init();
+    harness.Step(5);
     Driver driver(world, shots, std::move(steps));
     engine::WindowOptions options;
     options.title = "SettingsWindowTest";
     options.resourceDir = ORLUMET_RES_DIR;
     options.fontPath = std::string(ORLUMET_RES_DIR) + "/Font/FontKorean.ttf";
     ASSERT_EQ(engine::RunWindow(driver, options), 0);
-    EXPECT_EQ(driver.m_saved, 5);
+    EXPECT_EQ(driver.m_saved, 7);
     ASSERT_EQ(driver.m_heights.size(), 2u);
     EXPECT_EQ(driver.m_heights[0], 800);
     EXPECT_GT(driver.m_heights[1], 800);
     EXPECT_EQ(Registry().settingWindowScale(), 1.5f);
+    EXPECT_EQ(driver.m_fullScreenShown, Text("On")); // the settings took F11's word
+    EXPECT_FALSE(Registry().settingFullScreen());
+    EXPECT_FALSE(engine::Application::GetWindowMode().fullScreen);
 }
 
 TEST(SettingsWindow, ShowsThePopupsAndFollowsTheWindowSize)
@@ -141,7 +181,8 @@ TEST(SettingsWindow, ShowsThePopupsAndFollowsTheWindowSize)
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(status, 0) << text;
     EXPECT_NE(text.find("[  PASSED  ] 1 test"), std::string::npos) << text;
-    for (const char* name : { "window-settings", "window-credits", "window-ranking", "window-screenshot" })
+    for (const char* name : { "window-settings", "window-credits", "window-ranking", "window-leaderboards",
+             "window-achievements", "window-screenshot" })
         EXPECT_TRUE(fs::exists(shots / (std::string(name) + ".png"))) << name;
     if (!(wanted && *wanted))
         fs::remove_all(shots);

@@ -132,6 +132,11 @@ void Application::SetWindowModeHandler(WindowModeHandler handler)
     TheState().windowModeHandler = std::move(handler);
 }
 
+bool Application::HasWindow()
+{
+    return static_cast<bool>(TheState().windowModeHandler);
+}
+
 void Application::Reset()
 {
     TheState() = State {};

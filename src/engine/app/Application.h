@@ -55,6 +55,8 @@ public:
     static Size WindowSizeFor(float scale, Size base, Size usable);
     // The window loop installs what applies a mode to its window; an empty handler removes it.
     static void SetWindowModeHandler(WindowModeHandler handler);
+    // A window is open and takes modes (the handler is installed).
+    static bool HasWindow();
 
     // Back to the state at start-up (tests).
     static void Reset();
