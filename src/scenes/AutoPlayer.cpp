@@ -189,8 +189,18 @@ bool AutoPlayer::ActOnPopup(const std::string& type, engine::GameObject& popup)
     if (type == "LoadingPopup" || type == "WaitingPopup" || type == "PromotionPopup" || type == "FeverTimePopup")
         return false; // they close by themselves
     if (type == "EventStoryPopup")
+    {
         // Ok when it can be paid; an Ok that cannot shows its alert and stays, then Cancel.
-        return (!FindActive(popup, "btnOkAlert") && TapActive(popup, "btnOk")) || TapActive(popup, "btnCancel");
+        // The alert has no collider of its own, so a story still open after its Ok was
+        // refused.
+        const bool okRefused = m_storyOkTapped == &popup;
+        if (!okRefused && TapActive(popup, "btnOk"))
+        {
+            m_storyOkTapped = &popup;
+            return true;
+        }
+        return TapActive(popup, "btnCancel");
+    }
     if (type == "NotiPopup")
         return TapActive(popup, "btnCancel");
     for (const char* button : { "btnReStart", "btnOk", "btnConfirm", "btnSkip", "btnClose" })

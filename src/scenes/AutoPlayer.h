@@ -114,6 +114,8 @@ private:
     int m_upgradeIndex = 0;
     int m_upgradeTries = 0;
     double m_nextCollection = 0.0;
+    // The story whose Ok the bot tapped: still open, it could not be paid.
+    engine::ObjectRef<engine::GameObject> m_storyOkTapped;
     int m_lastUpgrades = 0;
     int m_lastAdventuresWon = 0;
     int m_lastAdventuresLost = 0;
