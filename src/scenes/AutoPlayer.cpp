@@ -15,6 +15,7 @@
 #include "scenes/GameLoop.h"
 #include "scenes/Opening.h"
 #include "ui/PopupManager.h"
+#include "ui/UITop.h"
 
 #include <filesystem>
 
@@ -27,6 +28,7 @@ constexpr double kActionSeconds = 0.15;
 constexpr float kSpurHPShare = 0.6f;
 constexpr int kSpurFromGrade = 6;
 constexpr double kHPPatienceSeconds = 60.0;
+constexpr double kPresidentSeconds = 600.0;
 
 engine::DateTime StartDate()
 {
@@ -115,7 +117,12 @@ bool AutoPlayer::Run()
         if (m_current.career > 0 && m_gameSeconds - m_careerStart > maxCareer)
         {
             m_error = "career " + std::to_string(m_current.career) + " did not end within "
-                + std::to_string(static_cast<int>(m_options.maxCareerHours)) + " game hours";
+                + std::to_string(static_cast<int>(m_options.maxCareerHours)) + " game hours (grade "
+                + std::to_string(Registry().myPlayerInfo ? Registry().myPlayerInfo->grade() : 0)
+                + (Registry().isGamePause() ? ", paused" : "") + ", popups:";
+            for (const auto& [type, ref] : PopupManager::Instance().m_popupList)
+                m_error += " " + type;
+            m_error += ")";
             return false;
         }
     }
@@ -252,6 +259,15 @@ void AutoPlayer::ActOffice()
         if ((help || wake || story || spur) && TapObject(c->characterBC->GetGameObject()))
             return;
     }
+    // A President cannot be fired: after a while at the top the bot retires of its own will.
+    if (p.grade() != static_cast<int>(eGrade::President))
+        m_presidentSince = -1.0;
+    else if (m_presidentSince < 0.0)
+        m_presidentSince = m_gameSeconds;
+    else if (m_gameSeconds - m_presidentSince > kPresidentSeconds)
+        if (UITop* top = engine::World::Instance().FindComponent<UITop>(); top && top->btnVolunteer)
+            if (TapObject(top->btnVolunteer->GetGameObject()))
+                return;
     if (ActBar())
         return;
     // Out of HP it waits for the bar to refill; a long wait wears its patience thin.

@@ -97,6 +97,7 @@ private:
     double m_clockSeconds = 0.0;
     double m_nextAction = 0.0;
     double m_hpGoneSince = -1.0;
+    double m_presidentSince = -1.0;
 
     // The career being played, and the one that ended while its ending is still being shown.
     CareerRecord m_current;
