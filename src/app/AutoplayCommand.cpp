@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -78,15 +79,29 @@ nlohmann::ordered_json TotalsJson(const std::vector<CareerRecord>& careers)
     return out;
 }
 
+// Digits only: the seed's parser would take "-1" as the largest seed.
+CLI::Validator WholeNumber()
+{
+    return CLI::Validator(
+        [](const std::string& input)
+        {
+            const bool digits = !input.empty() && input.find_first_not_of("0123456789") == std::string::npos;
+            return digits ? std::string() : "Value " + input + " is not a whole number of 0 or more";
+        },
+        "UINT");
+}
+
 class AutoplayCommand : public Command
 {
 public:
     void Setup(CLI::App& app) override
     {
         app.fallthrough();
-        app.add_option("--careers", m_careers, "Careers to play")->required()->check(CLI::PositiveNumber);
+        app.add_option("--careers", m_careers, "Careers to play")
+            ->required()
+            ->check(CLI::Range(1, std::numeric_limits<int>::max()));
         app.add_option("--seed", m_seed, "Seed of every random draw (the same seed plays the same careers)")
-            ->check(CLI::NonNegativeNumber);
+            ->check(WholeNumber());
         app.add_option("--report", m_report, "Write the careers as JSON to this file");
     }
 

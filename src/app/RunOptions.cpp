@@ -6,11 +6,14 @@
 #include "engine/app/MainLoop.h"
 
 #include <filesystem>
+#include <limits>
 
 void AddRunOptions(CLI::App& app, RunOptions& options, bool withScene)
 {
     CLI::Option* headless = app.add_flag("--headless", options.headless, "Run without a window or sound");
-    app.add_option("--frames", options.frames, "Frames to run headless")->check(CLI::PositiveNumber)->needs(headless);
+    app.add_option("--frames", options.frames, "Frames to run headless")
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()))
+        ->needs(headless);
     app.add_option("--screenshot", options.screenshot, "Picture of the last frame (PNG, or JPEG for .jpg)")
         ->needs(headless);
     if (withScene)

@@ -71,7 +71,7 @@ bool GameMain::ShowGameEnd(eGameEndType type, int index)
     const float prevPercent = gm.GetRetirementPercent(retirementIndex);
     const float nextPercent = gm.GetNextRetirementPercent(retirementIndex);
     gm.IncreaseRetirementPercent(type, index);
-    gm.AddMyRetirement(retirementIndex, true);
+    gm.AddMyRetirement(type, index, true);
     gm.ResetAtGameOver();
     ReportCareer();
     gm.SaveGameData();

@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/services/FakePlatformServices.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/UISprite.h"
 #include "office/Character.h"
 #include "office/Desk.h"
 #include "office/GameMain.h"
@@ -15,8 +16,8 @@
 #include "scenes/GameLoop.h"
 #include "scenes/Opening.h"
 #include "ui/PopupManager.h"
-#include "ui/UITop.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace
@@ -28,7 +29,11 @@ constexpr double kActionSeconds = 0.15;
 constexpr float kSpurHPShare = 0.6f;
 constexpr int kSpurFromGrade = 6;
 constexpr double kHPPatienceSeconds = 60.0;
+// A President is never fired: after a while at the top the bot retires, as it does when a
+// career drags on for half a day.
+constexpr int kPresident = 12;
 constexpr double kPresidentSeconds = 600.0;
+constexpr double kBoredSeconds = 12.0 * 3600.0;
 
 engine::DateTime StartDate()
 {
@@ -78,6 +83,8 @@ AutoPlayer::AutoPlayer(Options options)
     // that runs with the simulated time, fake platform services.
     m_dataDir = MakeDataDir();
     engine::Paths::SetDataDir(m_dataDir);
+    if (!m_options.resourceDir.empty())
+        engine::Paths::SetResourceDir(m_options.resourceDir);
     engine::Clock::Set(StartDate());
     engine::HarnessOptions harness;
     harness.resourceDir = m_options.resourceDir;
@@ -191,6 +198,8 @@ bool AutoPlayer::HandlePopups()
 
 bool AutoPlayer::ActOnPopup(const std::string& type, engine::GameObject& popup)
 {
+    if (type == "ResultPopup")
+        ReadResult(popup);
     if (const std::optional<bool> bar = ActOnBarPopup(type, popup))
         return *bar;
     if (type == "LoadingPopup" || type == "WaitingPopup" || type == "PromotionPopup" || type == "FeverTimePopup")
@@ -214,6 +223,18 @@ bool AutoPlayer::ActOnPopup(const std::string& type, engine::GameObject& popup)
         if (TapActive(popup, button))
             return true;
     return false;
+}
+
+// The result shows the ending's picture, named by its row in the endings table.
+void AutoPlayer::ReadResult(engine::GameObject& popup)
+{
+    const engine::GameObject* picture = popup.FindInChildren("endingSprite");
+    const auto* sprite = picture ? picture->GetComponent<engine::UISprite>() : nullptr;
+    if (!sprite)
+        return;
+    const std::string& name = sprite->SpriteName();
+    if (!name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        m_shownEnding = std::stoi(name);
 }
 
 void AutoPlayer::ActTitle()
@@ -242,6 +263,16 @@ void AutoPlayer::ActOffice()
     if (!office || !g.myPlayerInfo || g.isGamePause() || g.isGameEnd())
         return;
     const PlayerInfo& p = *g.myPlayerInfo;
+    if (p.grade() < kPresident)
+        m_presidentSince = -1.0;
+    else if (m_presidentSince < 0.0)
+        m_presidentSince = m_gameSeconds;
+    const bool done = (m_presidentSince >= 0.0 && m_gameSeconds - m_presidentSince > kPresidentSeconds)
+        || m_gameSeconds - m_careerStart > kBoredSeconds;
+    if (done)
+        if (engine::GameObject* retire = engine::World::Instance().FindByName("btnVolunteer");
+            retire && TapObject(*retire))
+            return;
     const GradeData* mine = g.GetMyGradeData();
     for (const auto& ref : office->characterList)
     {
@@ -259,15 +290,6 @@ void AutoPlayer::ActOffice()
         if ((help || wake || story || spur) && TapObject(c->characterBC->GetGameObject()))
             return;
     }
-    // A President cannot be fired: after a while at the top the bot retires of its own will.
-    if (p.grade() != static_cast<int>(eGrade::President))
-        m_presidentSince = -1.0;
-    else if (m_presidentSince < 0.0)
-        m_presidentSince = m_gameSeconds;
-    else if (m_gameSeconds - m_presidentSince > kPresidentSeconds)
-        if (UITop* top = engine::World::Instance().FindComponent<UITop>(); top && top->btnVolunteer)
-            if (TapObject(top->btnVolunteer->GetGameObject()))
-                return;
     if (ActBar())
         return;
     // Out of HP it waits for the bar to refill; a long wait wears its patience thin.
@@ -370,6 +392,12 @@ void AutoPlayer::EndCareer()
 {
     m_hasEnded = false;
     m_ended.ending = FindEnding(m_ended.retirementIndex);
+    if (const RetirementData* shown = m_shownEnding > 0 ? Registry().GetRetirementData(m_shownEnding) : nullptr)
+    {
+        m_ended.retirementIndex = m_shownEnding;
+        m_ended.ending = EndingName(shown->type());
+    }
+    m_shownEnding = 0;
     TakeEndingsSnapshot();
     m_careers.push_back(m_ended);
     if (m_options.onCareer)

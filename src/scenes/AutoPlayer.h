@@ -70,6 +70,7 @@ private:
     void Act();
     bool HandlePopups();
     bool ActOnPopup(const std::string& type, engine::GameObject& popup);
+    void ReadResult(engine::GameObject& popup);
     void ActTitle();
     void ActOpening();
     void ActOffice();
@@ -98,6 +99,7 @@ private:
     double m_nextAction = 0.0;
     double m_hpGoneSince = -1.0;
     double m_presidentSince = -1.0;
+    int m_shownEnding = 0; // the retirement index the result popup showed
 
     // The career being played, and the one that ended while its ending is still being shown.
     CareerRecord m_current;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/Defines.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
 #include "office/IMessageable.h"
 #include "scenes/SceneCameras.h"
+#include "ui/UIBase.h"
 
 #include <array>
 #include <string>
@@ -18,7 +18,7 @@ class UISprite;
 
 // The waiting room between scenes: a tip and a walking figure for three to five seconds,
 // then the process-wide lists are cleared and the scene the registry names is loaded.
-class Loading : public engine::Component, public IMessageable
+class Loading : public UIBase, public IMessageable
 {
 public:
     static constexpr int CHARACTER_COUNT = 27;

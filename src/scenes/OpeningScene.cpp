@@ -94,7 +94,8 @@ void AddStory(GameObject& root, Opening& opening)
 
 void AddSkipButton(GameObject& root, Opening& opening)
 {
-    UISprite& face = SceneLayout::AddSprite(root, "btnSkip", "Btn_Grey", { 250, -560, 0 }, 0);
+    // Clear of the version label below it.
+    UISprite& face = SceneLayout::AddSprite(root, "btnSkip", "Btn_Grey", { 250, -540, 0 }, 0);
     face.SetSliced(true);
     face.SetSize(170, 70);
     face.GetTransform().SetDepth(-8);
@@ -102,6 +103,9 @@ void AddSkipButton(GameObject& root, Opening& opening)
     button.AddComponent<engine::BoxCollider>();
     button.AddComponent<engine::UIButton>().SetOnClick([&opening] { opening.OnClickSkip(); });
     UILabel& caption = SceneLayout::AddLabel(button, "skipLabel", { 0, 4, 0 }, 24, SceneLayout::kWhite);
+    // White alone is hard to read on the pale grey face.
+    caption.SetOutline(true);
+    caption.SetEffectColor(SceneLayout::kInk);
     auto& look = button.AddComponent<KwButtonAnimation>();
     look.SetSprites({ &face });
     look.SetLabels({ &caption });

@@ -89,7 +89,8 @@ void SettingPopup::LoadSaveDataFromServerSuccess(eCallBackType callBackType, con
     }
     if (IsLocalSaveUpToDate(*local, *cloud))
     {
-        ShowMessage("", Text("LoadFromServer_LastestData"), false);
+        // Titled like the question before it: an empty title bar reads as a missing text.
+        ShowMessage(Text("Load"), Text("LoadFromServer_LastestData"), false);
         return;
     }
     LoadFromServerPopup* popup = PopupManager::Instance().Show<LoadFromServerPopup>(false);

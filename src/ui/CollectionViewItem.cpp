@@ -58,8 +58,9 @@ void CollectionViewItem::BuildTemplate(engine::GameObject& root)
         item.m_btnItemNumLabelList.emplace_back(numberLabel);
 
         item.newList.emplace_back(AddPicture(cell, "new", "NewIcon", { 65.0f, 65.0f, 0.0f }, kPixelScale));
+        // Centred in the gap below the cell, so a three-line name stays clear of the cell.
         item.nameLabelList.emplace_back(
-            AddLabel(cell, "nameLabel", kTextSize, kInk, { 0.0f, -125.0f, 0.0f }, kCellWidth + 10));
+            AddLabel(cell, "nameLabel", kTextSize, kInk, { 0.0f, -140.0f, 0.0f }, kCellWidth + 10));
     }
 }
 

@@ -27,6 +27,8 @@ const engine::TemplateRegistration s_template("Prefabs/UITop", &UITop::BuildTemp
 
 constexpr int kSettingTutorial = 9;
 constexpr int kPresident = static_cast<int>(eGrade::President);
+constexpr float kGradeWidth = 375.0f;
+constexpr int kGradeMinFontSize = 16;
 
 GameManager& Registry()
 {
@@ -52,6 +54,19 @@ template <typename T> T* ShowPausing(std::function<void()> afterClose = nullptr)
             Registry().SetGameResume();
         });
     return popup;
+}
+// A title worn over a long rank ("Salary Thief Senior Managing Director") would wrap into the
+// HP row: a smaller font keeps it on its line.
+void FitOnOneLine(engine::UILabel& label)
+{
+    label.SetFontSize(PopupLayout::kTextSize);
+    label.SetWrapWidth(0.0f);
+    const float width = label.PrintedSize().width;
+    label.SetWrapWidth(kGradeWidth);
+    if (width <= kGradeWidth)
+        return;
+    const int size = static_cast<int>(static_cast<float>(PopupLayout::kTextSize) * kGradeWidth / width);
+    label.SetFontSize(std::max(size, kGradeMinFontSize));
 }
 } // namespace
 
@@ -108,6 +123,7 @@ void UITop::Refresh()
     hpProgressBar->SetFillAmount(
         player->maxHP() > 0 ? static_cast<float>(player->hp()) / static_cast<float>(player->maxHP()) : 0.0f);
     gradeLabel->SetText(player->GetMyGradeName());
+    FitOnOneLine(*gradeLabel);
     moneyLabel->SetText(engine::ToText(player->money()));
     RefreshPromotionPercent(player->promotionPercent());
     hpStatusLabel->SetText(engine::Format("{0}/{1}", std::min(player->hp(), player->maxHP()), player->maxHP()));
@@ -370,7 +386,7 @@ void UITop::BuildTemplate(engine::GameObject& root)
     top.myCompanyLabel = &AddText(mine, "myCompanyLabel", kWhite, kLeft + 55.0f, kRow1Y, 160);
     top.myCompany = mine;
     top.gradeTextLabel = &AddText(root, "gradeTextLabel", kCaption, -110.0f, kRow1Y, 70);
-    top.gradeLabel = &AddText(root, "gradeLabel", kWhite, -30.0f, kRow1Y, 375);
+    top.gradeLabel = &AddText(root, "gradeLabel", kWhite, -30.0f, kRow1Y, static_cast<int>(kGradeWidth));
 
     AddIcon(root, "hpIcon", "HeartIcon", kLeft + 25.0f, kRow2Y);
     top.HPTextLabel = &AddText(root, "HPTextLabel", kCaption, kLeft + 55.0f, kRow2Y, 60);

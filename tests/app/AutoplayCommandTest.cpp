@@ -55,7 +55,11 @@ TEST_F(AutoplayCommandTest, TheSameSeedWritesTheSameReportByteForByte)
 TEST_F(AutoplayCommandTest, BadArgumentsAreAUsageError)
 {
     for (const char* args : { "", "--careers 0", "--careers x", "--careers 2 --seed -1" })
+    {
         EXPECT_EQ(Autoplay(args), 2) << args;
+        // The error names the range the player can type, not a floating-point limit.
+        EXPECT_EQ(ReadFile(File("err.txt")).find("179769"), std::string::npos) << args;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "GameMainTestSupport.h"
 #include "engine/Format.h"
+#include "engine/Log.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "office/EmployerCharacter.h"
 
@@ -58,6 +59,16 @@ TEST_F(EndingTest, TheFirstEndingsTutorialComesBeforeTheResult)
     Harness().Step();
     EXPECT_TRUE(Registry().GetTutorialCheck(11));
     EXPECT_TRUE(IsOpen("ResultPopup"));
+}
+
+TEST_F(EndingTest, AnEndingAlreadyCollectedEntersTheCollectionQuietly)
+{
+    EnterOffice();
+    const int retirementIndex = Registry().GetRetirementIndex(eGameEndType::NoWork, 3);
+    Registry().AddMyRetirement(retirementIndex, false);
+    engine::LogCapture log;
+    ASSERT_TRUE(Main().ShowGameEnd(eGameEndType::NoWork, 3));
+    EXPECT_FALSE(log.Contains("AddMyRetirement"));
 }
 
 TEST_F(EndingTest, TheNegativeAnswerEndingComesAtTheRefusalLimit)

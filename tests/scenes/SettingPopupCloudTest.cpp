@@ -106,6 +106,7 @@ TEST_F(SettingPopupCloudTest, TheDeviceUpToDateInAllThreeValuesIsToldSo)
     PutInCloud(CloudCareer(Player().level(), Player().grade(), Player().money()));
     AskForTheCloudSave();
     EXPECT_EQ(Message(), Text("LoadFromServer_LastestData"));
+    EXPECT_EQ(harness.LabelText(kMessage + "/titleBar/titleLabel"), Text("Load"));
     EXPECT_FALSE(Popups().IsContainPopup<LoadFromServerPopup>());
     ASSERT_TRUE(harness.Tap(kMessage + "/btnOne/btnOk"));
     EXPECT_TRUE(Popups().IsContainPopup<SettingPopup>());

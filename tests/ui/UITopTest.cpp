@@ -10,6 +10,7 @@
 #include "scenes/SettingPopup.h"
 #include "support/Screenshots.h"
 #include "ui/CommonPopup.h"
+#include "ui/PopupLayout.h"
 #include "ui/TutorialPopup.h"
 
 #include <memory>
@@ -321,6 +322,26 @@ TEST_F(UITopPictureTest, Bar)
     world.Instantiate("Prefabs/UITop", uiRoot);
     harness.Step(2);
     SaveTestScreenshot(harness, "UITop_ko");
+}
+
+TEST_F(UITopPictureTest, ATitleOverTheLongestRankStaysOnItsLine)
+{
+    const engine::UILabel& label = *top->gradeLabel;
+    const float oneLine = label.PrintedSize().height;
+    ASSERT_GT(oneLine, 0.0f);
+    Player().AddGrade(static_cast<int>(eGrade::SeniorManagingDirector) - Player().grade());
+    Player().SetSubGrade(static_cast<int>(eSubGrade::PartTimeJobKing));
+    top->Refresh();
+    EXPECT_EQ(label.Text(), Player().GetMyGradeName());
+    EXPECT_LT(label.FontSize(), PopupLayout::kTextSize);
+    EXPECT_LE(label.PrintedSize().height, oneLine);
+    harness.Step(2);
+    SaveTestScreenshot(harness, "UITopLongRank");
+
+    // A short rank gets the full size back.
+    Player().SetSubGrade(0);
+    top->Refresh();
+    EXPECT_EQ(label.FontSize(), PopupLayout::kTextSize);
 }
 
 } // namespace
