@@ -29,6 +29,10 @@ nlohmann::ordered_json CareerJson(const CareerRecord& c)
     out["experienceEarned"] = c.experienceEarned;
     out["promotionsWon"] = c.promotionsWon;
     out["promotionsFailed"] = c.promotionsFailed;
+    out["upgradesBought"] = c.upgradesBought;
+    out["adventuresWon"] = c.adventuresWon;
+    out["adventuresLost"] = c.adventuresLost;
+    out["partTimeJobs"] = c.partTimeJobs;
     return out;
 }
 
@@ -39,6 +43,10 @@ nlohmann::ordered_json TotalsJson(const std::vector<CareerRecord>& careers)
     long long experience = 0;
     int won = 0;
     int failed = 0;
+    int upgrades = 0;
+    int adventuresWon = 0;
+    int adventuresLost = 0;
+    int partTimeJobs = 0;
     int highest = 0;
     std::map<std::string, int> endings;
     for (const CareerRecord& c : careers)
@@ -48,6 +56,10 @@ nlohmann::ordered_json TotalsJson(const std::vector<CareerRecord>& careers)
         experience += c.experienceEarned;
         won += c.promotionsWon;
         failed += c.promotionsFailed;
+        upgrades += c.upgradesBought;
+        adventuresWon += c.adventuresWon;
+        adventuresLost += c.adventuresLost;
+        partTimeJobs += c.partTimeJobs;
         highest = std::max(highest, c.highestGrade);
         endings[c.ending] += 1;
     }
@@ -58,6 +70,10 @@ nlohmann::ordered_json TotalsJson(const std::vector<CareerRecord>& careers)
     out["experienceEarned"] = experience;
     out["promotionsWon"] = won;
     out["promotionsFailed"] = failed;
+    out["upgradesBought"] = upgrades;
+    out["adventuresWon"] = adventuresWon;
+    out["adventuresLost"] = adventuresLost;
+    out["partTimeJobs"] = partTimeJobs;
     out["highestGrade"] = highest;
     out["endings"] = endings;
     return out;

@@ -124,7 +124,12 @@ bool AutoPlayer::Run()
         if (m_current.career > 0 && m_gameSeconds - m_careerStart > maxCareer)
         {
             m_error = "career " + std::to_string(m_current.career) + " did not end within "
-                + std::to_string(static_cast<int>(m_options.maxCareerHours)) + " game hours";
+                + std::to_string(static_cast<int>(m_options.maxCareerHours)) + " game hours (grade "
+                + std::to_string(Registry().myPlayerInfo ? Registry().myPlayerInfo->grade() : 0)
+                + (Registry().isGamePause() ? ", paused" : "") + ", popups:";
+            for (const auto& [type, ref] : PopupManager::Instance().m_popupList)
+                m_error += " " + type;
+            m_error += ")";
             return false;
         }
     }
@@ -169,8 +174,19 @@ void AutoPlayer::Act()
 bool AutoPlayer::HandlePopups()
 {
     bool open = false;
-    // The registry keeps them by name, not by age: each is tried.
-    for (const auto& [type, ref] : PopupManager::Instance().m_popupList)
+    // A tutorial sits over the screen it explains: it goes first.
+    const auto& popups = PopupManager::Instance().m_popupList;
+    if (const auto tutorial = popups.find("TutorialPopup"); tutorial != popups.end())
+        if (engine::GameObject* popup = tutorial->second.Get(); popup && popup->ActiveInHierarchy())
+        {
+            ActOnPopup(tutorial->first, *popup);
+            return true;
+        }
+    // The registry keeps them by name, not by age: each is tried. A tap may close popups and
+    // open others, so the loop walks a copy.
+    const std::vector<std::pair<std::string, engine::ObjectRef<engine::GameObject>>> listed(
+        popups.begin(), popups.end());
+    for (const auto& [type, ref] : listed)
         if (engine::GameObject* popup = ref.Get(); popup && popup->ActiveInHierarchy())
         {
             open = true;
@@ -184,11 +200,23 @@ bool AutoPlayer::ActOnPopup(const std::string& type, engine::GameObject& popup)
 {
     if (type == "ResultPopup")
         ReadResult(popup);
+    if (const std::optional<bool> bar = ActOnBarPopup(type, popup))
+        return *bar;
     if (type == "LoadingPopup" || type == "WaitingPopup" || type == "PromotionPopup" || type == "FeverTimePopup")
         return false; // they close by themselves
     if (type == "EventStoryPopup")
+    {
         // Ok when it can be paid; an Ok that cannot shows its alert and stays, then Cancel.
-        return (!FindActive(popup, "btnOkAlert") && TapActive(popup, "btnOk")) || TapActive(popup, "btnCancel");
+        // The alert has no collider of its own, so a story still open after its Ok was
+        // refused.
+        const bool okRefused = m_storyOkTapped == &popup;
+        if (!okRefused && TapActive(popup, "btnOk"))
+        {
+            m_storyOkTapped = &popup;
+            return true;
+        }
+        return TapActive(popup, "btnCancel");
+    }
     if (type == "NotiPopup")
         return TapActive(popup, "btnCancel");
     for (const char* button : { "btnReStart", "btnOk", "btnConfirm", "btnSkip", "btnClose" })
@@ -262,6 +290,8 @@ void AutoPlayer::ActOffice()
         if ((help || wake || story || spur) && TapObject(c->characterBC->GetGameObject()))
             return;
     }
+    if (ActBar())
+        return;
     // Out of HP it waits for the bar to refill; a long wait wears its patience thin.
     if (p.hp() > 0)
         m_hpGoneSince = -1.0;
@@ -309,6 +339,8 @@ void AutoPlayer::Observe()
         m_current.experienceEarned += p.experience() - m_lastExperience;
     if (p.promotionFailCount() > m_lastPromotionFails)
         m_current.promotionsFailed += p.promotionFailCount() - m_lastPromotionFails;
+    // Before the career check: an adventure lost ends the career in the same frame.
+    ObserveBar();
     if (p.level() != m_current.career)
     {
         m_current.minutes = (m_gameSeconds - m_careerStart) / 60.0;
@@ -341,6 +373,7 @@ void AutoPlayer::BeginCareer()
     m_lastExperience = p.experience();
     m_lastGrade = p.grade();
     m_lastPromotionFails = p.promotionFailCount();
+    BeginBar();
 }
 
 void AutoPlayer::TakeEndingsSnapshot()

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/Defines.h"
 #include "engine/testing/Harness.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,10 @@ struct CareerRecord
     long long experienceEarned = 0;
     int promotionsWon = 0;
     int promotionsFailed = 0;
+    int upgradesBought = 0;
+    int adventuresWon = 0;
+    int adventuresLost = 0;
+    int partTimeJobs = 0;
 
     bool operator==(const CareerRecord&) const = default;
 };
@@ -29,7 +35,9 @@ struct CareerRecord
 // with simulated time as fast as the machine runs it. It taps its desk while it has HP,
 // answers help requests that fit on its desk, wakes sleepers, spurs when it may, answers
 // event stories (Ok when it can pay, else Cancel), closes popups and goes on through
-// interviews from career to career. A seed, the tables and the texts decide everything:
+// interviews from career to career. It uses the bottom bar too: it takes the part-time job
+// when it is offered, goes on adventures while it holds a charge, buys the cheapest next
+// upgrade row it can afford and opens the collection now and then. A seed, the tables and the texts decide everything:
 // the same ones give the same careers.
 class AutoPlayer
 {
@@ -67,6 +75,12 @@ private:
     void ActOpening();
     void ActOffice();
     bool TapActive(engine::GameObject& root, std::string_view name);
+    // The bottom bar and its screens (AutoPlayerBar.cpp); none: not one of its popups.
+    bool ActBar();
+    std::optional<bool> ActOnBarPopup(const std::string& type, engine::GameObject& popup);
+    bool ActOnUpgradeList(engine::GameObject& list);
+    void ObserveBar();
+    void BeginBar();
     bool TapObject(engine::GameObject& object);
 
     void Observe();
@@ -97,4 +111,16 @@ private:
     int m_lastGrade = 0;
     int m_lastPromotionFails = 0;
     std::map<int, std::pair<bool, float>> m_endingsBefore; // retirement index -> new mark, percent
+
+    // The upgrade row on its way to be bought, and the bar's counts last seen.
+    eUpgradeButtonType m_upgradeFamily = eUpgradeButtonType::None;
+    int m_upgradeIndex = 0;
+    int m_upgradeTries = 0;
+    double m_nextCollection = 0.0;
+    // The story whose Ok the bot tapped: still open, it could not be paid.
+    engine::ObjectRef<engine::GameObject> m_storyOkTapped;
+    int m_lastUpgrades = 0;
+    int m_lastAdventuresWon = 0;
+    int m_lastAdventuresLost = 0;
+    int m_lastPartTimeJobs = 0;
 };

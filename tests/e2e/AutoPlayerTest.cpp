@@ -40,4 +40,21 @@ TEST_F(AutoPlayerTest, PlaysCareersOneAfterAnotherAndTheSameSeedPlaysThemAgain)
     EXPECT_EQ(first, again);
 }
 
+TEST_F(AutoPlayerTest, UsesTheBottomBarAsAPlayerWould)
+{
+    const std::vector<CareerRecord> careers = Play(1, 3);
+    int jobs = 0;
+    int adventures = 0;
+    int upgrades = 0;
+    for (const CareerRecord& c : careers)
+    {
+        jobs += c.partTimeJobs;
+        adventures += c.adventuresWon + c.adventuresLost;
+        upgrades += c.upgradesBought;
+    }
+    EXPECT_GT(jobs, 0);
+    EXPECT_GT(adventures, 0);
+    EXPECT_GT(upgrades, 0);
+}
+
 } // namespace
