@@ -11,6 +11,7 @@
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
 #include "scenes/AutoPlayer.h"
+#include "scenes/GameSingletons.h"
 #include "ui/PopupManager.h"
 
 #include <benchmark/benchmark.h>
@@ -21,16 +22,8 @@ namespace
 
 void ResetProcess()
 {
-    PopupManager::ResetInstance();
-    UpdateManager::ResetInstance();
-    MessageManager::ResetInstance();
-    PluginManager::ResetInstance();
-    GameManager::ResetInstance();
-    XMLManager::ResetInstance();
-    LocalizeManager::ResetInstance();
-    TextLookup::Reset();
+    ResetGameSingletons();
     GuardedKeyStore::Reset();
-    engine::Random::ResetInstance();
 }
 
 void BM_AutoplayGameSecondsPerSecond(benchmark::State& state)

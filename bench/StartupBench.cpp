@@ -15,6 +15,7 @@
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
+#include "scenes/GameSingletons.h"
 #include "scenes/StartMenu.h"
 #include "ui/PopupManager.h"
 
@@ -27,16 +28,8 @@ namespace
 void ResetProcess()
 {
     engine::World::ResetInstance();
-    PopupManager::ResetInstance();
-    UpdateManager::ResetInstance();
-    MessageManager::ResetInstance();
-    PluginManager::ResetInstance();
-    GameManager::ResetInstance();
-    XMLManager::ResetInstance();
-    LocalizeManager::ResetInstance();
-    TextLookup::Reset();
+    ResetGameSingletons();
     GuardedKeyStore::Reset();
-    engine::Random::ResetInstance();
 }
 
 void BM_ColdStartToFirstTitleFrame(benchmark::State& state)

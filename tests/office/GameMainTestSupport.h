@@ -15,6 +15,7 @@
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
+#include "scenes/GameSingletons.h"
 #include "support/Screenshots.h"
 #include "support/TempDir.h"
 #include "ui/EventStoryPopup.h"
@@ -62,16 +63,8 @@ protected:
 
     static void ResetSingletons()
     {
-        GameManager::ResetInstance();
-        XMLManager::ResetInstance();
-        LocalizeManager::ResetInstance();
-        MessageManager::ResetInstance();
-        UpdateManager::ResetInstance();
-        PopupManager::ResetInstance();
-        PluginManager::ResetInstance();
+        ResetGameSingletons();
         GuardedKeyStore::Reset();
-        TextLookup::Reset();
-        engine::Random::ResetInstance();
     }
 
     // Loads the office and runs its first frames.

@@ -17,6 +17,7 @@
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
 #include "scenes/GameLoop.h"
+#include "scenes/GameSingletons.h"
 #include "scenes/StartMenu.h"
 #include "ui/PopupManager.h"
 
@@ -69,19 +70,7 @@ protected:
         GameLoop::InstallServices(std::move(fake.services));
     }
 
-    static void ResetSingletons()
-    {
-        PopupManager::ResetInstance();
-        UpdateManager::ResetInstance();
-        MessageManager::ResetInstance();
-        PluginManager::ResetInstance();
-        GameManager::ResetInstance();
-        XMLManager::ResetInstance();
-        LocalizeManager::ResetInstance();
-        TextLookup::Reset();
-        engine::Random::ResetInstance();
-        StartMenu::ClearStartupError();
-    }
+    static void ResetSingletons() { ResetGameSingletons(); }
 
     // One frame as the game runs it: the platform's answers first, then the world.
     void Frame(int frames = 1)

@@ -12,6 +12,7 @@
 #include "office/MessageManager.h"
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
+#include "scenes/GameSingletons.h"
 #include "ui/PopupManager.h"
 
 #include <fstream>
@@ -102,15 +103,5 @@ private:
         text << file.rdbuf();
         return text.str();
     }
-    static void ResetSingletons()
-    {
-        PopupManager::ResetInstance();
-        UpdateManager::ResetInstance();
-        MessageManager::ResetInstance();
-        GameManager::ResetInstance();
-        XMLManager::ResetInstance();
-        LocalizeManager::ResetInstance();
-        TextLookup::Reset();
-        engine::Random::ResetInstance();
-    }
+    static void ResetSingletons() { ResetGameSingletons(); }
 };

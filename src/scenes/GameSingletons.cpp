@@ -1,0 +1,26 @@
+#include "scenes/GameSingletons.h"
+
+#include "core/GameManager.h"
+#include "core/TextLookup.h"
+#include "core/XMLManager.h"
+#include "engine/Random.h"
+#include "office/MessageManager.h"
+#include "office/UpdateManager.h"
+#include "platform/LocalizeManager.h"
+#include "platform/PluginManager.h"
+#include "scenes/StartMenu.h"
+#include "ui/PopupManager.h"
+
+void ResetGameSingletons()
+{
+    PopupManager::ResetInstance();
+    UpdateManager::ResetInstance();
+    MessageManager::ResetInstance();
+    PluginManager::ResetInstance();
+    GameManager::ResetInstance();
+    XMLManager::ResetInstance();
+    LocalizeManager::ResetInstance();
+    TextLookup::Reset();
+    engine::Random::ResetInstance();
+    StartMenu::ClearStartupError();
+}
