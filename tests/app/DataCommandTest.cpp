@@ -102,8 +102,8 @@ TEST_F(DataCommandTest, FailsCleanlyOnADamagedTable)
         const char* line;
     };
     const Case cases[] = {
-        { "Grades.xml", "<workhp>6</workhp>", "<workhp>6x</workhp>",
-            "XML/Grades.xml: row 3, element \"workhp\": \"6x\" is not a decimal integer\n" },
+        { "Grades.xml", "<workhp>12</workhp>", "<workhp>12x</workhp>",
+            "XML/Grades.xml: row 3, element \"workhp\": \"12x\" is not a decimal integer\n" },
         { "UpgradeHP.xml", "<price>1400</price>", "",
             "XML/UpgradeHP.xml: row 2, element \"price\": the element is missing\n" },
         { "Etc.xml", "<etcs>", "<etc>", nullptr },
