@@ -28,7 +28,7 @@ protected:
         UiTest::SetUp();
         XMLManager::ResetInstance();
         XMLManager& xml = XMLManager::Instance();
-        xml.SetResourceReader(&ReadTable);
+        xml.SetResourceReader(&ReadResource);
         for (const TableLoad& load : { xml.LoadGradeData(), xml.LoadSubGradeData(), xml.LoadRetirementData(),
                  xml.LoadAdventureData(), xml.LoadEventStoryData() })
             ASSERT_FALSE(load.error) << load.file << ": " << load.error->Describe();
@@ -81,15 +81,4 @@ protected:
     SoundManager* sound = nullptr;
     std::optional<EffectLog> effects;
     engine::services::FakePlatformServices fake;
-
-private:
-    static std::optional<std::string> ReadTable(std::string_view path)
-    {
-        std::ifstream file(std::string(ORLUMET_RES_DIR) + "/" + std::string(path) + ".xml", std::ios::binary);
-        if (!file)
-            return std::nullopt;
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
 };

@@ -24,7 +24,7 @@ protected:
     {
         UiTest::SetUp();
         XMLManager::ResetInstance();
-        XMLManager::Instance().SetResourceReader(&ReadTable);
+        XMLManager::Instance().SetResourceReader(&ReadResource);
         ASSERT_TRUE(XMLManager::Instance().Init().ok());
         auto owned = std::make_unique<engine::MemoryKeyValueStore>();
         store = owned.get();
@@ -53,15 +53,4 @@ protected:
     }
 
     engine::MemoryKeyValueStore* store = nullptr;
-
-private:
-    static std::optional<std::string> ReadTable(std::string_view path)
-    {
-        std::ifstream file(std::string(ORLUMET_RES_DIR) + "/" + std::string(path) + ".xml", std::ios::binary);
-        if (!file)
-            return std::nullopt;
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
 };

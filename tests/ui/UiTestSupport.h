@@ -78,6 +78,16 @@ protected:
         ASSERT_TRUE(tables.ok()) << tables.error->Describe();
     }
 
+    // A resource of the built game, as the engine reads it.
+    static std::optional<std::string> ReadResource(std::string_view path)
+    {
+        std::ifstream file(std::string(ORLUMET_RES_DIR) + "/" + std::string(path) + ".xml", std::ios::binary);
+        if (!file)
+            return std::nullopt;
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
     static std::string Text(std::string_view key) { return LocalizeManager::Instance().Get(key); }
     static GameManager& Registry() { return GameManager::Instance(); }
     static PopupManager& Popups() { return PopupManager::Instance(); }
@@ -93,15 +103,6 @@ private:
         options.resourceDir = ORLUMET_RES_DIR;
         options.renderer = std::move(renderer);
         return options;
-    }
-    static std::optional<std::string> ReadResource(std::string_view path)
-    {
-        std::ifstream file(std::string(ORLUMET_RES_DIR) + "/" + std::string(path) + ".xml", std::ios::binary);
-        if (!file)
-            return std::nullopt;
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
     }
     static void ResetSingletons() { ResetGameSingletons(); }
 };
