@@ -5,9 +5,7 @@
 #include "core/XMLManager.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 // The UI fixture with the shipped tables loaded, a new career from an empty save kept in
