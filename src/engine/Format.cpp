@@ -69,14 +69,14 @@ std::string FormatArgs(std::string_view pattern, const std::vector<std::string>&
         std::string value = args[index];
         if (colon != std::string_view::npos)
         {
-            const std::string_view spec = inside.substr(colon + 1);
-            const bool zeros = !spec.empty() && spec.find_first_not_of('0') == std::string_view::npos;
+            const std::string_view pattern = inside.substr(colon + 1);
+            const bool zeros = !pattern.empty() && pattern.find_first_not_of('0') == std::string_view::npos;
             if (zeros)
             {
                 const bool negative = !value.empty() && value[0] == '-';
                 std::string digits = negative ? value.substr(1) : value;
-                if (digits.size() < spec.size())
-                    digits.insert(0, spec.size() - digits.size(), '0');
+                if (digits.size() < pattern.size())
+                    digits.insert(0, pattern.size() - digits.size(), '0');
                 value = negative ? "-" + digits : digits;
             }
         }

@@ -402,7 +402,7 @@ void UITop::BuildTemplate(engine::GameObject& root)
         = &AddText(root, "promotionPercentLabel", kWhite, -60.0f, kRow3Y, 405, engine::TextAlign::Right);
 
     const engine::ObjectRef<UITop> self(&top);
-    struct ButtonSpec
+    struct TopButton
     {
         const char* name;
         const char* icon;
@@ -410,34 +410,34 @@ void UITop::BuildTemplate(engine::GameObject& root)
         void (UITop::*click)();
         void (UITop::*finished)();
     };
-    const ButtonSpec buttons[] = {
+    const TopButton buttons[] = {
         { "btnSetting", "IconSetting", 300.0f, &UITop::OnClickSetting, &UITop::OnFinishedClickSetting },
         { "btnVolunteer", "IconRetire", -300.0f, &UITop::OnClickVolunteer, &UITop::OnFinishedClickVolunteer },
         { "btnRanking", "IconRanking", 205.0f, &UITop::OnClickRanking, &UITop::OnFinishedClickRanking },
         { "btnCamera", "IconCamera", 110.0f, &UITop::OnClickCamera, &UITop::OnFinishedClickCamera },
     };
-    for (const ButtonSpec& spec : buttons)
+    for (const TopButton& entry : buttons)
     {
-        engine::UIButton& button = AddTopButton(root, spec.name, spec.icon, spec.x);
+        engine::UIButton& button = AddTopButton(root, entry.name, entry.icon, entry.x);
         button.SetOnClick(
-            [self, click = spec.click]
+            [self, click = entry.click]
             {
                 if (self)
                     (self.Get()->*click)();
             });
         auto& tween = button.GetGameObject().AddComponent<engine::TweenPosition>();
-        tween.SetTo({ spec.x, kButtonY - kButtonPressDepth, 0.0f });
+        tween.SetTo({ entry.x, kButtonY - kButtonPressDepth, 0.0f });
         tween.SetDuration(kButtonPressTime);
         tween.SetMethod(engine::Ease::EaseOut);
         tween.SetEnabled(false);
         tween.SetOnFinished(
-            [self, finished = spec.finished]
+            [self, finished = entry.finished]
             {
                 if (self)
                     (self.Get()->*finished)();
             });
         top.btnTPList.emplace_back(&tween);
-        if (spec.click == &UITop::OnClickVolunteer)
+        if (entry.click == &UITop::OnClickVolunteer)
             top.btnVolunteer = &button;
     }
 }
