@@ -160,9 +160,11 @@ std::string GameMain::ApplyOkRewards(int eventStoryIndex, std::string& answer, b
     const EventStoryData* story = GameManager::Instance().GetEventStoryData(eventStoryIndex);
     if (!story || !m_myPlayerInfo)
         return {};
+    // A once-only reward removes the story itself, so walk a copy of its list.
+    const RewardList rewards = story->okRewardList();
     std::string reward;
     bool first = true;
-    for (const auto& [key, amount] : story->okRewardList())
+    for (const auto& [key, amount] : rewards)
     {
         if (!first)
             reward += "\n";

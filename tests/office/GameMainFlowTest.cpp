@@ -354,6 +354,22 @@ TEST_F(EventStoryTest, AnOkOfNoneSaysNoChange)
     EXPECT_EQ(Main().ApplyOkRewards(901, answer, share), LocalizeManager::Instance().Get("NoChange"));
 }
 
+TEST_F(EventStoryTest, AOnceOnlyRewardRemovesTheStoryAndTheRewardsAfterItStillCount)
+{
+    EnterOffice();
+    AddStory(906, eRankType::Equal, "1",
+        Rewards({ { ToInt(eOkRewardType::GoodIconBonus), 0.0f }, { ToInt(eOkRewardType::PlusMoney), 70.0f } }),
+        Rewards({}));
+    const int money = Player().money();
+    std::string answer;
+    bool share = false;
+    const std::string reward = Main().ApplyOkRewards(906, answer, share);
+    EXPECT_NE(reward.find("70"), std::string::npos) << reward;
+    EXPECT_EQ(Player().money(), money + 70);
+    EXPECT_TRUE(Registry().goodIconBonus());
+    EXPECT_EQ(Registry().GetEventStoryData(906), nullptr);
+}
+
 TEST_F(EventStoryTest, TheLotteryTakesTheAlternativeOfItsDraw)
 {
     EnterOffice();
