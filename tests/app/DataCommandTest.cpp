@@ -102,9 +102,9 @@ TEST_F(DataCommandTest, FailsCleanlyOnADamagedTable)
         const char* line;
     };
     const Case cases[] = {
-        { "Grades.xml", "<workhp>12</workhp>", "<workhp>12x</workhp>",
-            "XML/Grades.xml: row 3, element \"workhp\": \"12x\" is not a decimal integer\n" },
-        { "UpgradeHP.xml", "<price>1400</price>", "",
+        { "Grades.xml", "<workhp>24</workhp>", "<workhp>24x</workhp>",
+            "XML/Grades.xml: row 3, element \"workhp\": \"24x\" is not a decimal integer\n" },
+        { "UpgradeHP.xml", "<price>2800</price>", "",
             "XML/UpgradeHP.xml: row 2, element \"price\": the element is missing\n" },
         { "Etc.xml", "<etcs>", "<etc>", nullptr },
         { "Localization.xml", "<Key>Accept</Key>", "<Key>accept</Key>", "Accept: no entry\n" },
