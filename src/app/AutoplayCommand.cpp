@@ -25,6 +25,8 @@ nlohmann::ordered_json CareerJson(const CareerRecord& c)
     out["retirementIndex"] = c.retirementIndex;
     out["highestGrade"] = c.highestGrade;
     out["minutes"] = c.minutes;
+    out["firstReviewMinutes"]
+        = c.firstReviewMinutes < 0.0 ? nlohmann::ordered_json() : nlohmann::ordered_json(c.firstReviewMinutes);
     out["moneyEarned"] = c.moneyEarned;
     out["experienceEarned"] = c.experienceEarned;
     out["promotionsWon"] = c.promotionsWon;

@@ -353,6 +353,13 @@ void AutoPlayer::Observe()
     const int scene = engine::World::Instance().CurrentScene();
     if (m_hasEnded && (scene == 0 || scene == 2))
         EndCareer();
+    // A review is the office's promotion popup opening (the interview opens the same popup). One
+    // that failed an intern is still open when the next career begins: only an opening counts.
+    const bool reviewing
+        = scene == static_cast<int>(eSceneType::GameMain) && PopupManager::Instance().IsContainPopup("PromotionPopup");
+    if (reviewing && !m_wasReviewing && m_current.firstReviewMinutes < 0.0)
+        m_current.firstReviewMinutes = (m_gameSeconds - m_careerStart) / 60.0;
+    m_wasReviewing = reviewing;
     if (p.grade() > m_lastGrade)
         m_current.promotionsWon += p.grade() - m_lastGrade;
     m_current.highestGrade = std::max(m_current.highestGrade, p.grade());

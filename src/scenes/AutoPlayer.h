@@ -19,6 +19,7 @@ struct CareerRecord
     int retirementIndex = 0;
     int highestGrade = 0;
     double minutes = 0.0; // game minutes
+    double firstReviewMinutes = -1.0; // game minutes to the first promotion review; -1 without one
     long long moneyEarned = 0;
     long long experienceEarned = 0;
     int promotionsWon = 0;
@@ -110,6 +111,7 @@ private:
     int m_lastExperience = 0;
     int m_lastGrade = 0;
     int m_lastPromotionFails = 0;
+    bool m_wasReviewing = false;
     std::map<int, std::pair<bool, float>> m_endingsBefore; // retirement index -> new mark, percent
 
     // The upgrade row on its way to be bought, and the bar's counts last seen.

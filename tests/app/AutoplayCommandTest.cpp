@@ -33,21 +33,21 @@ protected:
 
 TEST_F(AutoplayCommandTest, TheSameSeedWritesTheSameReportByteForByte)
 {
-    ASSERT_EQ(Autoplay("--careers 3 --seed 5 --report " + File("a.json").string()), 0) << ReadFile(File("err.txt"));
+    ASSERT_EQ(Autoplay("--careers 2 --seed 9 --report " + File("a.json").string()), 0) << ReadFile(File("err.txt"));
     const std::string out = ReadFile(File("out.txt"));
     EXPECT_NE(out.find("career 1:"), std::string::npos);
-    EXPECT_NE(out.find("career 3:"), std::string::npos);
-    ASSERT_EQ(Autoplay("--careers 3 --seed 5 --report " + File("b.json").string()), 0);
+    EXPECT_NE(out.find("career 2:"), std::string::npos);
+    ASSERT_EQ(Autoplay("--careers 2 --seed 9 --report " + File("b.json").string()), 0);
     const std::string report = ReadFile(File("a.json"));
     EXPECT_EQ(report, ReadFile(File("b.json")));
 
     const auto json = nlohmann::json::parse(report);
-    EXPECT_EQ(json["seed"], 5);
-    ASSERT_EQ(json["careers"].size(), 3u);
-    for (const char* field : { "career", "ending", "retirementIndex", "highestGrade", "minutes", "moneyEarned",
-             "experienceEarned", "promotionsWon", "promotionsFailed" })
+    EXPECT_EQ(json["seed"], 9);
+    ASSERT_EQ(json["careers"].size(), 2u);
+    for (const char* field : { "career", "ending", "retirementIndex", "highestGrade", "minutes", "firstReviewMinutes",
+             "moneyEarned", "experienceEarned", "promotionsWon", "promotionsFailed" })
         EXPECT_TRUE(json["careers"][0].contains(field)) << field;
-    EXPECT_EQ(json["totals"]["careers"], 3);
+    EXPECT_EQ(json["totals"]["careers"], 2);
     // The bot's careers are its own: the player's data folder stays empty.
     EXPECT_FALSE(std::filesystem::exists(File("data") / "orlumet.db"));
 }

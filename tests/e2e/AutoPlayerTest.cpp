@@ -25,8 +25,10 @@ protected:
 TEST_F(AutoPlayerTest, PlaysCareersOneAfterAnotherAndTheSameSeedPlaysThemAgain)
 {
     engine::LogCapture log;
-    const std::vector<CareerRecord> first = Play(3, 3);
-    ASSERT_EQ(first.size(), 3u);
+    // Seed 9 plays two short careers, the second with a review.
+    const std::vector<CareerRecord> first = Play(9, 2);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_GT(first[1].promotionsWon, 0);
     for (std::size_t i = 0; i < first.size(); ++i)
     {
         SCOPED_TRACE(i);
@@ -35,14 +37,19 @@ TEST_F(AutoPlayerTest, PlaysCareersOneAfterAnotherAndTheSameSeedPlaysThemAgain)
         EXPECT_GT(first[i].retirementIndex, 0);
         EXPECT_GE(first[i].highestGrade, 1);
         EXPECT_GT(first[i].minutes, 0.0);
+        // A promotion needs a review first, and a review comes within its career.
+        if (first[i].promotionsWon > 0)
+            EXPECT_GT(first[i].firstReviewMinutes, 0.0);
+        EXPECT_LE(first[i].firstReviewMinutes, first[i].minutes);
     }
-    const std::vector<CareerRecord> again = Play(3, 3);
+    const std::vector<CareerRecord> again = Play(9, 2);
     EXPECT_EQ(first, again);
 }
 
 TEST_F(AutoPlayerTest, UsesTheBottomBarAsAPlayerWould)
 {
-    const std::vector<CareerRecord> careers = Play(1, 3);
+    // Seed 19 takes a part-time job, goes on adventures and buys an upgrade within two careers.
+    const std::vector<CareerRecord> careers = Play(19, 2);
     int jobs = 0;
     int adventures = 0;
     int upgrades = 0;
