@@ -186,8 +186,12 @@ void Desk::AttackWork(int attack)
     if (GameManager::Instance().m_isGamePause || m_workCount <= 0 || m_workCount > WorkObjectCount())
         return;
     Work* top = WorkAt(m_workCount - 1);
-    if (top && top->Attack(attack))
+    if (!top)
+        return;
+    if (top->Attack(attack))
         RemoveWork(1);
+    else
+        top->ShowHit();
 }
 
 Work* Desk::WorkAt(int index) const
@@ -239,6 +243,7 @@ Work* Desk::CreateWorkObj()
 
 void Desk::PlaceWork(Work& work, int position)
 {
+    work.StopHit();
     engine::Transform& transform = work.GetTransform();
     transform.SetLocalPosition(m_nextPosition);
     const bool mirrored = position != 0 && position % 3 == 0;

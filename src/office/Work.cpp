@@ -3,6 +3,8 @@
 #include "core/GameManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TemplateRegistry.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/TweenScale.h"
 #include "engine/ui/UISprite.h"
 
 #include <algorithm>
@@ -10,13 +12,21 @@
 namespace
 {
 const engine::TemplateRegistration s_template("Prefabs/Work", &Work::BuildTemplate);
-}
+
+constexpr float kHitWidth = 1.08f;
+constexpr float kHitHeight = 0.9f;
+constexpr float kHitTime = 0.12f;
+} // namespace
 
 void Work::BuildTemplate(engine::GameObject& root)
 {
     // The desk names and sizes the picture when it places the item.
     root.AddComponent<engine::UISprite>();
     root.AddComponent<Work>();
+    auto& hit = root.AddComponent<engine::TweenScale>();
+    hit.SetDuration(kHitTime);
+    hit.SetMethod(engine::Ease::EaseOut);
+    hit.SetEnabled(false);
 }
 
 void Work::Init(int index, eGrade ownerGrade, eGrade seniorGrade, int remainHP)
@@ -41,6 +51,28 @@ bool Work::Attack(int attack)
     const bool removed = m_HP - attack < 0;
     m_HP = std::max(0, m_HP - attack);
     return removed;
+}
+
+void Work::ShowHit()
+{
+    auto* hit = GetGameObject().GetComponent<engine::TweenScale>();
+    if (!hit)
+        return;
+    // Mirrored items of the zig-zag keep their side.
+    const float side = GetTransform().LocalScale().x < 0.0f ? -1.0f : 1.0f;
+    hit->SetFrom({ side * kHitWidth, kHitHeight, 1.0f });
+    hit->SetTo({ side, 1.0f, 1.0f });
+    hit->ResetToBeginning();
+    hit->PlayForward();
+}
+
+void Work::StopHit()
+{
+    if (auto* hit = GetGameObject().GetComponent<engine::TweenScale>(); hit && hit->Enabled())
+    {
+        hit->Sample(1.0f, true);
+        hit->SetEnabled(false);
+    }
 }
 
 engine::UISprite* Work::Sprite() const

@@ -19,6 +19,10 @@ public:
     void Init(int index, eGrade ownerGrade, eGrade seniorGrade, int remainHP);
     // True when the hit was more than the item had left; the HP never drops below 0.
     bool Attack(int attack);
+    // A hit squashes the item for a moment, so every tap and every coworker's stroke shows on
+    // the pile; StopHit puts it back at once (the desk does before it places the item).
+    void ShowHit();
+    void StopHit();
 
     engine::UISprite* Sprite() const;
 

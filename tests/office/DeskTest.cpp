@@ -71,6 +71,19 @@ TEST_F(DeskTest, HitsRemoveAnItemOnlyWhenTheyGoPastZero)
     EXPECT_EQ(Player().processingWorkCount(), 1) << "half a point per removal call on another desk";
 }
 
+TEST_F(DeskTest, AHitSquashesTheTopItemForAMomentOnItsOwnSide)
+{
+    Desk& desk = DeskOf(1);
+    desk.AddWork(eGrade::Employee, 4, 5); // the fourth item of a pile is mirrored
+    const engine::Transform& top = desk.WorkAt(3)->GetTransform();
+    desk.AttackWork(1);
+    EXPECT_LT(top.LocalScale().x, -1.0f);
+    EXPECT_LT(top.LocalScale().y, 1.0f);
+    RunFor(0.3f);
+    EXPECT_EQ(top.LocalScale().x, -1.0f);
+    EXPECT_EQ(top.LocalScale().y, 1.0f);
+}
+
 TEST_F(DeskTest, FreshItemsTakeTheHandedDownHPOnlyFromThePlayer)
 {
     DeskOf(1).AddWork(eGrade::Employee, 1, -1); // the player's grade 3
