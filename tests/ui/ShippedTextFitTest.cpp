@@ -1,0 +1,187 @@
+// The shipped stories, endings, adventures and tutorials fit the screens that show them, in both
+// languages, measured with the game's font: titles on one line, bodies in the room their
+// popup leaves them, answers on one line of their buttons.
+#include "BottomTestSupport.h"
+#include "core/EventStoryData.h"
+#include "engine/Format.h"
+#include "engine/ui/UILabel.h"
+#include "ui/AdventurePopup.h"
+#include "ui/CollectionDetailPopup.h"
+#include "ui/EventStoryPopup.h"
+#include "ui/ResultPopup.h"
+#include "ui/TutorialPopup.h"
+
+#include <set>
+
+namespace
+{
+
+// The room of each body, in virtual units: from the picture or figure above it to the next
+// thing below it, as the popups lay them out.
+constexpr float kStoryRoom = 350.0f; // between the asking coworker and the Ok button
+constexpr float kAnswerRoom = 520.0f; // the answer buttons' faces, less their rims
+constexpr float kResultRoom = 120.0f; // between the ending's picture and the final rank
+constexpr float kDetailRoom = 190.0f; // between the collection's picture and its survival line
+constexpr float kAdventureRoom = 280.0f; // the text panel under the adventure's picture
+constexpr float kTutorialRoom = 120.0f; // a tutorial's texts, 130 apart
+constexpr float kLetteringRoom = 100.0f; // the text above an ending page's lettering
+constexpr float kTutorialTitleWidth = 560.0f; // inside the panel
+
+class ShippedTextFitTest : public BottomTest
+{
+protected:
+    ShippedTextFitTest()
+        : BottomTest(engine::CreateSoftwareRenderer())
+    {
+    }
+
+    static void UseLanguage(LocalizeManager::Language language)
+    {
+        LocalizeManager& texts = LocalizeManager::Instance();
+        texts.SetLanguage(language);
+        texts.LoadLocalization();
+    }
+
+    // Height of one line of this label's font.
+    static float OneLine(engine::UILabel& label)
+    {
+        const std::string text = label.Text();
+        label.SetText("A");
+        const float one = label.PrintedSize().height;
+        label.SetText(text);
+        return one;
+    }
+
+    static void ExpectOneLine(engine::UILabel& label, float width = 0.0f)
+    {
+        const engine::TextSize size = label.PrintedSize();
+        EXPECT_LE(size.height, OneLine(label)) << "more than one line: " << label.Text();
+        if (width > 0.0f)
+            EXPECT_LE(size.width, width) << "too wide: " << label.Text();
+    }
+
+    static void ExpectFits(engine::UILabel& label, float room)
+    {
+        EXPECT_LE(label.PrintedSize().height, room) << "too long: " << label.Text();
+    }
+
+    template <typename T> T& Open()
+    {
+        T* popup = Popups().Show<T>(true);
+        EXPECT_NE(popup, nullptr);
+        return *popup;
+    }
+};
+
+const LocalizeManager::Language kLanguages[]
+    = { LocalizeManager::Language::Korean, LocalizeManager::Language::English };
+
+TEST_F(ShippedTextFitTest, EveryEventStoryFitsItsPopup)
+{
+    // Each story once for every grade that may be asked it, with every coworker who may ask.
+    std::set<int> seen;
+    for (const auto language : kLanguages)
+    {
+        SCOPED_TRACE(static_cast<int>(language));
+        UseLanguage(language);
+        EventStoryPopup& popup = Open<EventStoryPopup>();
+        for (const auto& [grade, stories] : Registry().m_eventStoryDataList)
+            for (const auto& [index, story] : stories)
+            {
+                SCOPED_TRACE(engine::Format("story {0} at grade {1}", index, grade));
+                seen.insert(index);
+                Player().AddGrade(grade - Player().grade());
+                const auto rank = static_cast<eRankType>(story->rankType());
+                for (int position = 0; position < static_cast<int>(story->questionerList().size()); ++position)
+                {
+                    engine::Random::Instance().Script({ position });
+                    story->SetRandomQuestioner(rank, grade);
+                    popup.Init(index, "Character_Grade01_{0}", nullptr, nullptr);
+                    ExpectOneLine(*popup.titleLabel);
+                    ExpectFits(*popup.storyLabel, kStoryRoom);
+                    ExpectOneLine(*popup.buttonOkLabel, kAnswerRoom);
+                    ExpectOneLine(*popup.buttonCancelLabel, kAnswerRoom);
+                }
+            }
+    }
+    EXPECT_FALSE(seen.empty());
+}
+
+TEST_F(ShippedTextFitTest, EveryEndingFitsTheResultAndTheCollection)
+{
+    for (const auto language : kLanguages)
+    {
+        SCOPED_TRACE(static_cast<int>(language));
+        UseLanguage(language);
+        ResultPopup& result = Open<ResultPopup>();
+        CollectionDetailPopup& detail = Open<CollectionDetailPopup>();
+        for (const auto& [index, data] : Registry().retirementDataList)
+        {
+            SCOPED_TRACE(index);
+            const std::string title = Text(engine::Format("RetirementTitle{0:00}", index));
+            const std::string desc = Text(engine::Format("RetirementDesc{0:00}", index));
+            result.titleLabel->SetText(title);
+            result.descLabel->SetText(desc);
+            ExpectOneLine(*result.titleLabel);
+            ExpectFits(*result.descLabel, kResultRoom);
+            detail.titleLabel->SetText(title);
+            detail.descriptionLabel2->SetText(GameManager::ConvertTextToColor(desc));
+            ExpectOneLine(*detail.titleLabel);
+            ExpectFits(*detail.descriptionLabel2, kDetailRoom);
+        }
+        // A lost adventure ends with the adventure's own title and words.
+        for (const auto& [index, data] : Registry().adventureDataList)
+        {
+            SCOPED_TRACE(engine::Format("adventure {0}", index));
+            result.titleLabel->SetText(Text(engine::Format("AdventureTitle{0:00}", index)));
+            result.descLabel->SetText(Text(engine::Format("AdventureResultFail{0:00}", index)));
+            ExpectOneLine(*result.titleLabel);
+            ExpectFits(*result.descLabel, kResultRoom);
+        }
+    }
+}
+
+TEST_F(ShippedTextFitTest, EveryAdventureFitsItsStory)
+{
+    for (const auto language : kLanguages)
+    {
+        SCOPED_TRACE(static_cast<int>(language));
+        UseLanguage(language);
+        AdventurePopup& popup = Open<AdventurePopup>();
+        for (const auto& [index, data] : Registry().adventureDataList)
+        {
+            SCOPED_TRACE(index);
+            popup.titleLabel->SetText(Text(engine::Format("AdventureTitle{0:00}", index)));
+            ExpectOneLine(*popup.titleLabel);
+            for (const char* key : { "AdventureDesc01_{0:00}", "AdventureDesc02_{0:00}" })
+            {
+                popup.descLabel01->SetText(GameManager::ConvertTextToColor(Text(engine::Format(key, index))));
+                ExpectFits(*popup.descLabel01, kAdventureRoom);
+            }
+        }
+    }
+}
+
+TEST_F(ShippedTextFitTest, EveryTutorialPageFitsItsPopup)
+{
+    for (const auto language : kLanguages)
+    {
+        SCOPED_TRACE(static_cast<int>(language));
+        UseLanguage(language);
+        TutorialPopup& popup = Open<TutorialPopup>();
+        for (int index = 1; index <= static_cast<int>(popup.tutorialObjList.size()); ++index)
+        {
+            SCOPED_TRACE(index);
+            popup.Init(index);
+            ExpectOneLine(*popup.subTitleLabel, kTutorialTitleWidth);
+            std::vector<engine::UILabel*> texts;
+            popup.m_currTutorialObj->GetComponentsInChildren(texts);
+            const bool endPage
+                = index == TutorialPopup::kInterviewEndTutorial || index == TutorialPopup::kCareerEndTutorial;
+            for (std::size_t i = 0; i < texts.size(); ++i)
+                ExpectFits(*texts[i], endPage && i == 0 ? kLetteringRoom : kTutorialRoom);
+        }
+    }
+}
+
+} // namespace
