@@ -5,6 +5,7 @@
 #include "core/EventStoryData.h"
 #include "engine/Format.h"
 #include "engine/ui/UILabel.h"
+#include "support/TextFit.h"
 #include "ui/AdventurePopup.h"
 #include "ui/CollectionDetailPopup.h"
 #include "ui/EventStoryPopup.h"
@@ -15,6 +16,9 @@
 
 namespace
 {
+
+using TextFit::ExpectFits;
+using TextFit::ExpectOneLine;
 
 // The room of each body, in virtual units: from the picture or figure above it to the next
 // thing below it, as the popups lay them out.
@@ -40,29 +44,6 @@ protected:
         LocalizeManager& texts = LocalizeManager::Instance();
         texts.SetLanguage(language);
         texts.LoadLocalization();
-    }
-
-    // Height of one line of this label's font.
-    static float OneLine(engine::UILabel& label)
-    {
-        const std::string text = label.Text();
-        label.SetText("A");
-        const float one = label.PrintedSize().height;
-        label.SetText(text);
-        return one;
-    }
-
-    static void ExpectOneLine(engine::UILabel& label, float width = 0.0f)
-    {
-        const engine::TextSize size = label.PrintedSize();
-        EXPECT_LE(size.height, OneLine(label)) << "more than one line: " << label.Text();
-        if (width > 0.0f)
-            EXPECT_LE(size.width, width) << "too wide: " << label.Text();
-    }
-
-    static void ExpectFits(engine::UILabel& label, float room)
-    {
-        EXPECT_LE(label.PrintedSize().height, room) << "too long: " << label.Text();
     }
 
     template <typename T> T& Open()
