@@ -5,6 +5,7 @@
 #include "engine/scene/ObjectRef.h"
 #include "office/IMessageable.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,10 @@ private:
     void BeginFeverTime();
     // The success popup of a promotion; severanceBefore is the previous grade's pay.
     void ShowPromotionSuccess(int severanceBefore);
+    // Promotions and titles share one success popup, and a part-time job can end into both (a
+    // review and a title at once): the second waits until the first is closed.
+    void ShowSuccessInTurn(std::function<void()> show);
+    void ShowNextSuccess();
     void ShowResult(eGameEndType type, int index, int retirementIndex, float prevPercent, float nextPercent,
         const std::string& gradeStr, int subGrade, int severancePay);
     // The top bar shows the player's state again.
@@ -181,4 +186,5 @@ private:
     engine::ObjectRef<Desk> m_myDesk;
     engine::ObjectRef<engine::TweenAlpha> m_alertTA;
     engine::ObjectRef<engine::TweenPosition> m_alertTP;
+    std::vector<std::function<void()>> m_waitingSuccesses;
 };

@@ -108,7 +108,7 @@ void GameMain::ShowSuccessPopup()
     gm.SaveGameData();
     gm.SaveBackup();
     PluginManager::Instance().SaveDataAtServer(nullptr, false);
-    ShowPromotionSuccess(severanceBefore);
+    ShowSuccessInTurn([this, severanceBefore] { ShowPromotionSuccess(severanceBefore); });
     if (m_myPlayerInfo->grade() == kPresident)
         PluginManager::Instance().ReportAchievement(eAchievementType::ImEmployer);
 }
@@ -135,6 +135,27 @@ void GameMain::ClosePromotionSuccessPopup()
     gm.SetGameResume();
     if (m_myPlayerInfo && m_myPlayerInfo->grade() > 5)
         gm.ShowTutorialPopupAtGameMain(10);
+    ShowNextSuccess();
+}
+
+void GameMain::ShowSuccessInTurn(std::function<void()> show)
+{
+    if (PopupManager::Instance().IsContainPopup<PromotionSuccessPopup>())
+        m_waitingSuccesses.push_back(std::move(show));
+    else
+        show();
+}
+
+void GameMain::ShowNextSuccess()
+{
+    GameManager& gm = GameManager::Instance();
+    if (m_waitingSuccesses.empty() || gm.isGameEnd())
+        return;
+    const std::function<void()> show = std::move(m_waitingSuccesses.front());
+    m_waitingSuccesses.erase(m_waitingSuccesses.begin());
+    // The popup before it resumed the office.
+    gm.SetGamePause();
+    show();
 }
 
 void GameMain::ShowFailPopup()
@@ -198,12 +219,16 @@ void GameMain::StartSubGrade(eSubGrade subGrade)
         else
             desc += TitleReward(static_cast<eSubGradeRewardType>(key), value, *m_myPlayerInfo);
     }
-    PromotionSuccessPopup* popup = PopupManager::Instance().Show<PromotionSuccessPopup>(true);
-    if (!popup)
-        return ClosePromotionHiddenSuccessPopup();
-    popup->Init(Text("PromotionHiddenSuccessTitle"), desc, Text(engine::Format("GradeDesc{0:00}", data->index())),
-        data->imgPath());
-    popup->SetCloseCallback([this] { ClosePromotionHiddenSuccessPopup(); });
+    ShowSuccessInTurn(
+        [this, desc, index = data->index(), picture = data->imgPath()]
+        {
+            PromotionSuccessPopup* popup = PopupManager::Instance().Show<PromotionSuccessPopup>(true);
+            if (!popup)
+                return ClosePromotionHiddenSuccessPopup();
+            popup->Init(
+                Text("PromotionHiddenSuccessTitle"), desc, Text(engine::Format("GradeDesc{0:00}", index)), picture);
+            popup->SetCloseCallback([this] { ClosePromotionHiddenSuccessPopup(); });
+        });
 }
 
 void GameMain::ClosePromotionHiddenSuccessPopup()
@@ -212,6 +237,7 @@ void GameMain::ClosePromotionHiddenSuccessPopup()
     if (MyCharacter* avatar = myCharcter.Get())
         avatar->RefreshCharSprite();
     GameManager::Instance().SetGameResume();
+    ShowNextSuccess();
 }
 
 bool GameMain::CheckSubGradeAngelDevil(eSubGrade subGrade, eRankType rankType)

@@ -176,6 +176,36 @@ TEST_F(PromotionTest, AReviewWonRaisesTheGradeAndSaves)
     EXPECT_FALSE(Registry().isGamePause());
 }
 
+TEST_F(PromotionTest, ATitleWonDuringAReviewShowsFirstAndThePromotionAfterIt)
+{
+    // A part-time job that ends can start a review and win a title at once; both use the
+    // success popup.
+    EnterOffice();
+    SetGrade(3);
+    Player().SetPromotionPercent(50.0f);
+    Registry().SetGamePause();
+    Draws({ 500 });
+    Main().ShowPromotion();
+    Harness().Step();
+    Main().StartSubGrade(eSubGrade::PartTimeJobKing);
+    RunReview();
+    EXPECT_EQ(Player().grade(), 4);
+    const std::string title = "UI Root/Popup/PromotionSuccessPopup(Clone)/popupGroup/titleBar/titleLabel";
+    const LocalizeManager& texts = LocalizeManager::Instance();
+    EXPECT_EQ(Harness().LabelText(title), texts.Get("PromotionHiddenSuccessTitle"));
+
+    EXPECT_TRUE(TapPopup("PromotionSuccessPopup", "popupGroup/btnOk"));
+    Harness().Step();
+    ASSERT_TRUE(IsOpen("PromotionSuccessPopup"));
+    EXPECT_TRUE(Registry().isGamePause());
+    Harness().RunFor(PromotionSuccessPopup::SCREEN_EFFECT02_TIME + PromotionSuccessPopup::RESULT_TIME + 0.5f);
+    EXPECT_EQ(Harness().LabelText(title), texts.Get("PromotionSuccessTitle"));
+    EXPECT_TRUE(TapPopup("PromotionSuccessPopup", "popupGroup/btnOk"));
+    Harness().Step();
+    EXPECT_FALSE(IsOpen("PromotionSuccessPopup"));
+    EXPECT_FALSE(Registry().isGamePause());
+}
+
 TEST_F(PromotionTest, AReviewLostResetsTheChanceAndCountsTheFailure)
 {
     EnterOffice();
