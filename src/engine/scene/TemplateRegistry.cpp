@@ -1,5 +1,7 @@
 #include "engine/scene/TemplateRegistry.h"
 
+#include <algorithm>
+
 namespace engine
 {
 
@@ -30,6 +32,16 @@ std::string TemplateRegistry::TemplateName(std::string_view path)
 {
     const auto slash = path.rfind('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::vector<std::string> TemplateRegistry::Paths() const
+{
+    std::vector<std::string> paths;
+    paths.reserve(m_builders.size());
+    for (const auto& [path, builder] : m_builders)
+        paths.push_back(path);
+    std::sort(paths.begin(), paths.end());
+    return paths;
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace engine
 {
@@ -27,6 +28,8 @@ public:
     void Unregister(std::string_view path);
     bool Has(std::string_view path) const { return Find(path) != nullptr; }
     const Builder* Find(std::string_view path) const;
+    // Every registered path, sorted.
+    std::vector<std::string> Paths() const;
 
     // "Prefabs/Work" -> "Work": the name the template's copies are named after.
     static std::string TemplateName(std::string_view path);
