@@ -1,6 +1,8 @@
-// The opening stories and the loading tips fit their scenes in both languages, measured with
-// the game's font.
+// The scenes as the player sees them: the opening stories and the loading tips fit in both
+// languages, measured with the game's font, and every picture a scene names is built.
 #include "engine/Format.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UISprite.h"
 #include "scenes/Loading.h"
 #include "scenes/Opening.h"
 #include "support/SceneTestSupport.h"
@@ -12,10 +14,10 @@ namespace
 constexpr float kOpeningRoom = 260.0f; // the dark band behind the story, less its margins
 constexpr float kTipRoom = 100.0f; // three lines between the picture and the walking figure
 
-class SceneTextFitTest : public SceneTest
+class SceneContentTest : public SceneTest
 {
 protected:
-    SceneTextFitTest()
+    SceneContentTest()
         : SceneTest(true)
     {
     }
@@ -36,14 +38,17 @@ protected:
         for (const auto language : { LocalizeManager::Language::Korean, LocalizeManager::Language::English })
         {
             SCOPED_TRACE(static_cast<int>(language));
+            // Loaded afresh: a second load keeps the first one's texts.
+            LocalizeManager::ResetInstance();
             LocalizeManager::Instance().SetLanguage(language);
+            LocalizeManager::Instance().Init();
             LocalizeManager::Instance().LoadLocalization();
             check();
         }
     }
 };
 
-TEST_F(SceneTextFitTest, EveryOpeningStoryFitsItsBand)
+TEST_F(SceneContentTest, EveryOpeningStoryFitsItsBand)
 {
     Visit(1);
     engine::UILabel& story = *World().FindComponent<Opening>()->storyLabel;
@@ -61,7 +66,7 @@ TEST_F(SceneTextFitTest, EveryOpeningStoryFitsItsBand)
         });
 }
 
-TEST_F(SceneTextFitTest, EveryLoadingTipFitsAboveTheFigure)
+TEST_F(SceneContentTest, EveryLoadingTipFitsAboveTheFigure)
 {
     Visit(2);
     engine::UILabel& tip = *World().FindComponent<Loading>()->textLabel;
@@ -75,6 +80,32 @@ TEST_F(SceneTextFitTest, EveryLoadingTipFitsAboveTheFigure)
                 TextFit::ExpectFits(tip, kTipRoom);
             }
         });
+}
+
+TEST_F(SceneContentTest, EveryPictureASceneNamesIsBuilt)
+{
+    // The title, the opening, the loading scene and the office, as they stand when shown.
+    const engine::AtlasSet& atlases = World().Atlases();
+    for (int scene = 0; scene <= 3; ++scene)
+    {
+        SCOPED_TRACE(scene);
+        Visit(scene);
+        RunFor(1.0f);
+        for (std::size_t r = 0; r < World().RootCount(); ++r)
+        {
+            std::vector<engine::UISprite*> sprites;
+            World().Root(r).GetComponentsInChildren(sprites);
+            for (const engine::UISprite* sprite : sprites)
+                if (!sprite->SpriteName().empty())
+                    EXPECT_NE(atlases.Find(sprite->SpriteName()), nullptr) << sprite->SpriteName();
+            std::vector<engine::UIButton*> buttons;
+            World().Root(r).GetComponentsInChildren(buttons);
+            for (const engine::UIButton* button : buttons)
+                for (const std::string& name : { button->NormalSprite(), button->PressedSprite() })
+                    if (!name.empty())
+                        EXPECT_NE(atlases.Find(name), nullptr) << name;
+        }
+    }
 }
 
 } // namespace

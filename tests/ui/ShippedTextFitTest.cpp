@@ -39,10 +39,14 @@ protected:
     {
     }
 
+    // The texts of one language, loaded afresh (a second load keeps the first one's texts).
     static void UseLanguage(LocalizeManager::Language language)
     {
+        LocalizeManager::ResetInstance();
         LocalizeManager& texts = LocalizeManager::Instance();
         texts.SetLanguage(language);
+        texts.SetResourceReader(&ReadResource);
+        texts.Init();
         texts.LoadLocalization();
     }
 
@@ -61,11 +65,11 @@ TEST_F(ShippedTextFitTest, EveryEventStoryFitsItsPopup)
 {
     // Each story once for every grade that may be asked it, with every coworker who may ask.
     std::set<int> seen;
+    EventStoryPopup& popup = Open<EventStoryPopup>();
     for (const auto language : kLanguages)
     {
         SCOPED_TRACE(static_cast<int>(language));
         UseLanguage(language);
-        EventStoryPopup& popup = Open<EventStoryPopup>();
         for (const auto& [grade, stories] : Registry().m_eventStoryDataList)
             for (const auto& [index, story] : stories)
             {
@@ -90,12 +94,12 @@ TEST_F(ShippedTextFitTest, EveryEventStoryFitsItsPopup)
 
 TEST_F(ShippedTextFitTest, EveryEndingFitsTheResultAndTheCollection)
 {
+    ResultPopup& result = Open<ResultPopup>();
+    CollectionDetailPopup& detail = Open<CollectionDetailPopup>();
     for (const auto language : kLanguages)
     {
         SCOPED_TRACE(static_cast<int>(language));
         UseLanguage(language);
-        ResultPopup& result = Open<ResultPopup>();
-        CollectionDetailPopup& detail = Open<CollectionDetailPopup>();
         for (const auto& [index, data] : Registry().retirementDataList)
         {
             SCOPED_TRACE(index);
@@ -124,11 +128,11 @@ TEST_F(ShippedTextFitTest, EveryEndingFitsTheResultAndTheCollection)
 
 TEST_F(ShippedTextFitTest, EveryAdventureFitsItsStory)
 {
+    AdventurePopup& popup = Open<AdventurePopup>();
     for (const auto language : kLanguages)
     {
         SCOPED_TRACE(static_cast<int>(language));
         UseLanguage(language);
-        AdventurePopup& popup = Open<AdventurePopup>();
         for (const auto& [index, data] : Registry().adventureDataList)
         {
             SCOPED_TRACE(index);
@@ -145,11 +149,11 @@ TEST_F(ShippedTextFitTest, EveryAdventureFitsItsStory)
 
 TEST_F(ShippedTextFitTest, EveryTutorialPageFitsItsPopup)
 {
+    TutorialPopup& popup = Open<TutorialPopup>();
     for (const auto language : kLanguages)
     {
         SCOPED_TRACE(static_cast<int>(language));
         UseLanguage(language);
-        TutorialPopup& popup = Open<TutorialPopup>();
         for (int index = 1; index <= static_cast<int>(popup.tutorialObjList.size()); ++index)
         {
             SCOPED_TRACE(index);
