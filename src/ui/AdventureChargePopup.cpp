@@ -3,9 +3,7 @@
 #include "core/GameManager.h"
 #include "engine/Format.h"
 #include "engine/scene/TemplateRegistry.h"
-#include "engine/scene/World.h"
 #include "office/KwButtonAnimation.h"
-#include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
 #include "ui/PopupLayout.h"
 
@@ -63,9 +61,7 @@ void AdventureChargePopup::Init(
     m_clickADAction = std::move(clickADAction);
     m_uiBottomRefreshCallback = std::move(uiBottomRefreshCallback);
     GameManager& gm = GameManager::Instance();
-    m_countdown.Start(
-        subDescLabel.Get(), Text("NextToCharging"), gm.adventureChargeTime(), GetWorld().GetTime().DeltaTime());
-    UpdateManager::Instance().AddUpdateableObject(this);
+    StartCountdown(subDescLabel.Get(), Text("NextToCharging"), gm.adventureChargeTime());
 
     gm.CheckAdventureADChargeTime();
     if (!gm.isCheckAdventureADTime())
@@ -102,19 +98,4 @@ void AdventureChargePopup::Close()
     UIBase::Close();
     if (!m_countdown.isCheckTime() && m_uiBottomRefreshCallback)
         m_uiBottomRefreshCallback();
-}
-
-void AdventureChargePopup::Kw_OnUpdate()
-{
-    m_countdown.Tick(GetWorld().GetTime().DeltaTime());
-}
-
-void AdventureChargePopup::OnDisable()
-{
-    UpdateManager::Instance().RemoveUpdateableObject(this);
-}
-
-void AdventureChargePopup::OnDestroy()
-{
-    UpdateManager::Instance().RemoveUpdateableObject(this);
 }

@@ -6,9 +6,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "office/IUpdateable.h"
-#include "ui/ChargeCountdown.h"
-#include "ui/UIBase.h"
+#include "ui/CountdownPopup.h"
 
 #include <functional>
 #include <string>
@@ -18,7 +16,7 @@ class KwButtonAnimation;
 
 // Opens when no adventure is left: the countdown to the next free one, and a button that
 // charges one at once, at most once an hour.
-class AdventureChargePopup : public UIBase, public IUpdateable
+class AdventureChargePopup : public CountdownPopup
 {
 public:
     static constexpr std::string_view kPopupName = "AdventureChargePopup";
@@ -30,13 +28,7 @@ public:
     // Closes as every popup does; a countdown that ran out lets the bar credit the charge.
     void Close() override;
 
-    void Kw_OnUpdate() override;
-    void OnDisable() override;
-    void OnDestroy() override;
-
     static void BuildTemplate(engine::GameObject& root);
-
-    const ChargeCountdown& countdown() const { return m_countdown; }
 
     engine::ObjectRef<engine::UILabel> titleLabel;
     engine::ObjectRef<engine::UILabel> subDescLabel;
@@ -48,7 +40,6 @@ public:
     engine::ObjectRef<KwButtonAnimation> m_butnADAni;
 
 private:
-    ChargeCountdown m_countdown;
     ClickADAction m_clickADAction;
     UIBottomRefreshCallback m_uiBottomRefreshCallback;
 };

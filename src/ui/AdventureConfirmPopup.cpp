@@ -3,9 +3,7 @@
 #include "core/GameManager.h"
 #include "engine/Format.h"
 #include "engine/scene/TemplateRegistry.h"
-#include "engine/scene/World.h"
 #include "engine/ui/UIButton.h"
-#include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
 #include "ui/PopupLayout.h"
 
@@ -65,9 +63,7 @@ void AdventureConfirmPopup::Init(const std::string& title, ClickOkAction clickOk
         return;
     }
     twoGroup->SetActive(true);
-    m_countdown.Start(
-        subDescLabel.Get(), Text("NextToCharging"), gm.adventureChargeTime(), GetWorld().GetTime().DeltaTime());
-    UpdateManager::Instance().AddUpdateableObject(this);
+    StartCountdown(subDescLabel.Get(), Text("NextToCharging"), gm.adventureChargeTime());
 }
 
 void AdventureConfirmPopup::OnClickOk()
@@ -75,19 +71,4 @@ void AdventureConfirmPopup::OnClickOk()
     PlayEffect(eEffectSoundType::ButtonOk);
     if (m_clickOkAction)
         m_clickOkAction();
-}
-
-void AdventureConfirmPopup::Kw_OnUpdate()
-{
-    m_countdown.Tick(GetWorld().GetTime().DeltaTime());
-}
-
-void AdventureConfirmPopup::OnDisable()
-{
-    UpdateManager::Instance().RemoveUpdateableObject(this);
-}
-
-void AdventureConfirmPopup::OnDestroy()
-{
-    UpdateManager::Instance().RemoveUpdateableObject(this);
 }

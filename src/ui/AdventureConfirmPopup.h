@@ -3,9 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/ui/UILabel.h"
-#include "office/IUpdateable.h"
-#include "ui/ChargeCountdown.h"
-#include "ui/UIBase.h"
+#include "ui/CountdownPopup.h"
 
 #include <functional>
 #include <string>
@@ -13,7 +11,7 @@
 
 // Asks whether to set off on an adventure, with the adventures left and, while the stock is
 // below its maximum, the countdown to the next free one. It stays open under the adventure.
-class AdventureConfirmPopup : public UIBase, public IUpdateable
+class AdventureConfirmPopup : public CountdownPopup
 {
 public:
     static constexpr std::string_view kPopupName = "AdventureConfirmPopup";
@@ -22,13 +20,7 @@ public:
     void Init(const std::string& title, ClickOkAction clickOkAction);
     void OnClickOk();
 
-    void Kw_OnUpdate() override;
-    void OnDisable() override;
-    void OnDestroy() override;
-
     static void BuildTemplate(engine::GameObject& root);
-
-    const ChargeCountdown& countdown() const { return m_countdown; }
 
     engine::ObjectRef<engine::UILabel> titleLabel;
     engine::ObjectRef<engine::UILabel> descLabel;
@@ -38,6 +30,5 @@ public:
     engine::ObjectRef<engine::GameObject> twoGroup;
 
 private:
-    ChargeCountdown m_countdown;
     ClickOkAction m_clickOkAction;
 };

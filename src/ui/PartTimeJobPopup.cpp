@@ -3,10 +3,8 @@
 #include "core/GameManager.h"
 #include "engine/Format.h"
 #include "engine/scene/TemplateRegistry.h"
-#include "engine/scene/World.h"
 #include "engine/ui/UIButton.h"
 #include "office/KwSpriteAnimation.h"
-#include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
 #include "ui/PopupLayout.h"
 
@@ -71,9 +69,7 @@ void PartTimeJobPopup::Init(ClickOkAction clickOkAction)
     {
         chargeLabel->GetGameObject().SetActive(true);
         ok.SetActive(false);
-        m_countdown.Start(chargeLabel.Get(), Text("NextToPartTimeWork"), gm.partTimeJobChargeTime(),
-            GetWorld().GetTime().DeltaTime());
-        UpdateManager::Instance().AddUpdateableObject(this);
+        StartCountdown(chargeLabel.Get(), Text("NextToPartTimeWork"), gm.partTimeJobChargeTime());
         return;
     }
     chargeLabel->GetGameObject().SetActive(false);
@@ -89,19 +85,4 @@ void PartTimeJobPopup::OnClickOk()
     // Until the bar has paid the job and closes this popup.
     chargeLabel->GetGameObject().SetActive(true);
     chargeLabel->SetText(Text("Connecting"));
-}
-
-void PartTimeJobPopup::Kw_OnUpdate()
-{
-    m_countdown.Tick(GetWorld().GetTime().DeltaTime());
-}
-
-void PartTimeJobPopup::OnDisable()
-{
-    UpdateManager::Instance().RemoveUpdateableObject(this);
-}
-
-void PartTimeJobPopup::OnDestroy()
-{
-    UpdateManager::Instance().RemoveUpdateableObject(this);
 }

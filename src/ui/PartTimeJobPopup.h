@@ -4,9 +4,7 @@
 #include "engine/scene/ObjectRef.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "office/IUpdateable.h"
-#include "ui/ChargeCountdown.h"
-#include "ui/UIBase.h"
+#include "ui/CountdownPopup.h"
 
 #include <functional>
 #include <string_view>
@@ -15,7 +13,7 @@ class KwSpriteAnimation;
 
 // The part-time job offer with its pay range, or, while the five-minute cooldown runs, the
 // countdown to the next one. The bottom bar pays the job and closes the popup.
-class PartTimeJobPopup : public UIBase, public IUpdateable
+class PartTimeJobPopup : public CountdownPopup
 {
 public:
     static constexpr std::string_view kPopupName = "PartTimeJobPopup";
@@ -25,13 +23,8 @@ public:
     void OnClickOk();
 
     void Start() override;
-    void Kw_OnUpdate() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
     static void BuildTemplate(engine::GameObject& root);
-
-    const ChargeCountdown& countdown() const { return m_countdown; }
 
     engine::ObjectRef<engine::UILabel> titleLabel;
     engine::ObjectRef<engine::UILabel> descLabel;
@@ -41,6 +34,5 @@ public:
     engine::ObjectRef<engine::UILabel> m_goldRangeDescLabel;
 
 private:
-    ChargeCountdown m_countdown;
     ClickOkAction m_clickOkAction;
 };
