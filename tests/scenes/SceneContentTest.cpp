@@ -1,11 +1,11 @@
 // The scenes as the player sees them: the opening stories and the loading tips fit in both
 // languages, measured with the game's font, and every picture a scene names is built.
 #include "engine/Format.h"
-#include "engine/ui/UIButton.h"
-#include "engine/ui/UISprite.h"
 #include "scenes/Loading.h"
 #include "scenes/Opening.h"
+#include "support/PictureNames.h"
 #include "support/SceneTestSupport.h"
+#include "support/ShippedTexts.h"
 #include "support/TextFit.h"
 
 namespace
@@ -35,14 +35,10 @@ protected:
     }
     template <typename Check> static void InEachLanguage(Check check)
     {
-        for (const auto language : { LocalizeManager::Language::Korean, LocalizeManager::Language::English })
+        for (const auto language : kShippedLanguages)
         {
             SCOPED_TRACE(static_cast<int>(language));
-            // Loaded afresh: a second load keeps the first one's texts.
-            LocalizeManager::ResetInstance();
-            LocalizeManager::Instance().SetLanguage(language);
-            LocalizeManager::Instance().Init();
-            LocalizeManager::Instance().LoadLocalization();
+            LoadShippedTexts(language);
             check();
         }
     }
@@ -92,19 +88,8 @@ TEST_F(SceneContentTest, EveryPictureASceneNamesIsBuilt)
         Visit(scene);
         RunFor(1.0f);
         for (std::size_t r = 0; r < World().RootCount(); ++r)
-        {
-            std::vector<engine::UISprite*> sprites;
-            World().Root(r).GetComponentsInChildren(sprites);
-            for (const engine::UISprite* sprite : sprites)
-                if (!sprite->SpriteName().empty())
-                    EXPECT_NE(atlases.Find(sprite->SpriteName()), nullptr) << sprite->SpriteName();
-            std::vector<engine::UIButton*> buttons;
-            World().Root(r).GetComponentsInChildren(buttons);
-            for (const engine::UIButton* button : buttons)
-                for (const std::string& name : { button->NormalSprite(), button->PressedSprite() })
-                    if (!name.empty())
-                        EXPECT_NE(atlases.Find(name), nullptr) << name;
-        }
+            for (const std::string& name : PictureNames(World().Root(r)))
+                EXPECT_NE(atlases.Find(name), nullptr) << name;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/EventStoryData.h"
 #include "engine/Format.h"
 #include "engine/ui/UILabel.h"
+#include "support/ShippedTexts.h"
 #include "support/TextFit.h"
 #include "ui/AdventurePopup.h"
 #include "ui/CollectionDetailPopup.h"
@@ -39,17 +40,6 @@ protected:
     {
     }
 
-    // The texts of one language, loaded afresh (a second load keeps the first one's texts).
-    static void UseLanguage(LocalizeManager::Language language)
-    {
-        LocalizeManager::ResetInstance();
-        LocalizeManager& texts = LocalizeManager::Instance();
-        texts.SetLanguage(language);
-        texts.SetResourceReader(&ReadResource);
-        texts.Init();
-        texts.LoadLocalization();
-    }
-
     template <typename T> T& Open()
     {
         T* popup = Popups().Show<T>(true);
@@ -58,18 +48,15 @@ protected:
     }
 };
 
-const LocalizeManager::Language kLanguages[]
-    = { LocalizeManager::Language::Korean, LocalizeManager::Language::English };
-
 TEST_F(ShippedTextFitTest, EveryEventStoryFitsItsPopup)
 {
     // Each story once for every grade that may be asked it, with every coworker who may ask.
     std::set<int> seen;
     EventStoryPopup& popup = Open<EventStoryPopup>();
-    for (const auto language : kLanguages)
+    for (const auto language : kShippedLanguages)
     {
         SCOPED_TRACE(static_cast<int>(language));
-        UseLanguage(language);
+        LoadShippedTexts(language, &ReadResource);
         for (const auto& [grade, stories] : Registry().m_eventStoryDataList)
             for (const auto& [index, story] : stories)
             {
@@ -96,10 +83,10 @@ TEST_F(ShippedTextFitTest, EveryEndingFitsTheResultAndTheCollection)
 {
     ResultPopup& result = Open<ResultPopup>();
     CollectionDetailPopup& detail = Open<CollectionDetailPopup>();
-    for (const auto language : kLanguages)
+    for (const auto language : kShippedLanguages)
     {
         SCOPED_TRACE(static_cast<int>(language));
-        UseLanguage(language);
+        LoadShippedTexts(language, &ReadResource);
         for (const auto& [index, data] : Registry().retirementDataList)
         {
             SCOPED_TRACE(index);
@@ -129,10 +116,10 @@ TEST_F(ShippedTextFitTest, EveryEndingFitsTheResultAndTheCollection)
 TEST_F(ShippedTextFitTest, EveryAdventureFitsItsStory)
 {
     AdventurePopup& popup = Open<AdventurePopup>();
-    for (const auto language : kLanguages)
+    for (const auto language : kShippedLanguages)
     {
         SCOPED_TRACE(static_cast<int>(language));
-        UseLanguage(language);
+        LoadShippedTexts(language, &ReadResource);
         for (const auto& [index, data] : Registry().adventureDataList)
         {
             SCOPED_TRACE(index);
@@ -150,10 +137,10 @@ TEST_F(ShippedTextFitTest, EveryAdventureFitsItsStory)
 TEST_F(ShippedTextFitTest, EveryTutorialPageFitsItsPopup)
 {
     TutorialPopup& popup = Open<TutorialPopup>();
-    for (const auto language : kLanguages)
+    for (const auto language : kShippedLanguages)
     {
         SCOPED_TRACE(static_cast<int>(language));
-        UseLanguage(language);
+        LoadShippedTexts(language, &ReadResource);
         for (int index = 1; index <= static_cast<int>(popup.tutorialObjList.size()); ++index)
         {
             SCOPED_TRACE(index);

@@ -3,8 +3,7 @@
 #include "BottomTestSupport.h"
 #include "engine/Log.h"
 #include "engine/scene/TemplateRegistry.h"
-#include "engine/ui/UIButton.h"
-#include "engine/ui/UISprite.h"
+#include "support/PictureNames.h"
 
 #include <vector>
 
@@ -28,21 +27,8 @@ TEST_F(TemplateSpritesTest, EveryPictureATemplateNamesIsBuilt)
         SCOPED_TRACE(path);
         engine::GameObject* copy = world.Instantiate(path, uiRoot);
         ASSERT_NE(copy, nullptr);
-        std::vector<std::string> names;
-        std::vector<engine::UISprite*> sprites;
-        copy->GetComponentsInChildren(sprites);
-        for (const engine::UISprite* sprite : sprites)
-            names.push_back(sprite->SpriteName());
-        std::vector<engine::UIButton*> buttons;
-        copy->GetComponentsInChildren(buttons);
-        for (const engine::UIButton* button : buttons)
-        {
-            names.push_back(button->NormalSprite());
-            names.push_back(button->PressedSprite());
-        }
-        for (const std::string& name : names)
-            if (!name.empty())
-                EXPECT_NE(atlases.Find(name), nullptr) << name;
+        for (const std::string& name : PictureNames(*copy))
+            EXPECT_NE(atlases.Find(name), nullptr) << name;
         world.Destroy(*copy);
         harness.Step();
     }
