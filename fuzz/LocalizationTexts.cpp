@@ -1,6 +1,6 @@
 // The localisation resource: a damaged file must load what it can and never crash, in
 // either language, and the text check must describe it.
-#include "engine/Log.h"
+#include "QuietLog.h"
 #include "platform/LocalizationCheck.h"
 #include "platform/LocalizeManager.h"
 
@@ -10,12 +10,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool quiet = []
-    {
-        engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
-        return true;
-    }();
-    (void)quiet;
     const std::string text(reinterpret_cast<const char*>(data), size);
     for (const auto language : { LocalizeManager::Language::Korean, LocalizeManager::Language::English })
     {

@@ -1,6 +1,6 @@
 // The text forms the saves keep: a damaged save must be skipped and logged, never crash.
+#include "QuietLog.h"
 #include "core/GameManager.h"
-#include "engine/Log.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -8,12 +8,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool quiet = []
-    {
-        engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
-        return true;
-    }();
-    (void)quiet;
     const std::string text(reinterpret_cast<const char*>(data), size);
     GameManager::ResetInstance();
     auto& g = GameManager::Instance();

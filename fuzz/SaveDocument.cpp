@@ -3,10 +3,10 @@
 #include "core/SaveDocument.h"
 
 #include "BuildSettings.h"
+#include "QuietLog.h"
 #include "core/DESEncryption.h"
 #include "core/EncryptString.h"
 #include "core/GameManager.h"
-#include "engine/Log.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,12 +14,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool quiet = []
-    {
-        engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
-        return true;
-    }();
-    (void)quiet;
     const std::string text(reinterpret_cast<const char*>(data), size);
 
     // The text as a document: whatever reads must write a document that reads again.

@@ -1,5 +1,5 @@
 // The office's piles as the save keeps them: a damaged text loses only its damaged parts.
-#include "engine/Log.h"
+#include "QuietLog.h"
 #include "office/WorkListStr.h"
 
 #include <cstddef>
@@ -8,12 +8,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool quiet = []
-    {
-        engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
-        return true;
-    }();
-    (void)quiet;
     const std::string text(reinterpret_cast<const char*>(data), size);
     const std::vector<WorkListStr::Entry> entries = WorkListStr::Parse(text);
     // What was read must write back in a form that reads the same.
