@@ -56,11 +56,7 @@ void OpenPage(std::string_view url)
 // edge, the text at the box's left.
 engine::UILabel& AddRowLabel(engine::GameObject& root, const char* name, float y)
 {
-    constexpr int kWidth = 320;
-    engine::UILabel& label = PopupLayout::AddLabel(
-        root, name, PopupLayout::kTextSize, PopupLayout::kInk, { kRowLabelX + kWidth * 0.5f, y, 0.0f }, kWidth);
-    label.SetAlignment(engine::TextAlign::Left);
-    return label;
+    return PopupLayout::AddLeftLabel(root, name, PopupLayout::kTextSize, PopupLayout::kInk, kRowLabelX, y, 320);
 }
 
 // An on/off switch: its face is the button, its caption stands beside it.

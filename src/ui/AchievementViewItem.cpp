@@ -71,10 +71,7 @@ const char* IconOf(int type)
 
 engine::UILabel& AddLeftLabel(engine::GameObject& root, const std::string& name, const engine::Color& color, float y)
 {
-    engine::UILabel& label = PopupLayout::AddLabel(
-        root, name, PopupLayout::kTextSize, color, { kTextLeft + kTextWidth * 0.5f, y, 0.0f }, kTextWidth);
-    label.SetAlignment(engine::TextAlign::Left);
-    return label;
+    return PopupLayout::AddLeftLabel(root, name, PopupLayout::kTextSize, color, kTextLeft, y, kTextWidth);
 }
 } // namespace
 

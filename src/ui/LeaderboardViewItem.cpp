@@ -44,10 +44,7 @@ const Board* BoardOf(const std::string& id)
 engine::UILabel& AddLeftLabel(
     engine::GameObject& root, const std::string& name, int fontSize, const engine::Color& color, float y)
 {
-    engine::UILabel& label
-        = PopupLayout::AddLabel(root, name, fontSize, color, { kTextLeft + kTextWidth * 0.5f, y, 0.0f }, kTextWidth);
-    label.SetAlignment(engine::TextAlign::Left);
-    return label;
+    return PopupLayout::AddLeftLabel(root, name, fontSize, color, kTextLeft, y, kTextWidth);
 }
 } // namespace
 

@@ -62,6 +62,14 @@ engine::UILabel& AddLabel(engine::GameObject& parent, const std::string& name, i
     return label;
 }
 
+engine::UILabel& AddLeftLabel(engine::GameObject& parent, const std::string& name, int fontSize,
+    const engine::Color& color, float left, float y, int width)
+{
+    engine::UILabel& label = AddLabel(parent, name, fontSize, color, { left + width * 0.5f, y, 0.0f }, width);
+    label.SetAlignment(engine::TextAlign::Left);
+    return label;
+}
+
 engine::UIButton& AddButton(engine::GameObject& parent, const std::string& name, const std::string& sprite, int width,
     int height, engine::Vec3 position)
 {

@@ -38,6 +38,9 @@ engine::UISprite& AddSliced(engine::GameObject& parent, const std::string& name,
 engine::UILabel& AddPanel(engine::GameObject& parent, int width, int height);
 engine::UILabel& AddLabel(engine::GameObject& parent, const std::string& name, int fontSize, const engine::Color& color,
     engine::Vec3 position, int wrapWidth = 0);
+// A left-aligned label whose lines start at left and wrap at width, centred on y.
+engine::UILabel& AddLeftLabel(engine::GameObject& parent, const std::string& name, int fontSize,
+    const engine::Color& color, float left, float y, int width);
 // A sliced button with its "Press" face and a caption (the caption's object is "label").
 engine::UIButton& AddButton(engine::GameObject& parent, const std::string& name, const std::string& sprite, int width,
     int height, engine::Vec3 position);
