@@ -1,5 +1,7 @@
 #include "engine/render/Atlas.h"
 
+#include "engine/SortedKeys.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -103,12 +105,7 @@ std::string AtlasSet::ImagePath(std::string_view atlasName) const
 
 std::vector<std::string> AtlasSet::SpriteNames() const
 {
-    std::vector<std::string> names;
-    names.reserve(m_frames.size());
-    for (const auto& [name, frame] : m_frames)
-        names.push_back(name);
-    std::sort(names.begin(), names.end());
-    return names;
+    return SortedKeys(m_frames);
 }
 
 void AtlasSet::Clear()

@@ -1,6 +1,6 @@
 #include "engine/scene/TemplateRegistry.h"
 
-#include <algorithm>
+#include "engine/SortedKeys.h"
 
 namespace engine
 {
@@ -36,12 +36,7 @@ std::string TemplateRegistry::TemplateName(std::string_view path)
 
 std::vector<std::string> TemplateRegistry::Paths() const
 {
-    std::vector<std::string> paths;
-    paths.reserve(m_builders.size());
-    for (const auto& [path, builder] : m_builders)
-        paths.push_back(path);
-    std::sort(paths.begin(), paths.end());
-    return paths;
+    return SortedKeys(m_builders);
 }
 
 } // namespace engine
