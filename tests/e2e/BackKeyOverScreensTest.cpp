@@ -1,0 +1,147 @@
+// The back key over screens opened from other screens in the running office: it closes the
+// topmost popup that allows it, never one hidden or covered under it.
+#include "office/GameMainTestSupport.h"
+#include "ui/UIBottom.h"
+#include "ui/UITop.h"
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+struct BackKeyCase
+{
+    const char* name;
+    // Opens the screens from the office, as the player's taps do.
+    std::function<void(GameMainTest&)> open;
+    // The popups open after each press of the back key, in order; the last press leaves the
+    // office running.
+    std::vector<std::vector<std::string>> openAfterEachPress;
+};
+
+void PrintTo(const BackKeyCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class BackKeyOverScreensTest : public GameMainTest, public ::testing::WithParamInterface<BackKeyCase>
+{
+public:
+    bool Tap(const std::string& popup, const std::string& button) { return TapPopup(popup, button); }
+    void Step() { Harness().Step(); }
+    UIBottom& Bar() const { return *Main().uiBottom; }
+    UITop& Top() const { return *Main().uiTop; }
+};
+
+const BackKeyCase kCases[] = {
+    { "HelpOverTheCollection",
+        [](GameMainTest& t)
+        {
+            auto& test = static_cast<BackKeyOverScreensTest&>(t);
+            test.Bar().OnClickCollection();
+            ASSERT_TRUE(test.Tap("CollectionPopup", "btnProperty"));
+        },
+        { { "CollectionPopup" }, {} } },
+    { "PaydayOverTheSideJob",
+        [](GameMainTest& t)
+        {
+            auto& test = static_cast<BackKeyOverScreensTest&>(t);
+            // Paid in money, and never the two-job ending.
+            GameManager::Instance().ChangeRetirementPercent(15, 100.0f);
+            test.Bar().OnClickPartTimeJob();
+            engine::Random::Instance().Script({ 2, 150 });
+            ASSERT_TRUE(test.Tap("PartTimeJobPopup", "btnOk"));
+            test.Step();
+        },
+        { {} } },
+    { "LoadQuestionOverTheSettings",
+        [](GameMainTest& t)
+        {
+            auto& test = static_cast<BackKeyOverScreensTest&>(t);
+            test.Top().OnClickSetting();
+            ASSERT_TRUE(test.Tap("SettingPopup", "btnLoad"));
+        },
+        { { "SettingPopup" }, {} } },
+    { "TutorialListOverTheSettings",
+        [](GameMainTest& t)
+        {
+            auto& test = static_cast<BackKeyOverScreensTest&>(t);
+            test.Top().OnClickSetting();
+            ASSERT_TRUE(test.Tap("SettingPopup", "btnTutorial"));
+        },
+        { { "SettingPopup" }, {} } },
+    { "LeadershipListOverTheUpgradeMenu",
+        [](GameMainTest& t)
+        {
+            auto& test = static_cast<BackKeyOverScreensTest&>(t);
+            test.Bar().OnClickUpgrade();
+            ASSERT_TRUE(test.Tap("UpgradePopup", "btnLeaderShip"));
+        },
+        { { "UpgradePopup" }, {} } },
+    { "HealthListOverTheUpgradeMenu",
+        [](GameMainTest& t)
+        {
+            auto& test = static_cast<BackKeyOverScreensTest&>(t);
+            test.Bar().OnClickUpgrade();
+            ASSERT_TRUE(test.Tap("UpgradePopup", "btnHealth"));
+        },
+        { { "UpgradePopup" }, {} } },
+};
+
+const char* const kScreens[] = { "CollectionPopup", "CommonPopup", "PartTimeJobPopup", "SettingPopup",
+    "TutorialViewPopup", "UpgradePopup", "UpgradeViewPopup" };
+
+TEST_P(BackKeyOverScreensTest, EachPressClosesTheTopmostScreen)
+{
+    const BackKeyCase& c = GetParam();
+    // Grade 6 at best opens the leadership list.
+    SetGrade(6);
+    SetGrade(3);
+    EnterOffice();
+    ASSERT_NO_FATAL_FAILURE(c.open(*this));
+    Harness().Step();
+    ASSERT_TRUE(Registry().isGamePause());
+    for (std::size_t press = 0; press < c.openAfterEachPress.size(); ++press)
+    {
+        SCOPED_TRACE("press " + std::to_string(press + 1));
+        Harness().PressBack();
+        Harness().Step();
+        const std::vector<std::string>& expected = c.openAfterEachPress[press];
+        for (const char* screen : kScreens)
+        {
+            const bool wanted = std::find(expected.begin(), expected.end(), screen) != expected.end();
+            EXPECT_EQ(IsOpen(screen), wanted) << screen;
+        }
+        EXPECT_EQ(PopupManager::Instance().GetCurrentPopupCount(), static_cast<int>(expected.size()));
+        EXPECT_EQ(Registry().isGamePause(), !expected.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BackKeyOverScreensTest, ::testing::ValuesIn(kCases),
+    [](const ::testing::TestParamInfo<BackKeyCase>& info) { return info.param.name; });
+
+// A notice that does not allow the back key leaves the key nothing to close: the screen under
+// it stays (closing it would resume the office under the notice).
+TEST_F(GameMainTest, ANoticeWithoutTheBackKeyKeepsTheScreenUnderItOpen)
+{
+    EnterOffice();
+    Main().uiTop->OnClickSetting();
+    ASSERT_TRUE(TapPopup("SettingPopup", "btnMail"));
+    Harness().PressBack();
+    Harness().Step();
+    EXPECT_TRUE(IsOpen("SettingPopup"));
+    EXPECT_TRUE(IsOpen("CommonPopup"));
+    EXPECT_TRUE(Registry().isGamePause());
+    ASSERT_TRUE(TapPopup("CommonPopup", "btnOne/btnOk"));
+    Harness().Step();
+    Harness().PressBack();
+    Harness().Step();
+    EXPECT_EQ(PopupManager::Instance().GetCurrentPopupCount(), 0);
+    EXPECT_FALSE(Registry().isGamePause());
+}
+
+} // namespace
