@@ -114,8 +114,18 @@ void GameMain::Start()
         ShowGameEnd(eGameEndType::LongTimeNoSee, 12);
 }
 
+void GameMain::ForgetReplacedCareer()
+{
+    // A career loaded from the cloud replaces the player under this office, which lives on
+    // until the loading scene takes over: from then on it plays, pays and saves nothing, or
+    // its old desks' piles would go into the loaded career.
+    if (m_myPlayerInfo && m_myPlayerInfo != GameManager::Instance().myPlayerInfo.get())
+        m_myPlayerInfo = nullptr;
+}
+
 void GameMain::Update()
 {
+    ForgetReplacedCareer();
     UpdateManager::Instance().Kw_OnUpdate();
     if (GetWorld().WasPressed(engine::InputEvent::Type::Back))
     {
@@ -192,12 +202,14 @@ void GameMain::SaveWorkList()
 void GameMain::OnApplicationPause(bool)
 {
     // Both directions save; the iPhone's early-leave check has no desktop counterpart.
+    ForgetReplacedCareer();
     if (m_myPlayerInfo)
         SaveWorkList();
 }
 
 void GameMain::OnApplicationQuit()
 {
+    ForgetReplacedCareer();
     if (m_myPlayerInfo)
         SaveWorkList();
 }

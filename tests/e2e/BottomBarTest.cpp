@@ -137,10 +137,12 @@ TEST_F(BottomBarTest, AnAdventureWonPaysAndTheBackKeyWaitsForItsEnd)
     EXPECT_EQ(Player().money(), money + pay);
     EXPECT_EQ(moneyAdded, std::vector<int> { pay });
     EXPECT_EQ(Player().totalAdventureSuccessCount(), 1);
-    EXPECT_EQ(topRefreshes, 1);
+    // The top bar and a review wait until the notice is closed.
+    EXPECT_EQ(topRefreshes, 0);
     const int saves = Saves();
     harness.PressBack();
     harness.Step();
+    EXPECT_EQ(topRefreshes, 1);
     EXPECT_FALSE(IsOpen("AdventurePopup"));
     EXPECT_FALSE(IsOpen("AdventureConfirmPopup"));
     EXPECT_EQ(Popups().GetCurrentPopupCount(), 0);
