@@ -1,8 +1,10 @@
 // Flows that hand the office from one step to the next: what a promotion takes away, which
 // popup waits for which, and what a refused ending leaves behind.
 #include "GameMainTestSupport.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "office/Character.h"
+#include "office/Desk.h"
 #include "office/MyCharacter.h"
 #include "ui/UIBottom.h"
 #include "ui/UITop.h"
@@ -141,6 +143,65 @@ TEST_F(HandOverTest, AWonAdventureAsksForTheReviewOnlyAfterItsNoticeIsClosed)
     EXPECT_FALSE(IsOpen("CommonPopup"));
     EXPECT_TRUE(IsOpen("PromotionPopup"));
     EXPECT_TRUE(Registry().isGamePause());
+}
+
+// The tutorial comes at the start of the first fever time, whichever payout brings it: the
+// processing count is a multiple of fever time's check number, but not of 9.
+class FirstFeverTimeTest : public GameMainTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(FirstFeverTimeTest, OpensWithItsTutorial)
+{
+    const bool ownDesk = GetParam();
+    Registry().SetTutorialCheck(7, false);
+    SetGrade(5);
+    EnterOffice();
+    const int checkNum = Registry().etcData->feverTimeCheckNum();
+    ASSERT_NE(checkNum % 9, 0);
+    Player().AddProcessingWorkCount(static_cast<float>(checkNum - Player().processingWorkCount()));
+    Draws({ kPass, kPass, kPass });
+    if (ownDesk)
+        Main().RemoveWork(5, 1, 0, 1, 1);
+    else
+        Main().RemoveLowRankWork(2, 1, 1, 1, 1);
+    Harness().Step();
+    ASSERT_TRUE(IsOpen("TutorialPopup"));
+    EXPECT_FALSE(IsOpen("FeverTimePopup"));
+    Harness().PressBack();
+    Harness().Step();
+    EXPECT_TRUE(Registry().GetTutorialCheck(7));
+    EXPECT_TRUE(IsOpen("FeverTimePopup"));
+    Harness().RunFor(6.0f);
+    EXPECT_TRUE(Registry().isFeverTime());
+}
+
+INSTANTIATE_TEST_SUITE_P(Payouts, FirstFeverTimeTest, ::testing::Bool(),
+    [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "OwnDesk" : "LowerDesk"; });
+
+// Whatever the player taps while the boss is in costs no HP: the own desk, the coworkers who
+// ask for help and the lower grades at work.
+TEST_F(HandOverTest, TapsAllOverTheOfficeCostNoHpDuringFeverTime)
+{
+    SetGrade(8);
+    EnterOffice();
+    Registry().SetGamePause();
+    Main().StartFeverTime();
+    Harness().RunFor(6.0f);
+    ASSERT_TRUE(Registry().isFeverTime());
+    const int hp = Player().hp();
+    ASSERT_GT(hp, 0);
+    std::vector<std::string> targets { Main().myDesk()->GetGameObject().Path() };
+    for (int grade = 1; grade <= 12; ++grade)
+        if (Character* coworker = Main().CharacterAt(grade); coworker && coworker->characterBC)
+            targets.push_back(coworker->characterBC->GetGameObject().Path());
+    for (int round = 0; round < 200 && Registry().isFeverTime(); ++round)
+    {
+        for (const std::string& target : targets)
+            Harness().Tap(target);
+        Harness().Step(3);
+        ASSERT_EQ(Player().hp(), hp) << "round " << round;
+    }
 }
 
 // The back key closes the topmost popup that allows it, also when the timed screening under

@@ -37,6 +37,8 @@ public:
         return WritePicture(picture) && m_opener.OpenFolder(m_folder);
     }
 
+    std::string PicturePath() const override { return (std::filesystem::path(m_folder) / m_fileName).string(); }
+
     bool IsStoryShareAvailable() const override { return false; }
 
     void ShareStory(const std::string&, const std::string&, StoryCallback callback) override
@@ -50,7 +52,7 @@ private:
     {
         std::error_code ec;
         std::filesystem::create_directories(m_folder, ec);
-        return WriteJpeg(picture, (std::filesystem::path(m_folder) / m_fileName).string());
+        return WriteJpeg(picture, PicturePath());
     }
 
     ServiceQueue& m_queue;
