@@ -28,7 +28,13 @@ protected:
         engine::GameObject* object = world.Instantiate("Prefabs/UIBottom", uiRoot);
         ASSERT_NE(object, nullptr);
         bar = object->GetComponent<UIBottom>();
-        bar->SetGameEndCallback([this](eGameEndType type, int index) { endings.emplace_back(type, index); });
+        // As the office's: an ending it is asked for ends the game.
+        bar->SetGameEndCallback(
+            [this](eGameEndType type, int index)
+            {
+                endings.emplace_back(type, index);
+                Registry().SetGameEnd(true);
+            });
         bar->SetUITopRefreshCallback([this] { ++topRefreshes; });
         bar->SetCheckAddMoneyAchievementCallback([this](int money) { moneyAdded.push_back(money); });
         bar->SetStartSubGradeCallback([this](eSubGrade subGrade) { subGrades.push_back(subGrade); });

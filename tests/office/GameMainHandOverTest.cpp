@@ -126,6 +126,26 @@ TEST_F(HandOverTest, APresidentsUnluckyCameraTapTakesThePictureAndSpillsNothing)
     EXPECT_FALSE(Registry().isGamePause());
 }
 
+TEST_F(HandOverTest, APresidentsSecondJobEndsNothingAndThePayIsShown)
+{
+    SetGrade(12);
+    EnterOffice();
+    UIBottom* bar = Main().uiBottom.Get();
+    ASSERT_NE(bar, nullptr);
+    bar->OnClickPartTimeJob();
+    Draws({ 2, 150, kStrike });
+    ASSERT_TRUE(TapPopup("PartTimeJobPopup", "btnOk"));
+    Harness().Step();
+    ASSERT_TRUE(IsOpen("CommonPopup"));
+    Harness().PressBack();
+    Harness().Step();
+    EXPECT_FALSE(Registry().isGameEnd());
+    EXPECT_FALSE(Registry().m_checkTwoJobEvent);
+    EXPECT_EQ(Main().uiTop->moneyLabel->Text(), std::to_string(Player().money()));
+    EXPECT_EQ(PopupManager::Instance().GetCurrentPopupCount(), 0);
+    EXPECT_FALSE(Registry().isGamePause());
+}
+
 TEST_F(HandOverTest, AWonAdventureAsksForTheReviewOnlyAfterItsNoticeIsClosed)
 {
     SetGrade(3);
