@@ -30,6 +30,7 @@ namespace
 
 constexpr float kWeatherInterval = 60.0f;
 constexpr std::string_view kTutorialPopup = "TutorialPopup";
+constexpr float kScreenShotDelay = 0.1f;
 
 } // namespace
 
@@ -385,10 +386,17 @@ void GameMain::RefreshAfterBottomBar()
 
 void GameMain::ShowScreenShotPopup()
 {
-    const auto close = [] { GameManager::Instance().SetGameResume(); };
-    ScreenShotPopup* popup = PopupManager::Instance().Show<ScreenShotPopup>(true);
-    if (!popup)
-        return close();
-    popup->Init(LocalizeManager::Instance().Get("Camera"));
-    popup->SetCloseCallback(close);
+    // The popup takes the last frame drawn: a moment later, as the camera button does, so the
+    // picture is the office and not the story that has just closed.
+    Invoke(
+        []
+        {
+            const auto close = [] { GameManager::Instance().SetGameResume(); };
+            ScreenShotPopup* popup = PopupManager::Instance().Show<ScreenShotPopup>(true);
+            if (!popup)
+                return close();
+            popup->Init(LocalizeManager::Instance().Get("Camera"));
+            popup->SetCloseCallback(close);
+        },
+        kScreenShotDelay, "ShowScreenShotPopup");
 }
