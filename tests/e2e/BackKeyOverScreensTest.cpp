@@ -5,7 +5,6 @@
 #include "ui/UITop.h"
 
 #include <algorithm>
-#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,11 +12,22 @@
 namespace
 {
 
+// Which office button opens the first screen.
+enum class eOpener
+{
+    Collection,
+    PartTimeJob,
+    Setting,
+    Upgrade,
+};
+
 struct BackKeyCase
 {
     const char* name;
-    // Opens the screens from the office, as the player's taps do.
-    std::function<void(GameMainTest&)> open;
+    // The first screen, and the button on it that opens the second.
+    eOpener opener;
+    const char* screen;
+    const char* button;
     // The popups open after each press of the back key, in order; the last press leaves the
     // office running.
     std::vector<std::vector<std::string>> openAfterEachPress;
@@ -30,66 +40,34 @@ void PrintTo(const BackKeyCase& c, std::ostream* out)
 
 class BackKeyOverScreensTest : public GameMainTest, public ::testing::WithParamInterface<BackKeyCase>
 {
-public:
-    bool Tap(const std::string& popup, const std::string& button) { return TapPopup(popup, button); }
-    void Step() { Harness().Step(); }
-    UIBottom& Bar() const { return *Main().uiBottom; }
-    UITop& Top() const { return *Main().uiTop; }
+protected:
+    void Open(eOpener opener) const
+    {
+        switch (opener)
+        {
+        case eOpener::Collection:
+            return Main().uiBottom->OnClickCollection();
+        case eOpener::PartTimeJob:
+            // Paid in money, and never the two-job ending.
+            Registry().ChangeRetirementPercent(15, 100.0f);
+            Main().uiBottom->OnClickPartTimeJob();
+            return Draws({ 2, 150 });
+        case eOpener::Setting:
+            return Main().uiTop->OnClickSetting();
+        case eOpener::Upgrade:
+            return Main().uiBottom->OnClickUpgrade();
+        }
+    }
 };
 
 const BackKeyCase kCases[] = {
-    { "HelpOverTheCollection",
-        [](GameMainTest& t)
-        {
-            auto& test = static_cast<BackKeyOverScreensTest&>(t);
-            test.Bar().OnClickCollection();
-            ASSERT_TRUE(test.Tap("CollectionPopup", "btnProperty"));
-        },
-        { { "CollectionPopup" }, {} } },
-    { "PaydayOverTheSideJob",
-        [](GameMainTest& t)
-        {
-            auto& test = static_cast<BackKeyOverScreensTest&>(t);
-            // Paid in money, and never the two-job ending.
-            GameManager::Instance().ChangeRetirementPercent(15, 100.0f);
-            test.Bar().OnClickPartTimeJob();
-            engine::Random::Instance().Script({ 2, 150 });
-            ASSERT_TRUE(test.Tap("PartTimeJobPopup", "btnOk"));
-            test.Step();
-        },
-        { {} } },
-    { "LoadQuestionOverTheSettings",
-        [](GameMainTest& t)
-        {
-            auto& test = static_cast<BackKeyOverScreensTest&>(t);
-            test.Top().OnClickSetting();
-            ASSERT_TRUE(test.Tap("SettingPopup", "btnLoad"));
-        },
-        { { "SettingPopup" }, {} } },
-    { "TutorialListOverTheSettings",
-        [](GameMainTest& t)
-        {
-            auto& test = static_cast<BackKeyOverScreensTest&>(t);
-            test.Top().OnClickSetting();
-            ASSERT_TRUE(test.Tap("SettingPopup", "btnTutorial"));
-        },
-        { { "SettingPopup" }, {} } },
-    { "LeadershipListOverTheUpgradeMenu",
-        [](GameMainTest& t)
-        {
-            auto& test = static_cast<BackKeyOverScreensTest&>(t);
-            test.Bar().OnClickUpgrade();
-            ASSERT_TRUE(test.Tap("UpgradePopup", "btnLeaderShip"));
-        },
+    { "HelpOverTheCollection", eOpener::Collection, "CollectionPopup", "btnProperty", { { "CollectionPopup" }, {} } },
+    { "PaydayOverTheSideJob", eOpener::PartTimeJob, "PartTimeJobPopup", "btnOk", { {} } },
+    { "LoadQuestionOverTheSettings", eOpener::Setting, "SettingPopup", "btnLoad", { { "SettingPopup" }, {} } },
+    { "TutorialListOverTheSettings", eOpener::Setting, "SettingPopup", "btnTutorial", { { "SettingPopup" }, {} } },
+    { "LeadershipListOverTheUpgradeMenu", eOpener::Upgrade, "UpgradePopup", "btnLeaderShip",
         { { "UpgradePopup" }, {} } },
-    { "HealthListOverTheUpgradeMenu",
-        [](GameMainTest& t)
-        {
-            auto& test = static_cast<BackKeyOverScreensTest&>(t);
-            test.Bar().OnClickUpgrade();
-            ASSERT_TRUE(test.Tap("UpgradePopup", "btnHealth"));
-        },
-        { { "UpgradePopup" }, {} } },
+    { "HealthListOverTheUpgradeMenu", eOpener::Upgrade, "UpgradePopup", "btnHealth", { { "UpgradePopup" }, {} } },
 };
 
 const char* const kScreens[] = { "CollectionPopup", "CommonPopup", "PartTimeJobPopup", "SettingPopup",
@@ -102,7 +80,8 @@ TEST_P(BackKeyOverScreensTest, EachPressClosesTheTopmostScreen)
     SetGrade(6);
     SetGrade(3);
     EnterOffice();
-    ASSERT_NO_FATAL_FAILURE(c.open(*this));
+    Open(c.opener);
+    ASSERT_TRUE(TapPopup(c.screen, c.button));
     Harness().Step();
     ASSERT_TRUE(Registry().isGamePause());
     for (std::size_t press = 0; press < c.openAfterEachPress.size(); ++press)

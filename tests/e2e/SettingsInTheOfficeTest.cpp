@@ -37,6 +37,15 @@ protected:
         popup->SetCloseCallback([] { GameManager::Instance().SetGameResume(); });
         Frame();
     }
+    // From the settings, up to the "LoadSuccess" notice.
+    void LoadTheCloudCareer()
+    {
+        OpenTheSettings();
+        ASSERT_TRUE(Tap(kPopups + "SettingPopup(Clone)/btnLoad"));
+        ASSERT_TRUE(Tap(kPopups + "CommonPopup(Clone)/btnOne/btnOk"));
+        Frame(2);
+        ASSERT_TRUE(Tap(kPopups + "LoadFromServerPopup(Clone)/btnConfirm"));
+    }
     // A cloud document of this career with another grade.
     static std::string CloudCareerWithGrade(int grade)
     {
@@ -56,11 +65,7 @@ TEST_F(SettingsInTheOfficeTest, ACloudLoadRestartsTheOfficeUnpausedWithTheCloudC
     IntoTheOffice();
     ASSERT_EQ(Player().grade(), 1);
     ASSERT_TRUE(PluginManager::Instance().Services()->Cloud().SetString("TessalineSaveData", CloudCareerWithGrade(3)));
-    OpenTheSettings();
-    ASSERT_TRUE(Tap(kPopups + "SettingPopup(Clone)/btnLoad"));
-    ASSERT_TRUE(Tap(kPopups + "CommonPopup(Clone)/btnOne/btnOk"));
-    Frame(2);
-    ASSERT_TRUE(Tap(kPopups + "LoadFromServerPopup(Clone)/btnConfirm"));
+    ASSERT_NO_FATAL_FAILURE(LoadTheCloudCareer());
     ASSERT_TRUE(Tap(kPopups + "CommonPopup(Clone)/btnOne/btnOk"));
     ASSERT_TRUE(RunUntilScene(kLoading, 1.0f));
     ASSERT_TRUE(RunUntilScene(kOffice, 6.0f));
@@ -78,11 +83,7 @@ TEST_F(SettingsInTheOfficeTest, TheOldOfficeSavesNothingIntoTheLoadedCareer)
     GameMain* office = World().FindComponent<GameMain>();
     ASSERT_NE(office, nullptr);
     office->myDesk()->AddWork(eGrade::Intern, 4, -1);
-    OpenTheSettings();
-    ASSERT_TRUE(Tap(kPopups + "SettingPopup(Clone)/btnLoad"));
-    ASSERT_TRUE(Tap(kPopups + "CommonPopup(Clone)/btnOne/btnOk"));
-    Frame(2);
-    ASSERT_TRUE(Tap(kPopups + "LoadFromServerPopup(Clone)/btnConfirm"));
+    ASSERT_NO_FATAL_FAILURE(LoadTheCloudCareer());
     ASSERT_TRUE(Shown(kPopups + "CommonPopup(Clone)"));
     // Focus lost and back, and the window closed, under the "LoadSuccess" notice.
     for (const auto type :
