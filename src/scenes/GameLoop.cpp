@@ -36,6 +36,11 @@ void GameLoop::Tick(float deltaSeconds)
     engine::World::Instance().Tick(deltaSeconds);
 }
 
+void GameLoop::Idle()
+{
+    PluginManager::Instance().Pump();
+}
+
 void GameLoop::BuildDrawList(engine::DrawList& list, float outputAspect)
 {
     engine::World::Instance().BuildDrawList(list, outputAspect);

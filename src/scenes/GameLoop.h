@@ -22,6 +22,7 @@ public:
     void Detach() override;
     void HandleInput(const engine::InputEvent& event) override;
     void Tick(float deltaSeconds) override;
+    void Idle() override;
     void BuildDrawList(engine::DrawList& list, float outputAspect) override;
     bool WantsQuit() const override;
 };

@@ -23,6 +23,9 @@ public:
     virtual void Detach() { }
 
     virtual void HandleInput(const InputEvent& event) = 0;
+    // While the application is paused nothing ticks; this runs now and then instead (services
+    // that must still be heard).
+    virtual void Idle() { }
     virtual void Tick(float deltaSeconds) = 0;
     // outputAspect is the output's height / width; taller outputs show more world.
     virtual void BuildDrawList(DrawList& list, float outputAspect) = 0;

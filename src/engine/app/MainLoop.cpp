@@ -57,31 +57,101 @@ void ApplyWindowMode(SDL_Window* window, const Application::WindowMode& mode, Ap
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
 }
 
-int WindowLoop(ILoopClient& client, SDL_Window* window, SdlRenderer& renderer, IAudio& audio)
+// While the game is paused it still hears the platform's services this often.
+constexpr Uint32 kPausedWaitMs = 500;
+
+// The window's events: input goes to the client as it comes; a lost picture is drawn again.
+class WindowInput
 {
-    WindowEvents events(window, renderer);
-    DrawList list;
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    float delta = kTargetFrameTime;
-    for (;;)
+public:
+    WindowInput(ILoopClient& client, SDL_Window* window, SdlRenderer& renderer)
+        : m_client(client)
+        , m_renderer(renderer)
+        , m_events(window, renderer)
+    {
+    }
+
+    void Handle(const SDL_Event& event)
+    {
+        if (event.type == SDL_WINDOWEVENT
+            && (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+            m_renderer.Invalidate();
+        const auto input = m_events.Translate(event);
+        if (!input)
+            return;
+        if (input->type == InputEvent::Type::Pause || input->type == InputEvent::Type::Resume)
+            m_paused = input->type == InputEvent::Type::Pause;
+        m_client.HandleInput(*input);
+    }
+    void HandlePending()
     {
         SDL_Event event;
         while (SDL_PollEvent(&event))
-            if (const auto input = events.Translate(event))
-                client.HandleInput(*input);
+            Handle(event);
+    }
+    // Sleeps until the counter reaches deadline, handling input as it comes.
+    void WaitUntil(Uint64 deadline, double frequency)
+    {
+        for (;;)
+        {
+            const Uint64 now = SDL_GetPerformanceCounter();
+            const auto ms = now >= deadline ? 0 : static_cast<int>((deadline - now) * 1000.0 / frequency);
+            SDL_Event event;
+            if (ms <= 0 || !SDL_WaitEventTimeout(&event, ms))
+                return;
+            Handle(event);
+        }
+    }
+    bool Paused() const { return m_paused; }
+    bool Quit() const { return m_events.QuitRequested(); }
+
+private:
+    ILoopClient& m_client;
+    SdlRenderer& m_renderer;
+    WindowEvents m_events;
+    bool m_paused = false;
+};
+
+// Ticks at about 60 frames a second, as the game's logic counts frames; draws only frames
+// whose picture changed and sleeps between frames. Without the focus the game is paused:
+// nothing ticks or draws until it comes back (the music plays on by itself).
+int WindowLoop(ILoopClient& client, SDL_Window* window, SdlRenderer& renderer, IAudio& audio)
+{
+    WindowInput input(client, window, renderer);
+    DrawList list;
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const auto frameTicks = static_cast<Uint64>(frequency * kTargetFrameTime);
+    Uint64 last = SDL_GetPerformanceCounter();
+    Uint64 next = last + frameTicks;
+    float delta = kTargetFrameTime;
+    for (;;)
+    {
+        input.HandlePending();
+        if (input.Quit() || client.WantsQuit())
+            return 0;
+        if (input.Paused())
+        {
+            client.Idle();
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, kPausedWaitMs))
+                input.Handle(event);
+            // The pause is no frame time: the game goes on where it stood.
+            last = SDL_GetPerformanceCounter();
+            next = last + frameTicks;
+            delta = kTargetFrameTime;
+            continue;
+        }
         audio.Update(delta);
         client.Tick(delta);
         DrawFrame(client, renderer, list);
         renderer.Present();
-        if (events.QuitRequested() || client.WantsQuit())
+        if (input.Quit() || client.WantsQuit())
             return 0;
-        // Without vsync (no GPU, a virtual display) keep to about 60 frames a second.
-        const float busy = static_cast<float>((SDL_GetPerformanceCounter() - last) / frequency);
-        if (busy < kTargetFrameTime)
-            SDL_Delay(static_cast<Uint32>((kTargetFrameTime - busy) * 1000.0f));
+        // Without vsync (no GPU, a virtual display, a frame not shown) keep to about 60 frames a second.
+        input.WaitUntil(next, static_cast<double>(frequency));
         const Uint64 now = SDL_GetPerformanceCounter();
-        delta = std::min(static_cast<float>((now - last) / frequency), kMaxFrameTime);
+        next = now > next + frameTicks ? now + frameTicks : next + frameTicks;
+        delta = std::min(static_cast<float>((now - last) / static_cast<double>(frequency)), kMaxFrameTime);
         last = now;
     }
 }
@@ -136,11 +206,13 @@ int RunHeadless(ILoopClient& client, const HeadlessOptions& options)
     auto audio = CreateNullAudio(options.resourceDir);
     client.Attach(*renderer, *audio);
     DrawList list;
+    Application::SetScreenSize(renderer->OutputWidth(), renderer->OutputHeight());
     for (int frame = 0; frame < options.frames && !client.WantsQuit(); ++frame)
     {
         audio->Update(options.frameTime);
         client.Tick(options.frameTime);
-        DrawFrame(client, *renderer, list);
+        if (renderer->DrawsPictures())
+            DrawFrame(client, *renderer, list);
     }
     int status = 0;
     if (picture && !renderer->SaveScreenshot(options.screenshotPath))

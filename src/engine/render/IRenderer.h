@@ -57,6 +57,8 @@ public:
     // when the renderer keeps no picture.
     virtual std::vector<std::uint32_t> ReadPixels() { return {}; }
     virtual RenderStats Stats() const { return {}; }
+    // False when drawing puts nothing anywhere (the null renderer): a frame then costs only its logic.
+    virtual bool DrawsPictures() const { return true; }
 };
 
 std::unique_ptr<IRenderer> CreateNullRenderer(int width = 720, int height = 1280);

@@ -65,6 +65,7 @@ public:
     }
 
     bool SaveScreenshot(const std::string&) override { return false; }
+    bool DrawsPictures() const override { return false; }
     int OutputWidth() const override { return m_width; }
     int OutputHeight() const override { return m_height; }
 

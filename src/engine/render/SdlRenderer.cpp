@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace engine
 {
@@ -184,45 +186,58 @@ RenderStats SdlRenderer::Stats() const
 
 void SdlRenderer::Draw(const DrawList& list)
 {
-    Render(list);
+    m_nextSteps.clear();
+    Resolve(list, m_nextSteps);
+    m_changed = !std::equal(m_nextSteps.begin(), m_nextSteps.end(), m_steps.begin(), m_steps.end(),
+        [](const Step& a, const Step& b) { return a.Same(b); });
+    if (m_changed)
+    {
+        Execute(m_nextSteps);
+        std::swap(m_steps, m_nextSteps);
+        if (m_copies)
+            m_copies->EndFrame();
+    }
     m_texts->EndFrame();
-    if (m_copies)
-        m_copies->EndFrame();
     if (m_keepLastList)
         m_lastList = list;
 }
 
+bool SdlRenderer::Step::Same(const Step& o) const
+{
+    return kind == o.kind && texture == o.texture && textKey == o.textKey && textRevision == o.textRevision
+        && clip == o.clip && src == o.src && dst == o.dst && angle == o.angle && pivotX == o.pivotX
+        && pivotY == o.pivotY && r == o.r && g == o.g && b == o.b && a == o.a;
+}
+
 void SdlRenderer::Render(const DrawList& list)
 {
+    m_nextSteps.clear();
+    Resolve(list, m_nextSteps);
+    Execute(m_nextSteps);
+}
+
+void SdlRenderer::Resolve(const DrawList& list, std::vector<Step>& steps)
+{
     m_viewport = Viewport::Fit(OutputWidth(), OutputHeight(), list.viewCenterX, list.viewCenterY, list.viewHeight);
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    const SDL_Rect frame { m_viewport.x, m_viewport.y, m_viewport.width, m_viewport.height };
-    const bool bars = frame.w < OutputWidth() || frame.h < OutputHeight();
-    if (bars)
-    {
-        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-        SDL_RenderClear(m_renderer);
-    }
     const Color& c = list.clearColor;
-    SDL_SetRenderDrawColor(m_renderer, Channel(c.r), Channel(c.g), Channel(c.b), 255);
-    if (bars)
-        SDL_RenderFillRect(m_renderer, &frame);
-    else
-        SDL_RenderClear(m_renderer);
-    SDL_RenderSetClipRect(m_renderer, &frame);
+    Step clear;
+    clear.kind = Step::Kind::Clear;
+    clear.dst = { m_viewport.x, m_viewport.y, m_viewport.width, m_viewport.height };
+    clear.src = { 0, 0, OutputWidth(), OutputHeight() };
+    clear.r = Channel(c.r), clear.g = Channel(c.g), clear.b = Channel(c.b);
+    steps.push_back(clear);
     for (const DrawCommand& command : list.order)
     {
         if (command.kind == DrawCommand::Kind::Sprite && command.index < list.sprites.size())
-            DrawSprite(list.sprites[command.index]);
+            ResolveSprite(list.sprites[command.index], steps);
         else if (command.kind == DrawCommand::Kind::Text && command.index < list.texts.size())
-            DrawText(list.texts[command.index]);
+            ResolveText(list.texts[command.index], steps);
     }
 }
 
-bool SdlRenderer::ApplyClip(const std::optional<RectF>& clip)
+bool SdlRenderer::ClipFor(const std::optional<RectF>& clip, IntRect& out) const
 {
-    SDL_Rect rect { m_viewport.x, m_viewport.y, m_viewport.width, m_viewport.height };
+    IntRect rect { m_viewport.x, m_viewport.y, m_viewport.width, m_viewport.height };
     if (clip)
     {
         const int left = std::max(rect.x, Round(m_viewport.WorldToPixelX(clip->x)));
@@ -231,13 +246,8 @@ bool SdlRenderer::ApplyClip(const std::optional<RectF>& clip)
         const int bottom = std::min(rect.y + rect.h, Round(m_viewport.WorldToPixelY(clip->y)));
         rect = { left, top, right - left, bottom - top };
     }
-    if (rect.w <= 0 || rect.h <= 0)
-        return false;
-    SDL_Rect current {};
-    SDL_RenderGetClipRect(m_renderer, &current);
-    if (!SDL_RectEquals(&current, &rect))
-        SDL_RenderSetClipRect(m_renderer, &rect);
-    return true;
+    out = rect;
+    return rect.w > 0 && rect.h > 0;
 }
 
 SDL_Texture* SdlRenderer::TextureFor(TextureId id)
@@ -255,9 +265,10 @@ SDL_Texture* SdlRenderer::TextureFor(TextureId id)
     return m_placeholder;
 }
 
-void SdlRenderer::DrawSprite(const SpriteCommand& sprite)
+void SdlRenderer::ResolveSprite(const SpriteCommand& sprite, std::vector<Step>& steps)
 {
-    if (sprite.width <= 0.0f || sprite.height <= 0.0f || sprite.color.a <= 0.0f || !ApplyClip(sprite.clip))
+    Step step;
+    if (sprite.width <= 0.0f || sprite.height <= 0.0f || sprite.color.a <= 0.0f || !ClipFor(sprite.clip, step.clip))
         return;
     SDL_Texture* texture = TextureFor(sprite.texture);
     if (texture == nullptr)
@@ -271,8 +282,11 @@ void SdlRenderer::DrawSprite(const SpriteCommand& sprite)
         const auto cells = [](float size) { return std::clamp(Round(size / kCheckerCell), 1, kCheckerSize); };
         source = { 0, 0, cells(sprite.width), cells(sprite.height) }, border = {};
     }
-    SDL_SetTextureColorMod(texture, Channel(sprite.color.r), Channel(sprite.color.g), Channel(sprite.color.b));
-    SDL_SetTextureAlphaMod(texture, Channel(sprite.color.a));
+    step.texture = sprite.texture;
+    step.handle = texture;
+    step.r = Channel(sprite.color.r), step.g = Channel(sprite.color.g), step.b = Channel(sprite.color.b);
+    step.a = Channel(sprite.color.a);
+    step.kind = texture == m_white ? Step::Kind::Fill : Step::Kind::Copy;
 
     SpritePieces pieces;
     const std::size_t count = CutSprite(sprite, source, border, pieces);
@@ -282,55 +296,31 @@ void SdlRenderer::DrawSprite(const SpriteCommand& sprite)
     for (std::size_t i = 0; i < count; ++i)
     {
         const SpritePiece& p = pieces[i];
-        const SDL_Rect src { Round(p.srcLeft), Round(p.srcTop), Round(p.srcRight) - Round(p.srcLeft),
+        step.src = { Round(p.srcLeft), Round(p.srcTop), Round(p.srcRight) - Round(p.srcLeft),
             Round(p.srcBottom) - Round(p.srcTop) };
         // Edges are rounded, not sizes, so neighbouring pieces meet without gaps.
         const int left = Round(m_viewport.WorldToPixelX(sprite.centerX + p.left));
         const int right = Round(m_viewport.WorldToPixelX(sprite.centerX + p.right));
         const int top = Round(m_viewport.WorldToPixelY(sprite.centerY + p.top));
         const int bottom = Round(m_viewport.WorldToPixelY(sprite.centerY + p.bottom));
-        if (src.w <= 0 || src.h <= 0 || right <= left || bottom <= top)
+        if (step.src.w <= 0 || step.src.h <= 0 || right <= left || bottom <= top)
             continue;
-        if (!rotated)
+        step.dst = { left, top, right - left, bottom - top };
+        if (rotated)
         {
-            const SDL_Rect dst { left, top, right - left, bottom - top };
-            DrawPiece(sprite, texture, src, dst);
-            continue;
+            step.kind = Step::Kind::Turn;
+            step.angle = -sprite.rotationDegrees;
+            step.pivotX = centerX - left;
+            step.pivotY = centerY - top;
         }
-        const SDL_FRect dst { static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
-            static_cast<float>(bottom - top) };
-        const SDL_FPoint pivot { centerX - left, centerY - top };
-        SDL_RenderCopyExF(m_renderer, texture, &src, &dst, -sprite.rotationDegrees, &pivot, SDL_FLIP_NONE);
+        steps.push_back(step);
     }
 }
 
-void SdlRenderer::DrawPiece(const SpriteCommand& sprite, SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst)
+void SdlRenderer::ResolveText(const TextCommand& text, std::vector<Step>& steps)
 {
-    const Color& c = sprite.color;
-    if (texture == m_white)
-    {
-        // A plain rectangle is a fill, not a copy.
-        SDL_SetRenderDrawBlendMode(m_renderer, c.a < 1.0f ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(m_renderer, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
-        SDL_RenderFillRect(m_renderer, &dst);
-        return;
-    }
-    if (const auto copy = m_copies ? m_copies->Find(texture, src, dst.w, dst.h) : ScaledCopies::Copy {};
-        copy.texture != nullptr)
-    {
-        const bool solid = copy.opaque && c.a >= 1.0f;
-        SDL_SetTextureBlendMode(copy.texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetTextureColorMod(copy.texture, Channel(c.r), Channel(c.g), Channel(c.b));
-        SDL_SetTextureAlphaMod(copy.texture, Channel(c.a));
-        SDL_RenderCopy(m_renderer, copy.texture, nullptr, &dst);
-        return;
-    }
-    SDL_RenderCopy(m_renderer, texture, &src, &dst);
-}
-
-void SdlRenderer::DrawText(const TextCommand& text)
-{
-    if (text.alpha <= 0.0f || text.runs.empty() || !ApplyClip(text.clip))
+    Step step;
+    if (text.alpha <= 0.0f || text.runs.empty() || !ClipFor(text.clip, step.clip))
         return;
     const TextPicture* picture = m_texts->Picture(text);
     if (picture == nullptr)
@@ -346,11 +336,95 @@ void SdlRenderer::DrawText(const TextCommand& text)
     const auto margin = static_cast<float>(picture->margin);
     const int left = Round(m_viewport.WorldToPixelX(blockLeft - margin));
     const int top = Round(m_viewport.WorldToPixelY(text.centerY + blockHeight * 0.5f + margin));
-    const int width = Round(picture->width * m_viewport.scale);
-    const int height = Round(picture->height * m_viewport.scale);
-    const SDL_Rect dst { left, top, width, height };
-    SDL_SetTextureAlphaMod(picture->texture, Channel(text.alpha));
-    SDL_RenderCopy(m_renderer, picture->texture, nullptr, &dst);
+    step.kind = Step::Kind::Text;
+    step.textKey = text.cacheKey;
+    step.textRevision = picture->revision;
+    step.handle = picture->texture;
+    step.dst = { left, top, Round(picture->width * m_viewport.scale), Round(picture->height * m_viewport.scale) };
+    step.a = Channel(text.alpha);
+    steps.push_back(step);
+}
+
+void SdlRenderer::Execute(const std::vector<Step>& steps)
+{
+    SDL_Rect clip {};
+    for (const Step& step : steps)
+    {
+        const SDL_Rect dst { step.dst.x, step.dst.y, step.dst.w, step.dst.h };
+        if (step.kind == Step::Kind::Clear)
+        {
+            SDL_RenderSetClipRect(m_renderer, nullptr);
+            SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+            const bool bars = dst.w < step.src.w || dst.h < step.src.h;
+            if (bars)
+            {
+                SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+                SDL_RenderClear(m_renderer);
+            }
+            SDL_SetRenderDrawColor(m_renderer, step.r, step.g, step.b, 255);
+            if (bars)
+                SDL_RenderFillRect(m_renderer, &dst);
+            else
+                SDL_RenderClear(m_renderer);
+            clip = dst;
+            SDL_RenderSetClipRect(m_renderer, &clip);
+            continue;
+        }
+        const SDL_Rect wanted { step.clip.x, step.clip.y, step.clip.w, step.clip.h };
+        if (!SDL_RectEquals(&clip, &wanted))
+        {
+            clip = wanted;
+            SDL_RenderSetClipRect(m_renderer, &clip);
+        }
+        switch (step.kind)
+        {
+        case Step::Kind::Fill:
+            // A plain rectangle is a fill, not a copy.
+            SDL_SetRenderDrawBlendMode(m_renderer, step.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(m_renderer, step.r, step.g, step.b, step.a);
+            SDL_RenderFillRect(m_renderer, &dst);
+            break;
+        case Step::Kind::Copy:
+            ExecuteCopy(step);
+            break;
+        case Step::Kind::Turn:
+        {
+            const SDL_Rect src { step.src.x, step.src.y, step.src.w, step.src.h };
+            const SDL_FRect fdst { static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
+                static_cast<float>(dst.h) };
+            const SDL_FPoint pivot { step.pivotX, step.pivotY };
+            SDL_SetTextureColorMod(step.handle, step.r, step.g, step.b);
+            SDL_SetTextureAlphaMod(step.handle, step.a);
+            SDL_RenderCopyExF(m_renderer, step.handle, &src, &fdst, step.angle, &pivot, SDL_FLIP_NONE);
+            break;
+        }
+        case Step::Kind::Text:
+            SDL_SetTextureAlphaMod(step.handle, step.a);
+            SDL_RenderCopy(m_renderer, step.handle, nullptr, &dst);
+            break;
+        case Step::Kind::Clear:
+            break;
+        }
+    }
+}
+
+void SdlRenderer::ExecuteCopy(const Step& step)
+{
+    const SDL_Rect src { step.src.x, step.src.y, step.src.w, step.src.h };
+    const SDL_Rect dst { step.dst.x, step.dst.y, step.dst.w, step.dst.h };
+    if (const auto copy = m_copies ? m_copies->Find(step.handle, src, dst.w, dst.h) : ScaledCopies::Copy {};
+        copy.texture != nullptr)
+    {
+        const bool solid = copy.opaque && step.a == 255;
+        SDL_SetTextureBlendMode(copy.texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(copy.texture, step.r, step.g, step.b);
+        SDL_SetTextureAlphaMod(copy.texture, step.a);
+        SDL_RenderCopy(m_renderer, copy.texture, nullptr, &dst);
+        return;
+    }
+    SDL_SetTextureColorMod(step.handle, step.r, step.g, step.b);
+    SDL_SetTextureAlphaMod(step.handle, step.a);
+    SDL_RenderCopy(m_renderer, step.handle, &src, &dst);
 }
 
 std::vector<std::uint32_t> SdlRenderer::ReadPixels()
@@ -387,20 +461,91 @@ bool SdlRenderer::SaveScreenshot(const std::string& path)
 
 void SdlRenderer::Present()
 {
-    SDL_RenderPresent(m_renderer);
+    if (m_changed)
+        SDL_RenderPresent(m_renderer);
+    m_changed = false;
 }
+
+namespace
+{
+
+// Mesa's rasterisers on the CPU: a GL renderer through them costs several times what SDL's own
+// software renderer does, and maps LLVM into the process.
+bool DrawsOnTheCpu(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info {};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0)
+        return true;
+    if (std::string(info.name).rfind("opengl", 0) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (name == nullptr)
+        return false;
+    const std::string text(reinterpret_cast<const char*>(name));
+    for (const char* cpu : { "llvmpipe", "softpipe", "swrast", "Software Rasterizer" })
+        if (text.find(cpu) != std::string::npos)
+            return true;
+    return false;
+}
+
+// A GPU answers through a render node; without one, GL would be drawn by the CPU anyway.
+bool HasRenderNode()
+{
+    for (int node = 128; node < 136; ++node)
+        if (std::FILE* f = std::fopen(("/dev/dri/renderD" + std::to_string(node)).c_str(), "r"))
+        {
+            std::fclose(f);
+            return true;
+        }
+    return false;
+}
+
+int SoftwareDriverIndex()
+{
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i)
+    {
+        SDL_RendererInfo info {};
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string(info.name) == "software")
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
 
 std::unique_ptr<SdlRenderer> CreateWindowRenderer(SDL_Window* window)
 {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (renderer == nullptr)
-        renderer = SDL_CreateRenderer(window, -1, 0);
+    // The software renderer's picture goes to the window as it is, not through a GL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // SDL_RENDER_DRIVER chooses by hand; else a GPU's renderer, and SDL's software one without a GPU.
+    const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    const int software = SoftwareDriverIndex();
+    SDL_Renderer* renderer = nullptr;
+    if (chosen || HasRenderNode() || software < 0)
+    {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+        if (renderer == nullptr)
+            renderer = SDL_CreateRenderer(window, -1, 0);
+        if (renderer != nullptr && !chosen && software >= 0 && DrawsOnTheCpu(renderer))
+        {
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+        }
+    }
+    if (renderer == nullptr && software >= 0)
+        renderer = SDL_CreateRenderer(window, software, 0);
     if (renderer == nullptr)
     {
         Log::Error(std::string("Renderer:: CreateWindowRenderer - no renderer for the window. ") + SDL_GetError());
         return nullptr;
     }
+    SDL_RendererInfo info {};
+    if (SDL_GetRendererInfo(renderer, &info) == 0)
+        Log::Info(std::string("Renderer:: CreateWindowRenderer - drawing with ") + info.name);
     return std::make_unique<SdlRenderer>(renderer, nullptr, true);
 }
 

@@ -44,18 +44,50 @@ public:
     std::vector<std::uint32_t> ReadPixels() override;
     RenderStats Stats() const override;
 
-    // Shows the drawn frame in the window.
+    // Shows the drawn frame in the window; nothing when it shows the same pixels as the last one.
     void Present();
+    // The next frame is drawn even when it is the same (the window's picture was lost).
+    void Invalidate() { m_steps.clear(); }
+    // The last Draw changed what the window shows.
+    bool Changed() const { return m_changed; }
     const Viewport& CurrentViewport() const { return m_viewport; }
 
 private:
+    // One thing put on the screen, in pixels: equal steps draw equal pixels, so a frame whose
+    // steps are those of the last one need not be drawn again.
+    struct Step
+    {
+        enum class Kind : std::uint8_t
+        {
+            Clear, // dst: the game's frame, src: the output's size
+            Fill,
+            Copy,
+            Turn, // a copy rotated by angle about pivot
+            Text,
+        };
+        Kind kind = Kind::Copy;
+        TextureId texture = kNoTexture;
+        std::uint64_t textKey = 0;
+        std::uint64_t textRevision = 0;
+        IntRect clip;
+        IntRect src;
+        IntRect dst;
+        float angle = 0.0f;
+        float pivotX = 0.0f;
+        float pivotY = 0.0f;
+        std::uint8_t r = 255, g = 255, b = 255, a = 255;
+        SDL_Texture* handle = nullptr; // what draws it; not part of what it looks like
+        bool Same(const Step& other) const;
+    };
+
     void Render(const DrawList& list);
-    void DrawSprite(const SpriteCommand& sprite);
-    // One unrotated piece of a sprite, whose texture has the sprite's colour set.
-    void DrawPiece(const SpriteCommand& sprite, SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst);
-    void DrawText(const TextCommand& text);
-    // False when nothing of the command can show; else sets the clip it is drawn with.
-    bool ApplyClip(const std::optional<RectF>& clip);
+    void Resolve(const DrawList& list, std::vector<Step>& steps);
+    void ResolveSprite(const SpriteCommand& sprite, std::vector<Step>& steps);
+    void ResolveText(const TextCommand& text, std::vector<Step>& steps);
+    void Execute(const std::vector<Step>& steps);
+    void ExecuteCopy(const Step& step);
+    // False when nothing of the command can show; else the clip it is drawn with.
+    bool ClipFor(const std::optional<RectF>& clip, IntRect& out) const;
     SDL_Texture* TextureFor(TextureId id);
     SDL_Texture* MakeTexture(SDL_Surface* surface);
 
@@ -63,6 +95,9 @@ private:
     SDL_Surface* m_surface;
     bool m_keepLastList;
     DrawList m_lastList;
+    std::vector<Step> m_steps; // of the frame on the screen
+    std::vector<Step> m_nextSteps;
+    bool m_changed = false;
     Viewport m_viewport;
     std::vector<SDL_Texture*> m_textures;
     std::unordered_map<std::string, TextureId> m_texturePaths;

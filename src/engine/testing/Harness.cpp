@@ -37,13 +37,28 @@ Harness::~Harness()
 void Harness::Step(int frames, float frameTime)
 {
     World& world = GetWorld();
-    const float aspect = static_cast<float>(m_renderer->OutputHeight()) / static_cast<float>(m_renderer->OutputWidth());
     for (int i = 0; i < frames; ++i)
     {
         world.Tick(frameTime);
-        world.BuildDrawList(m_drawList, aspect);
-        m_renderer->Draw(m_drawList);
+        m_listStale = true;
+        if (m_renderer->DrawsPictures())
+            DrawFrame();
     }
+}
+
+void Harness::DrawFrame() const
+{
+    const float aspect = static_cast<float>(m_renderer->OutputHeight()) / static_cast<float>(m_renderer->OutputWidth());
+    GetWorld().BuildDrawList(m_drawList, aspect);
+    m_renderer->Draw(m_drawList);
+    m_listStale = false;
+}
+
+const DrawList& Harness::LastDrawList() const
+{
+    if (m_listStale)
+        DrawFrame();
+    return m_drawList;
 }
 
 void Harness::RunFor(float seconds, float frameTime)

@@ -45,7 +45,8 @@ public:
     World& GetWorld() const { return World::Instance(); }
     IRenderer& Renderer() const { return *m_renderer; }
     IAudio& Audio() const { return *m_audio; }
-    const DrawList& LastDrawList() const { return m_drawList; }
+    // The list of the last frame, built when asked for if the renderer draws no pictures.
+    const DrawList& LastDrawList() const;
 
     void Step(int frames = 1, float frameTime = kFrameTime);
     // Steps until at least this much time has passed.
@@ -77,7 +78,10 @@ public:
 private:
     std::unique_ptr<IRenderer> m_renderer;
     std::unique_ptr<IAudio> m_audio;
-    DrawList m_drawList;
+    void DrawFrame() const;
+
+    mutable DrawList m_drawList;
+    mutable bool m_listStale = false;
 };
 
 } // namespace engine
