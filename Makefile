@@ -24,6 +24,7 @@ bench: deps
 	cmake --preset release -DORLUMET_BUILD_BENCH=ON >/dev/null
 	cmake --build --preset release -j $(JOBS)
 	@for b in build/release/bench/orlumet_bench_*; do [ -x "$$b" ] && "$$b"; done
+	@bench/window-cost build/release/orlumet
 
 format:
 	@find src tests bench fuzz tools -name '*.h' -o -name '*.cpp' | xargs -r clang-format -i --style=file

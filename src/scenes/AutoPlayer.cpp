@@ -258,7 +258,7 @@ void AutoPlayer::ActOpening()
 
 void AutoPlayer::ActOffice()
 {
-    GameMain* office = engine::World::Instance().FindComponent<GameMain>();
+    GameMain* office = engine::World::Instance().FindComponent(m_office);
     const GameManager& g = Registry();
     if (!office || !g.myPlayerInfo || g.isGamePause() || g.isGameEnd())
         return;

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+class GameMain;
+class UIBottom;
+
 // One career as the bot played it.
 struct CareerRecord
 {
@@ -121,6 +124,8 @@ private:
     double m_nextCollection = 0.0;
     // The story whose Ok the bot tapped: still open, it could not be paid.
     engine::ObjectRef<engine::GameObject> m_storyOkTapped;
+    engine::ObjectRef<GameMain> m_office;
+    engine::ObjectRef<UIBottom> m_bar;
     int m_lastUpgrades = 0;
     int m_lastAdventuresWon = 0;
     int m_lastAdventuresLost = 0;

@@ -71,7 +71,7 @@ eUpgradeButtonType AffordableFamily(const PlayerInfo& player, int& index)
 bool AutoPlayer::ActBar()
 {
     const GameManager& g = GameManager::Instance();
-    UIBottom* bar = engine::World::Instance().FindComponent<UIBottom>();
+    UIBottom* bar = engine::World::Instance().FindComponent(m_bar);
     if (!bar || g.isFeverTime() || !g.myPlayerInfo)
         return false;
     const PlayerInfo& p = *g.myPlayerInfo;

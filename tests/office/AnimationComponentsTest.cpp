@@ -1,4 +1,5 @@
 #include "engine/Log.h"
+#include "engine/render/IRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/testing/Harness.h"
 #include "engine/tween/TweenAlpha.h"
@@ -81,6 +82,45 @@ TEST_F(AnimationTest, LoopingFramesShowTheFirstForTwoPeriodsThenCycle)
     EXPECT_EQ(sprite.Width(), 30);
     EXPECT_EQ(sprite.Height(), 40);
     EXPECT_TRUE(UpdateManager::Instance().Contains(&anim));
+}
+
+// The window draws only frames whose picture changed: a running animation gets a frame drawn
+// at each of its periods and none between them.
+TEST(AnimationDrawing, FramesAreDrawnAtTheAnimationsPeriodsAndNotBetween)
+{
+    UpdateManager::ResetInstance();
+    engine::HarnessOptions options;
+    options.renderer = engine::CreateSoftwareRenderer(360, 640);
+    engine::Harness harness(std::move(options));
+    engine::World& world = harness.GetWorld();
+    ASSERT_TRUE(world.AddAtlasJson("Effects", kEffects));
+    engine::GameObject& object = world.CreateObject("Anim");
+    engine::UISprite& sprite = object.AddComponent<engine::UISprite>();
+    KwSpriteAnimation& anim = object.AddComponent<KwSpriteAnimation>();
+    anim.PlaySpriteAnimation("GoldIcon", 3, 0.15f, true, 5.0f);
+
+    std::vector<int> changed;
+    std::vector<int> drawn;
+    std::string last;
+    std::uint64_t frames = 0;
+    for (int frame = 0; frame < 120; ++frame)
+    {
+        harness.Step(1, 1.0f / 60.0f);
+        UpdateManager::Instance().Kw_OnUpdate();
+        if (sprite.SpriteName() != last && frame < 119)
+            changed.push_back(frame);
+        last = sprite.SpriteName();
+        // The picture of the frame's changes shows in the next frame's drawing.
+        if (harness.Renderer().Stats().framesDrawn != frames)
+            drawn.push_back(frame - 1);
+        frames = harness.Renderer().Stats().framesDrawn;
+    }
+    drawn.erase(drawn.begin()); // the first picture
+    ASSERT_GE(changed.size(), 6u);
+    EXPECT_EQ(drawn, std::vector<int>(changed.begin() + 1, changed.end()));
+    for (std::size_t i = 2; i < changed.size(); ++i)
+        EXPECT_NEAR(changed[i] - changed[i - 1], 9, 1) << "frames between pictures " << i;
+    UpdateManager::ResetInstance();
 }
 
 TEST_F(AnimationTest, ANonLoopingRunEndsRightAfterItsLastFrameAndCallsBackOnce)

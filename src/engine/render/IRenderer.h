@@ -23,6 +23,7 @@ struct RenderStats
 {
     std::uint64_t textRenders = 0; // label pictures rendered (an unchanged label renders once)
     std::size_t cachedTexts = 0; // label pictures kept
+    std::uint64_t framesDrawn = 0; // lists drawn that changed the picture (the others cost no drawing)
 };
 
 // Draws a DrawList. The real one draws into the game window (letterboxed, nearest-neighbour);

@@ -181,7 +181,7 @@ void SdlRenderer::PixelToWorld(int px, int py, float& wx, float& wy) const
 
 RenderStats SdlRenderer::Stats() const
 {
-    return { m_texts->RenderCount(), m_texts->Size() };
+    return { m_texts->RenderCount(), m_texts->Size(), m_framesDrawn };
 }
 
 void SdlRenderer::Draw(const DrawList& list)
@@ -192,6 +192,7 @@ void SdlRenderer::Draw(const DrawList& list)
         [](const Step& a, const Step& b) { return a.Same(b); });
     if (m_changed)
     {
+        ++m_framesDrawn;
         Execute(m_nextSteps);
         std::swap(m_steps, m_nextSteps);
         if (m_copies)

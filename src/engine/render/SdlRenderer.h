@@ -98,6 +98,7 @@ private:
     std::vector<Step> m_steps; // of the frame on the screen
     std::vector<Step> m_nextSteps;
     bool m_changed = false;
+    std::uint64_t m_framesDrawn = 0;
     Viewport m_viewport;
     std::vector<SDL_Texture*> m_textures;
     std::unordered_map<std::string, TextureId> m_texturePaths;

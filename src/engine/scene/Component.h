@@ -41,7 +41,8 @@ public:
     virtual void Awake() { }
     virtual void OnEnable() { }
     virtual void Start() { }
-    virtual void Update() { }
+    // The engine's own is reached only by a class without one: it is not called again.
+    virtual void Update() { m_noUpdate = true; }
     virtual void OnDisable() { }
     virtual void OnDestroy() { }
 
@@ -83,6 +84,7 @@ private:
     bool m_startQueued = false;
     bool m_destroyRequested = false;
     bool m_retired = false; // being destroyed at the end of the frame
+    bool m_noUpdate = false; // its class has no Update of its own
     std::size_t m_updateSlot = 0;
 };
 

@@ -298,7 +298,8 @@ void World::SyncTree(GameObject& root)
 void World::OnAttached(Component& component)
 {
     component.m_updateSlot = m_updateList.size();
-    m_updateList.push_back(&component);
+    if (!m_noUpdateTypes.contains(typeid(component)))
+        m_updateList.push_back(&component);
     Sync(component);
 }
 
@@ -329,17 +330,26 @@ void World::RunUpdates()
 {
     // Components added during the pass have not started yet and wait for the next frame.
     const std::size_t count = m_updateList.size();
+    bool sweep = false;
     for (std::size_t i = 0; i < count; ++i)
     {
         Component* c = m_updateList[i];
-        if (c && c->m_live && c->m_started)
-            c->Update();
+        if (!c || !c->m_live || !c->m_started)
+            continue;
+        c->Update();
+        // Most components have nothing to do every frame: the list keeps the classes that have.
+        if (c->m_noUpdate && m_updateList[i] == c)
+        {
+            m_updateList[i] = nullptr;
+            m_updateHoles = true;
+            sweep |= m_noUpdateTypes.insert(typeid(*c)).second;
+        }
     }
     if (!m_updateHoles)
         return;
     std::size_t kept = 0;
     for (Component* c : m_updateList)
-        if (c)
+        if (c && !(sweep && m_noUpdateTypes.contains(typeid(*c))))
         {
             c->m_updateSlot = kept;
             m_updateList[kept++] = c;

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -91,6 +92,14 @@ public:
             if (T* found = root->GetComponentInChildren<T>())
                 return found;
         return nullptr;
+    }
+    // FindComponent remembered in cache for as long as the component lives: a scene's one
+    // controller is then not looked for through the whole tree again.
+    template <typename T> T* FindComponent(ObjectRef<T>& cache) const
+    {
+        if (!cache)
+            cache = FindComponent<T>();
+        return cache.Get();
     }
 
     // Scenes by build index (SceneRegistry). The load happens at the end of the frame; false
@@ -209,6 +218,7 @@ private:
     Time m_time;
     Scheduler m_scheduler;
     std::vector<Component*> m_updateList;
+    std::unordered_set<std::type_index> m_noUpdateTypes; // classes without an Update of their own
     bool m_updateHoles = false;
     std::vector<ObjectRef<Component>> m_startQueue;
     std::vector<ObjectRef<GameObject>> m_destroyObjects;

@@ -1,0 +1,109 @@
+#include "engine/render/IRenderer.h"
+#include "engine/scene/World.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using engine::GameObject;
+
+constexpr const char* kAtlas = R"({"image": "Missing.png", "sprites": {
+    "Desk": {"x": 0, "y": 0, "w": 28, "h": 14}}})";
+
+engine::HarnessOptions Drawing()
+{
+    engine::HarnessOptions options;
+    options.resourceDir = ORLUMET_RES_DIR; // the font
+    options.renderer = engine::CreateSoftwareRenderer(360, 640);
+    return options;
+}
+
+// A desk, a label and a hidden marker, drawn by the software renderer.
+class FrameSkipTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(world.AddAtlasJson("Office", kAtlas));
+        desk.AddComponent<engine::UISprite>().SetSpriteName("Desk");
+        desk.GetComponent<engine::UISprite>()->SizeToPicture(5.0f);
+        auto& text = label.AddComponent<engine::UILabel>();
+        text.SetText("1,000");
+        label.GetTransform().SetLocalPosition({ 0, 300, 0 });
+        marker.AddComponent<engine::UISprite>().SetSpriteName("Desk");
+        marker.GetTransform().SetLocalPosition({ 0, -300, 0 });
+        marker.SetActive(false);
+    }
+
+    std::uint64_t Drawn() const { return harness.Renderer().Stats().framesDrawn; }
+
+    engine::Harness harness { Drawing() };
+    engine::World& world = harness.GetWorld();
+    GameObject& desk = world.CreateObject("Desk");
+    GameObject& label = world.CreateObject("Label");
+    GameObject& marker = world.CreateObject("Marker");
+};
+
+TEST_F(FrameSkipTest, AFrameIsDrawnOnlyWhenSomethingVisibleChanged)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(FrameSkipTest&)> change;
+        bool drawn;
+    };
+    const Case cases[] = {
+        { "nothing", [](FrameSkipTest&) {}, false },
+        { "a sprite moved",
+            [](FrameSkipTest& t) {
+                t.desk.GetTransform().SetLocalPosition({ 20, 0, 0 });
+            },
+            true },
+        { "a move smaller than a pixel",
+            [](FrameSkipTest& t) {
+                t.desk.GetTransform().SetLocalPosition({ 0.1f, 0, 0 });
+            },
+            false },
+        { "a sprite's colour",
+            [](FrameSkipTest& t) {
+                t.desk.GetComponent<engine::UISprite>()->SetColor({ 1, 0, 0, 1 });
+            },
+            true },
+        { "a label's text", [](FrameSkipTest& t) { t.label.GetComponent<engine::UILabel>()->SetText("2,000"); }, true },
+        { "the same text again", [](FrameSkipTest& t) { t.label.GetComponent<engine::UILabel>()->SetText("1,000"); },
+            false },
+        { "a sprite appeared", [](FrameSkipTest& t) { t.marker.SetActive(true); }, true },
+    };
+    for (const Case& c : cases)
+    {
+        harness.Step(2);
+        const std::uint64_t before = Drawn();
+        harness.Step(3);
+        EXPECT_EQ(Drawn(), before) << c.what << ": an unchanged frame was drawn";
+        c.change(*this);
+        harness.Step();
+        EXPECT_EQ(Drawn(), before + (c.drawn ? 1 : 0)) << c.what;
+        harness.Step(3);
+        EXPECT_EQ(Drawn(), before + (c.drawn ? 1 : 0)) << c.what << ": drawn again after the change";
+        // Back to the start for the next case.
+        desk.GetTransform().SetLocalPosition({ 0, 0, 0 });
+        desk.GetComponent<engine::UISprite>()->SetColor({ 1, 1, 1, 1 });
+        label.GetComponent<engine::UILabel>()->SetText("1,000");
+        marker.SetActive(false);
+    }
+}
+
+TEST_F(FrameSkipTest, AnUnchangedFrameStillShowsTheLastPicture)
+{
+    harness.Step();
+    const auto first = harness.Renderer().ReadPixels();
+    harness.Step(5);
+    EXPECT_EQ(harness.Renderer().ReadPixels(), first);
+}
+
+} // namespace
