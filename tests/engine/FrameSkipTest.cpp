@@ -26,7 +26,7 @@ engine::HarnessOptions Drawing()
 // A desk, a label and a hidden marker, drawn by the software renderer.
 class FrameSkipTest : public ::testing::Test
 {
-protected:
+public:
     void SetUp() override
     {
         ASSERT_TRUE(world.AddAtlasJson("Office", kAtlas));

@@ -59,6 +59,55 @@ SDL_Surface* WhiteSurface()
     return s;
 }
 
+IntRect Intersection(const IntRect& a, const IntRect& b)
+{
+    const int left = std::max(a.x, b.x);
+    const int top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.w, b.x + b.w);
+    const int bottom = std::min(a.y + a.h, b.y + b.h);
+    return { left, top, std::max(right - left, 0), std::max(bottom - top, 0) };
+}
+
+IntRect Union(const IntRect& a, const IntRect& b)
+{
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    return { left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top };
+}
+
+bool Empty(const IntRect& r)
+{
+    return r.w <= 0 || r.h <= 0;
+}
+
+long long Area(const IntRect& r)
+{
+    return static_cast<long long>(r.w) * r.h;
+}
+
+// Adds r to a few rectangles, joining it with those it touches.
+void AddDamage(std::vector<IntRect>& damage, IntRect r)
+{
+    if (Empty(r))
+        return;
+    for (auto it = damage.begin(); it != damage.end();)
+    {
+        const IntRect grown { it->x - 1, it->y - 1, it->w + 2, it->h + 2 };
+        if (!Empty(Intersection(grown, r)))
+        {
+            r = Union(r, *it);
+            it = damage.erase(it);
+            it = damage.begin(); // the larger rectangle may touch one passed already
+        }
+        else
+            ++it;
+    }
+    damage.push_back(r);
+}
+
+// More pieces than this and the frame is drawn whole.
+constexpr std::size_t kMaxDamage = 8;
+
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface, bool keepLastList)
@@ -193,7 +242,13 @@ void SdlRenderer::Draw(const DrawList& list)
     if (m_changed)
     {
         ++m_framesDrawn;
-        Execute(m_nextSteps);
+        // A picture kept between frames (drawn on the CPU) is mended where it changed.
+        std::vector<IntRect> damage;
+        if (m_copies && Damage(m_steps, m_nextSteps, damage))
+            for (const IntRect& area : damage)
+                ExecuteIn(m_nextSteps, area);
+        else
+            Execute(m_nextSteps);
         std::swap(m_steps, m_nextSteps);
         if (m_copies)
             m_copies->EndFrame();
@@ -201,6 +256,39 @@ void SdlRenderer::Draw(const DrawList& list)
     m_texts->EndFrame();
     if (m_keepLastList)
         m_lastList = list;
+}
+
+IntRect SdlRenderer::Step::Bounds() const
+{
+    IntRect covered = dst;
+    if (kind == Kind::Turn)
+    {
+        // Whatever the angle, the copy stays within the circle about its pivot through its corners.
+        const float dx = std::max(pivotX, dst.w - pivotX);
+        const float dy = std::max(pivotY, dst.h - pivotY);
+        const int radius = static_cast<int>(std::ceil(std::sqrt(dx * dx + dy * dy))) + 1;
+        const int cx = dst.x + Round(pivotX);
+        const int cy = dst.y + Round(pivotY);
+        covered = { cx - radius, cy - radius, 2 * radius, 2 * radius };
+    }
+    return Intersection(covered, clip);
+}
+
+bool SdlRenderer::Damage(const std::vector<Step>& before, const std::vector<Step>& after, std::vector<IntRect>& out)
+{
+    if (before.empty() || before.size() != after.size() || !before.front().Same(after.front()))
+        return false;
+    for (std::size_t i = 1; i < after.size(); ++i)
+        if (!before[i].Same(after[i]))
+        {
+            AddDamage(out, before[i].Bounds());
+            AddDamage(out, after[i].Bounds());
+        }
+    long long area = 0;
+    for (const IntRect& r : out)
+        area += Area(r);
+    // Mending most of the frame costs more than drawing it whole.
+    return out.size() <= kMaxDamage && area * 2 < Area(after.front().dst);
 }
 
 bool SdlRenderer::Step::Same(const Step& o) const
@@ -377,35 +465,61 @@ void SdlRenderer::Execute(const std::vector<Step>& steps)
             clip = wanted;
             SDL_RenderSetClipRect(m_renderer, &clip);
         }
-        switch (step.kind)
-        {
-        case Step::Kind::Fill:
-            // A plain rectangle is a fill, not a copy.
-            SDL_SetRenderDrawBlendMode(m_renderer, step.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(m_renderer, step.r, step.g, step.b, step.a);
-            SDL_RenderFillRect(m_renderer, &dst);
-            break;
-        case Step::Kind::Copy:
-            ExecuteCopy(step);
-            break;
-        case Step::Kind::Turn:
-        {
-            const SDL_Rect src { step.src.x, step.src.y, step.src.w, step.src.h };
-            const SDL_FRect fdst { static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
-                static_cast<float>(dst.h) };
-            const SDL_FPoint pivot { step.pivotX, step.pivotY };
-            SDL_SetTextureColorMod(step.handle, step.r, step.g, step.b);
-            SDL_SetTextureAlphaMod(step.handle, step.a);
-            SDL_RenderCopyExF(m_renderer, step.handle, &src, &fdst, step.angle, &pivot, SDL_FLIP_NONE);
-            break;
-        }
-        case Step::Kind::Text:
-            SDL_SetTextureAlphaMod(step.handle, step.a);
-            SDL_RenderCopy(m_renderer, step.handle, nullptr, &dst);
-            break;
-        case Step::Kind::Clear:
-            break;
-        }
+        ExecuteStep(step);
+    }
+}
+
+void SdlRenderer::ExecuteIn(const std::vector<Step>& steps, const IntRect& area)
+{
+    const Step& clear = steps.front();
+    const SDL_Rect whole { area.x, area.y, area.w, area.h };
+    SDL_RenderSetClipRect(m_renderer, &whole);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, 255);
+    SDL_RenderFillRect(m_renderer, &whole);
+    for (std::size_t i = 1; i < steps.size(); ++i)
+    {
+        const Step& step = steps[i];
+        if (Empty(Intersection(step.Bounds(), area)))
+            continue;
+        const IntRect c = Intersection(step.clip, area);
+        const SDL_Rect clip { c.x, c.y, c.w, c.h };
+        SDL_RenderSetClipRect(m_renderer, &clip);
+        ExecuteStep(step);
+    }
+}
+
+void SdlRenderer::ExecuteStep(const Step& step)
+{
+    const SDL_Rect dst { step.dst.x, step.dst.y, step.dst.w, step.dst.h };
+    switch (step.kind)
+    {
+    case Step::Kind::Fill:
+        // A plain rectangle is a fill, not a copy.
+        SDL_SetRenderDrawBlendMode(m_renderer, step.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_renderer, step.r, step.g, step.b, step.a);
+        SDL_RenderFillRect(m_renderer, &dst);
+        break;
+    case Step::Kind::Copy:
+        ExecuteCopy(step);
+        break;
+    case Step::Kind::Turn:
+    {
+        const SDL_Rect src { step.src.x, step.src.y, step.src.w, step.src.h };
+        const SDL_FRect fdst { static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
+            static_cast<float>(dst.h) };
+        const SDL_FPoint pivot { step.pivotX, step.pivotY };
+        SDL_SetTextureColorMod(step.handle, step.r, step.g, step.b);
+        SDL_SetTextureAlphaMod(step.handle, step.a);
+        SDL_RenderCopyExF(m_renderer, step.handle, &src, &fdst, step.angle, &pivot, SDL_FLIP_NONE);
+        break;
+    }
+    case Step::Kind::Text:
+        SDL_SetTextureAlphaMod(step.handle, step.a);
+        SDL_RenderCopy(m_renderer, step.handle, nullptr, &dst);
+        break;
+    case Step::Kind::Clear:
+        break;
     }
 }
 

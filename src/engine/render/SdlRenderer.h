@@ -78,6 +78,8 @@ private:
         std::uint8_t r = 255, g = 255, b = 255, a = 255;
         SDL_Texture* handle = nullptr; // what draws it; not part of what it looks like
         bool Same(const Step& other) const;
+        // The pixels it can touch.
+        IntRect Bounds() const;
     };
 
     void Render(const DrawList& list);
@@ -85,6 +87,11 @@ private:
     void ResolveSprite(const SpriteCommand& sprite, std::vector<Step>& steps);
     void ResolveText(const TextCommand& text, std::vector<Step>& steps);
     void Execute(const std::vector<Step>& steps);
+    // Draws only what falls inside area (the rest of the picture is kept).
+    void ExecuteIn(const std::vector<Step>& steps, const IntRect& area);
+    void ExecuteStep(const Step& step);
+    // The few rectangles where after differs from before; false when the frame is best drawn whole.
+    static bool Damage(const std::vector<Step>& before, const std::vector<Step>& after, std::vector<IntRect>& out);
     void ExecuteCopy(const Step& step);
     // False when nothing of the command can show; else the clip it is drawn with.
     bool ClipFor(const std::optional<RectF>& clip, IntRect& out) const;
