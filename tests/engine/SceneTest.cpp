@@ -276,3 +276,44 @@ TEST(SceneTeardown, AComponentAddedWhileItsObjectGoesLeavesNothingBehind)
 }
 
 } // namespace
+
+namespace
+{
+// Hears the application's events and has no Update of its own.
+class Listener : public engine::Component
+{
+public:
+    void OnApplicationPause(bool paused) override { pauses += paused ? 1 : 0; }
+    void OnApplicationQuit() override { ++quits; }
+    int pauses = 0;
+    int quits = 0;
+};
+
+class Ticker : public engine::Component
+{
+public:
+    void Update() override { ++ticks; }
+    int ticks = 0;
+};
+} // namespace
+
+TEST(ComponentTicks, ClassesWithoutAnUpdateLeaveTheTickButStillHearTheApplication)
+{
+    engine::Harness harness;
+    engine::World& world = harness.GetWorld();
+    auto& early = world.CreateObject("Early").AddComponent<Listener>();
+    auto& ticker = world.CreateObject("Ticker").AddComponent<Ticker>();
+    harness.Step(3);
+    // Made after its class left the tick: it is never ticked but hears the same events.
+    auto& late = world.CreateObject("Late").AddComponent<Listener>();
+    auto& lateTicker = world.CreateObject("LateTicker").AddComponent<Ticker>();
+    harness.Step(2);
+    harness.Send({ engine::InputEvent::Type::Pause });
+    harness.Send({ engine::InputEvent::Type::Quit });
+    EXPECT_EQ(early.pauses, 1);
+    EXPECT_EQ(late.pauses, 1);
+    EXPECT_EQ(early.quits, 1);
+    EXPECT_EQ(late.quits, 1);
+    EXPECT_EQ(ticker.ticks, 5);
+    EXPECT_EQ(lateTicker.ticks, 2);
+}

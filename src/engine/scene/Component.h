@@ -86,6 +86,7 @@ private:
     bool m_retired = false; // being destroyed at the end of the frame
     bool m_noUpdate = false; // its class has no Update of its own
     std::size_t m_updateSlot = 0;
+    std::size_t m_tickSlot = 0;
 };
 
 } // namespace engine

@@ -77,6 +77,7 @@ void World::TearDown()
     }
     m_scheduler.Clear();
     m_updateList.clear();
+    m_tickList.clear();
 }
 
 void World::SetRenderer(IRenderer* renderer)
@@ -298,8 +299,10 @@ void World::SyncTree(GameObject& root)
 void World::OnAttached(Component& component)
 {
     component.m_updateSlot = m_updateList.size();
+    m_updateList.push_back(&component);
+    component.m_tickSlot = m_tickList.size();
     if (!m_noUpdateTypes.contains(typeid(component)))
-        m_updateList.push_back(&component);
+        m_tickList.push_back(&component);
     Sync(component);
 }
 
@@ -329,27 +332,39 @@ void World::RunStarts()
 void World::RunUpdates()
 {
     // Components added during the pass have not started yet and wait for the next frame.
-    const std::size_t count = m_updateList.size();
+    const std::size_t count = m_tickList.size();
     bool sweep = false;
     for (std::size_t i = 0; i < count; ++i)
     {
-        Component* c = m_updateList[i];
+        Component* c = m_tickList[i];
         if (!c || !c->m_live || !c->m_started)
             continue;
         c->Update();
         // Most components have nothing to do every frame: the list keeps the classes that have.
-        if (c->m_noUpdate && m_updateList[i] == c)
+        if (c->m_noUpdate && m_tickList[i] == c)
         {
-            m_updateList[i] = nullptr;
-            m_updateHoles = true;
+            m_tickList[i] = nullptr;
+            m_tickHoles = true;
             sweep |= m_noUpdateTypes.insert(typeid(*c)).second;
         }
+    }
+    if (m_tickHoles)
+    {
+        std::size_t kept = 0;
+        for (Component* c : m_tickList)
+            if (c && !(sweep && m_noUpdateTypes.contains(typeid(*c))))
+            {
+                c->m_tickSlot = kept;
+                m_tickList[kept++] = c;
+            }
+        m_tickList.resize(kept);
+        m_tickHoles = false;
     }
     if (!m_updateHoles)
         return;
     std::size_t kept = 0;
     for (Component* c : m_updateList)
-        if (c && !(sweep && m_noUpdateTypes.contains(typeid(*c))))
+        if (c)
         {
             c->m_updateSlot = kept;
             m_updateList[kept++] = c;
@@ -446,6 +461,11 @@ void World::FreeComponent(Component& c)
 void World::Unlist(Component& c)
 {
     m_scheduler.CancelOwner(c);
+    if (c.m_tickSlot < m_tickList.size() && m_tickList[c.m_tickSlot] == &c)
+    {
+        m_tickList[c.m_tickSlot] = nullptr;
+        m_tickHoles = true;
+    }
     if (c.m_updateSlot < m_updateList.size() && m_updateList[c.m_updateSlot] == &c)
     {
         m_updateList[c.m_updateSlot] = nullptr;

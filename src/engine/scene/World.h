@@ -217,7 +217,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> m_roots;
     Time m_time;
     Scheduler m_scheduler;
-    std::vector<Component*> m_updateList;
+    std::vector<Component*> m_updateList; // every component, in the order they came
+    std::vector<Component*> m_tickList; // those that may have an Update of their own
+    bool m_tickHoles = false;
     std::unordered_set<std::type_index> m_noUpdateTypes; // classes without an Update of their own
     bool m_updateHoles = false;
     std::vector<ObjectRef<Component>> m_startQueue;
