@@ -53,8 +53,8 @@ void AddNote(std::vector<float>& buffer, const Voice& voice, double start, doubl
         double cutoff = voice.lowpass;
         switch (voice.wave)
         {
-        case Wave::Square:
-            sample = phase < voice.duty ? 1.0 : -1.0;
+        case Wave::Square: // less its mean, so that a narrow pulse carries no offset
+            sample = (phase < voice.duty ? 1.0 : -1.0) + 1.0 - 2.0 * voice.duty;
             break;
         case Wave::Triangle:
             sample = 4.0 * std::abs(phase - 0.5) - 1.0;
@@ -77,18 +77,6 @@ void AddNote(std::vector<float>& buffer, const Voice& voice, double start, doubl
         filtered += alpha * (sample - filtered);
         buffer[at] += static_cast<float>(filtered * voice.volume * Envelope(voice, t, seconds));
     }
-}
-
-void Normalise(std::vector<float>& buffer, double peakDb)
-{
-    float peak = 0;
-    for (float s : buffer)
-        peak = std::max(peak, std::abs(s));
-    if (peak <= 0)
-        return;
-    const float gain = static_cast<float>(std::pow(10.0, peakDb / 20.0)) / peak;
-    for (float& s : buffer)
-        s *= gain;
 }
 
 bool WriteWav(const std::string& path, const std::vector<float>& buffer, std::string* error)
