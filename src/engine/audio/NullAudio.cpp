@@ -52,7 +52,7 @@ public:
             v->alive = false;
     }
 
-    void Play(VoiceId voice, ClipId clip, bool loop) override
+    void Play(VoiceId voice, ClipId clip, bool loop, float) override
     {
         Voice* v = Find(voice);
         if (v == nullptr)
@@ -63,13 +63,13 @@ public:
         v->playing = IsClip(clip);
     }
 
-    void Stop(VoiceId voice) override
+    void Stop(VoiceId voice, float) override
     {
         if (Voice* v = Find(voice))
             v->playing = false;
     }
 
-    void SetVolume(VoiceId voice, float volume) override
+    void SetVolume(VoiceId voice, float volume, float) override
     {
         if (Voice* v = Find(voice))
             v->volume = volume;
