@@ -37,6 +37,10 @@ void AddNote(std::vector<float>& buffer, const Voice& voice, double start, doubl
     const long long size = static_cast<long long>(buffer.size());
     double phase = 0, filtered = 0;
     unsigned noise = seed * 747796405u + 2891336453u;
+    // Most notes hold one pitch and one filter: those are worked out once, not every sample.
+    const bool slides = f0 != f1;
+    auto smoothing = [](double cutoff) { return 1.0 - std::exp(-2 * M_PI * std::min(cutoff, kRate * 0.45) / kRate); };
+    const double steadyAlpha = smoothing(voice.wave == Wave::Noise ? f0 : voice.lowpass);
     for (long long n = 0; n < count; ++n)
     {
         long long at = first + n;
@@ -45,12 +49,13 @@ void AddNote(std::vector<float>& buffer, const Voice& voice, double start, doubl
         if (at < 0 || at >= size)
             continue;
         const double t = static_cast<double>(n) / kRate;
-        const double k = seconds > 0 ? std::min(1.0, t / seconds) : 1.0;
-        double f = f0 * std::pow(f1 / f0, k);
+        double f = f0;
+        if (slides)
+            f *= std::pow(f1 / f0, seconds > 0 ? std::min(1.0, t / seconds) : 1.0);
+        const double bright = f; // the "pitch" of noise is its brightness
         if (voice.vibratoHz > 0)
             f *= std::pow(2.0, voice.vibratoSemitones / 12.0 * std::sin(2 * M_PI * voice.vibratoHz * t));
         double sample = 0;
-        double cutoff = voice.lowpass;
         switch (voice.wave)
         {
         case Wave::Square: // less its mean, so that a narrow pulse carries no offset
@@ -68,12 +73,11 @@ void AddNote(std::vector<float>& buffer, const Voice& voice, double start, doubl
         case Wave::Noise:
             noise = noise * 1664525u + 1013904223u;
             sample = static_cast<double>(noise >> 8) / static_cast<double>(1u << 23) - 1.0;
-            cutoff = f; // the "pitch" of noise is its brightness
             break;
         }
         phase += f / kRate;
         phase -= std::floor(phase);
-        const double alpha = 1.0 - std::exp(-2 * M_PI * std::min(cutoff, kRate * 0.45) / kRate);
+        const double alpha = slides && voice.wave == Wave::Noise ? smoothing(bright) : steadyAlpha;
         filtered += alpha * (sample - filtered);
         buffer[at] += static_cast<float>(filtered * voice.volume * Envelope(voice, t, seconds));
     }

@@ -95,7 +95,7 @@ double TruePeak(const std::vector<float>& samples, bool looped)
 {
     constexpr int kHalf = 8, kPhases = 4;
     const double pi = 3.14159265358979323846;
-    std::array<std::array<double, 2 * kHalf>, kPhases> taps {};
+    double taps[kPhases][2 * kHalf] = {}; // plain arrays: this loop runs unoptimised in Debug builds
     for (int p = 1; p < kPhases; ++p)
         for (int m = -kHalf + 1; m <= kHalf; ++m)
         {
@@ -110,15 +110,17 @@ double TruePeak(const std::vector<float>& samples, bool looped)
         else if (looped && n > 0)
             padded[i + kHalf] = samples[((i % n) + n) % n];
     double peak = 0;
+    const double* data = padded.data();
     for (long i = 0; i < n; ++i)
     {
-        const double* around = &padded[i + 1]; // samples i-7 .. i+8
+        const double* around = data + i + 1; // samples i-7 .. i+8
         peak = std::max(peak, std::abs(around[kHalf - 1]));
         for (int p = 1; p < kPhases; ++p)
         {
+            const double* tap = taps[p];
             double y = 0;
             for (int k = 0; k < 2 * kHalf; ++k)
-                y += around[k] * taps[p][k];
+                y += around[k] * tap[k];
             peak = std::max(peak, std::abs(y));
         }
     }
