@@ -68,7 +68,15 @@ void SoundManager::SetEffectSources(const std::vector<engine::AudioSource*>& eff
 void SoundManager::Awake()
 {
     if (!m_instance)
+    {
         m_instance = this;
+        // The effects are short and played at any moment: read them now, off the game's thread.
+        std::vector<std::string> effects;
+        for (int i = 0; i < ToInt(eEffectSoundType::Count); ++i)
+            if (const auto path = EffectSoundPath(static_cast<eEffectSoundType>(i)))
+                effects.push_back(*path);
+        GetWorld().Audio().Preload(effects);
+    }
     GetWorld().KeepAcrossScenes(GetGameObject());
 }
 

@@ -138,4 +138,26 @@ TEST_F(SoftMixerTest, TheLimiterHoldsTheLoudestMixUnderTheCeilingAndLeavesAQuiet
     EXPECT_NEAR(Peak(std::vector<float>(quiet.begin() + kRate / 10, quiet.end())), 0.5f, 0.01f);
 }
 
+TEST_F(SoftMixerTest, ClipsAreHeldWhilePlayedAndPreloadedOnesForGood)
+{
+    const ClipId level = m_audio->LoadClip("Level");
+    EXPECT_EQ(m_audio->HeldSamples(), 0u); // known by its header only
+    const VoiceId voice = m_audio->CreateVoice();
+    m_audio->Play(voice, level, true);
+    EXPECT_EQ(m_audio->HeldSamples(), 22050u);
+    Listen(0.1f);
+    m_audio->Stop(voice);
+    Listen(0.005f); // still fading out
+    EXPECT_EQ(m_audio->HeldSamples(), 22050u);
+    Listen(0.1f);
+    EXPECT_EQ(m_audio->HeldSamples(), 0u);
+
+    m_audio->Preload({ "Low" });
+    m_audio->Play(voice, m_audio->LoadClip("Low"), false); // ready at once, read ahead or not
+    EXPECT_TRUE(m_audio->IsPlaying(voice));
+    m_audio->Stop(voice);
+    Listen(0.1f);
+    EXPECT_EQ(m_audio->HeldSamples(), 22050u);
+}
+
 } // namespace

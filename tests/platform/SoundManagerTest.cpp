@@ -424,4 +424,22 @@ TEST_F(SoundManagerShippedSoundsTest, TheLoudestMixTheGameCanMakeStaysUnderFullS
     EXPECT_LE(peak, engine::SoftMixer::kCeiling);
 }
 
+TEST_F(SoundManagerShippedSoundsTest, OnlyTheMusicOfTheSceneOfNowIsHeld)
+{
+    auto& mixer = static_cast<engine::SoftMixer&>(harness.Audio());
+    const std::size_t minute = 60 * 22050;
+    sound->PlayBGM(eSceneType::StartMenu);
+    harness.Step(10, 0.1f);
+    EXPECT_LT(mixer.HeldSamples(), minute); // the title's music and the effects, not the office's
+    sound->StopBGM(eSceneType::StartMenu);
+    sound->PlayBGM(eSceneType::GameMain);
+    harness.Step(20, 0.1f);
+    const std::size_t office = mixer.HeldSamples();
+    sound->StopBGM(eSceneType::GameMain);
+    sound->PlayBGM(eSceneType::StartMenu);
+    harness.Step(20, 0.1f);
+    EXPECT_GT(office, 2 * minute);
+    EXPECT_LT(mixer.HeldSamples(), minute);
+}
+
 } // namespace

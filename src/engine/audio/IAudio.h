@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine
 {
@@ -37,7 +38,16 @@ public:
     // The volume last set (1 for a new voice); 0 for an unknown voice.
     virtual float Volume(VoiceId voice) const { return voice >= 0 ? 1.0f : 0.0f; }
 
-    // Advances the null backend's clocks; the real one ignores it.
+    // Clips that will be played soon and often: the real backend reads them ahead, on a thread
+    // of its own, and keeps them.
+    virtual void Preload(const std::vector<std::string>& resourcePaths)
+    {
+        for (const std::string& path : resourcePaths)
+            LoadClip(path);
+    }
+
+    // Once a frame, on the game's thread: advances the null backend's clocks; the real one
+    // lets go of clips that nothing plays.
     virtual void Update(float deltaSeconds) = 0;
 };
 

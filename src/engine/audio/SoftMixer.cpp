@@ -31,24 +31,88 @@ ClipId SoftMixer::LoadClip(const std::string& resourcePath)
     return m_index.Find(resourcePath,
         [this](const std::string& file)
         {
-            WavSamples wav;
-            if (!ReadWav(file, &wav))
+            const float seconds = WavDuration(file);
+            if (seconds <= 0.0f)
             {
                 Log::Warning("Audio:: LoadClip - cannot read clip. file: " + file);
                 return kNoClip;
             }
-            m_clips.push_back({ wav.rate, std::move(wav.samples) });
+            m_clips.push_back({ file, seconds, false, nullptr });
             return static_cast<ClipId>(m_clips.size() - 1);
         });
+}
+
+namespace
+{
+
+std::shared_ptr<const WavSamples> ReadSamples(const std::string& file)
+{
+    auto wav = std::make_shared<WavSamples>();
+    if (ReadWav(file, wav.get()) && !wav->samples.empty())
+        return wav;
+    Log::Warning("Audio:: Play - cannot read clip. file: " + file);
+    return nullptr;
+}
+
+} // namespace
+
+SoftMixer::Samples SoftMixer::Fetch(ClipId clip)
+{
+    std::string file;
+    {
+        std::lock_guard lock(m_lock);
+        if (!IsClip(clip))
+            return nullptr;
+        if (m_clips[clip].samples)
+            return m_clips[clip].samples;
+        file = m_clips[clip].file;
+    }
+    Samples samples = ReadSamples(file); // outside the lock: the device plays on meanwhile
+    std::lock_guard lock(m_lock);
+    if (!m_clips[clip].samples)
+        m_clips[clip].samples = samples;
+    return m_clips[clip].samples;
+}
+
+void SoftMixer::Preload(const std::vector<std::string>& resourcePaths)
+{
+    std::vector<ClipId> clips;
+    for (const std::string& path : resourcePaths)
+        if (const ClipId clip = LoadClip(path); clip != kNoClip)
+        {
+            std::lock_guard lock(m_lock);
+            m_clips[clip].kept = true;
+            clips.push_back(clip);
+        }
+    m_loaders.emplace_back(
+        [this, clips]
+        {
+            for (ClipId clip : clips)
+                Fetch(clip);
+        });
+}
+
+void SoftMixer::Update(float)
+{
+    std::lock_guard lock(m_lock);
+    for (Clip& clip : m_clips)
+        if (!clip.kept && clip.samples && clip.samples.use_count() == 1)
+            clip.samples.reset(); // freed here, never on the device's thread
+}
+
+std::size_t SoftMixer::HeldSamples() const
+{
+    std::lock_guard lock(m_lock);
+    std::size_t held = 0;
+    for (const Clip& clip : m_clips)
+        held += clip.samples ? clip.samples->samples.size() : 0;
+    return held;
 }
 
 float SoftMixer::ClipLength(ClipId clip) const
 {
     std::lock_guard lock(m_lock);
-    if (clip < 0 || static_cast<std::size_t>(clip) >= m_clips.size())
-        return 0.0f;
-    const Clip& c = m_clips[static_cast<std::size_t>(clip)];
-    return static_cast<float>(c.samples.size()) / static_cast<float>(c.rate);
+    return IsClip(clip) ? m_clips[clip].seconds : 0.0f;
 }
 
 VoiceId SoftMixer::CreateVoice()
@@ -96,15 +160,16 @@ void SoftMixer::DestroyVoice(VoiceId voice)
 
 void SoftMixer::Play(VoiceId voice, ClipId clip, bool loop, float fadeInSeconds)
 {
+    Samples samples = Fetch(clip);
     std::lock_guard lock(m_lock);
     if (!IsVoice(voice))
         return;
     Voice& v = m_voices[voice];
     Release(v, kStopSeconds); // a voice taken over lets its old sound fall away, not cut off
-    if (clip < 0 || static_cast<std::size_t>(clip) >= m_clips.size() || m_clips[clip].samples.empty())
+    if (!samples)
         return;
     Sound sound;
-    sound.clip = clip;
+    sound.samples = std::move(samples);
     sound.loop = loop;
     Glide(sound, v.volume, std::max(fadeInSeconds, kStartSeconds));
     v.sound = sound;
@@ -142,7 +207,7 @@ float SoftMixer::Volume(VoiceId voice) const
 
 bool SoftMixer::Mix(Sound& sound, float* out, int frames, bool tail)
 {
-    const Clip& clip = m_clips[static_cast<std::size_t>(sound.clip)];
+    const WavSamples& clip = *sound.samples;
     const auto length = static_cast<double>(clip.samples.size());
     const double advance = static_cast<double>(clip.rate) / m_rate;
     constexpr float kScale = 1.0f / 32768.0f;

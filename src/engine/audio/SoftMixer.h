@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace engine
@@ -16,6 +17,10 @@ namespace engine
 // rises from silence, a stop or a voice taken by a new sound falls to silence, and a volume
 // change glides over the time its caller gives. A soft limiter on the sum keeps every mix
 // under full scale. Calls may come from any thread; Render runs on the device's.
+//
+// Memory: a clip's samples are read when it first plays and let go (at the next Update)
+// once nothing plays it, so that only the music of the scene of now is held; preloaded
+// clips (the effects) are read ahead on a thread of their own and kept.
 class SoftMixer : public IAudio
 {
 public:
@@ -38,21 +43,28 @@ public:
     void SetVolume(VoiceId voice, float volume, float rampSeconds) override;
     bool IsPlaying(VoiceId voice) const override;
     float Volume(VoiceId voice) const override;
-    void Update(float) override { }
+    void Preload(const std::vector<std::string>& resourcePaths) override;
+    // Lets go of the samples of clips that nothing plays.
+    void Update(float) override;
 
     // Mixes the next `frames` samples of mono output, -1..1.
     void Render(float* out, int frames);
     int OutputRate() const { return m_rate; }
+    // Samples held in memory, of every clip.
+    std::size_t HeldSamples() const;
 
 private:
+    using Samples = std::shared_ptr<const WavSamples>;
     struct Clip
     {
-        int rate = 0;
-        std::vector<std::int16_t> samples;
+        std::string file;
+        float seconds = 0;
+        bool kept = false; // preloaded: held for good
+        Samples samples;
     };
     struct Sound
     {
-        ClipId clip = kNoClip;
+        Samples samples;
         double position = 0; // in the clip's samples
         bool loop = false;
         float gain = 0, target = 0, step = 0;
@@ -66,6 +78,9 @@ private:
     };
 
     bool IsVoice(VoiceId voice) const;
+    bool IsClip(ClipId clip) const { return clip >= 0 && static_cast<std::size_t>(clip) < m_clips.size(); }
+    // The clip's samples, read now if they are not held (logged when unreadable).
+    Samples Fetch(ClipId clip);
     void Glide(Sound& sound, float target, float seconds) const;
     // Hands the voice's sound to the tails that fade out.
     void Release(Voice& voice, float seconds);
@@ -79,6 +94,7 @@ private:
     std::vector<Clip> m_clips;
     std::vector<Voice> m_voices;
     std::vector<Sound> m_tails;
+    std::vector<std::jthread> m_loaders;
 
     // The limiter: the gain each sample needs over a short look-ahead, and its smoothing.
     std::vector<float> m_delay, m_need, m_held;

@@ -24,6 +24,7 @@ public:
         m_owed -= static_cast<double>(frames);
         m_tape.resize(m_tape.size() + frames);
         Render(m_tape.data() + m_tape.size() - frames, static_cast<int>(frames));
+        SoftMixer::Update(deltaSeconds);
     }
     const std::vector<float>& Tape() const { return m_tape; }
 
