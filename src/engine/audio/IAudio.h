@@ -51,6 +51,19 @@ public:
     virtual void Update(float deltaSeconds) = 0;
 };
 
+// A backend's new voice: the first destroyed one made new again, else one more at the end.
+template <typename Voice> VoiceId ClaimVoice(std::vector<Voice>& voices)
+{
+    for (std::size_t i = 0; i < voices.size(); ++i)
+        if (!voices[i].alive)
+        {
+            voices[i] = Voice {};
+            return static_cast<VoiceId>(i);
+        }
+    voices.push_back(Voice {});
+    return static_cast<VoiceId>(voices.size() - 1);
+}
+
 // resourceRoot is the res/ folder; clips are looked up as <root>/<path>.wav or .ogg.
 std::unique_ptr<IAudio> CreateNullAudio(const std::string& resourceRoot);
 // The sound device through SDL_mixer, mixed by our own mixer; falls back to the null audio

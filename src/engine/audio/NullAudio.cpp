@@ -34,17 +34,7 @@ public:
         return IsClip(clip) ? m_lengths[static_cast<std::size_t>(clip)] : 0.0f;
     }
 
-    VoiceId CreateVoice() override
-    {
-        for (std::size_t i = 0; i < m_voices.size(); ++i)
-            if (!m_voices[i].alive)
-            {
-                m_voices[i] = Voice {};
-                return static_cast<VoiceId>(i);
-            }
-        m_voices.push_back(Voice {});
-        return static_cast<VoiceId>(m_voices.size() - 1);
-    }
+    VoiceId CreateVoice() override { return ClaimVoice(m_voices); }
 
     void DestroyVoice(VoiceId voice) override
     {

@@ -118,14 +118,7 @@ float SoftMixer::ClipLength(ClipId clip) const
 VoiceId SoftMixer::CreateVoice()
 {
     std::lock_guard lock(m_lock);
-    for (std::size_t i = 0; i < m_voices.size(); ++i)
-        if (!m_voices[i].alive)
-        {
-            m_voices[i] = Voice {};
-            return static_cast<VoiceId>(i);
-        }
-    m_voices.push_back(Voice {});
-    return static_cast<VoiceId>(m_voices.size() - 1);
+    return ClaimVoice(m_voices);
 }
 
 bool SoftMixer::IsVoice(VoiceId voice) const
