@@ -4,7 +4,6 @@
 #include "engine/audio/SoftMixer.h"
 
 #include <benchmark/benchmark.h>
-#include <string>
 #include <vector>
 
 namespace
@@ -13,10 +12,15 @@ namespace
 void BM_MixerFillsADeviceBufferOfTheBusiestMix(benchmark::State& state)
 {
     engine::SoftMixer mixer(ORLUMET_RES_DIR, 44100);
-    const engine::VoiceId music = mixer.CreateVoice();
-    mixer.Play(music, mixer.LoadClip("Sound/BGM/GameMain"), true);
-    for (const char* name : { "Coin1", "Coin2", "Coin3", "Typing", "PaperTurn1", "Chair2", "AddWork", "MenuClick" })
-        mixer.Play(mixer.CreateVoice(), mixer.LoadClip(std::string("Sound/Effect/") + name), true);
+    for (const char* path :
+        { "Sound/BGM/GameMain", "Sound/Effect/Coin1", "Sound/Effect/Coin2", "Sound/Effect/Coin3", "Sound/Effect/Typing",
+            "Sound/Effect/PaperTurn1", "Sound/Effect/Chair2", "Sound/Effect/AddWork", "Sound/Effect/MenuClick" })
+    {
+        const engine::ClipId clip = mixer.LoadClip(path);
+        if (clip == engine::kNoClip)
+            return state.SkipWithError("the sounds are not built");
+        mixer.Play(mixer.CreateVoice(), clip, true);
+    }
     std::vector<float> buffer(1024);
     for (auto _ : state)
     {
