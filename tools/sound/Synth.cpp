@@ -27,6 +27,23 @@ double Envelope(const Voice& v, double t, double held)
     return r >= v.release ? 0.0 : level(held) * (1.0 - r / v.release);
 }
 
+// The correction that rounds a jump of 2 in a wave at phase 0 to what a band-limited wave
+// does there (polyBLEP), so that a square's edges do not fold back as noise at 22 kHz.
+double Blep(double phase, double step)
+{
+    if (phase < step)
+    {
+        const double t = phase / step;
+        return t + t - t * t - 1.0;
+    }
+    if (phase > 1.0 - step)
+    {
+        const double t = (phase - 1.0) / step;
+        return t * t + t + t + 1.0;
+    }
+    return 0.0;
+}
+
 } // namespace
 
 void AddNote(std::vector<float>& buffer, const Voice& voice, double start, double seconds, double f0, double f1,
@@ -56,11 +73,16 @@ void AddNote(std::vector<float>& buffer, const Voice& voice, double start, doubl
         if (voice.vibratoHz > 0)
             f *= std::pow(2.0, voice.vibratoSemitones / 12.0 * std::sin(2 * M_PI * voice.vibratoHz * t));
         double sample = 0;
+        const double step = std::min(f / kRate, 0.5);
         switch (voice.wave)
         {
         case Wave::Square: // less its mean, so that a narrow pulse carries no offset
-            sample = (phase < voice.duty ? 1.0 : -1.0) + 1.0 - 2.0 * voice.duty;
+        {
+            const double fall = phase - voice.duty;
+            sample = (phase < voice.duty ? 1.0 : -1.0) + 1.0 - 2.0 * voice.duty + Blep(phase, step)
+                - Blep(fall - std::floor(fall), step);
             break;
+        }
         case Wave::Triangle:
             sample = 4.0 * std::abs(phase - 0.5) - 1.0;
             break;
@@ -68,7 +90,7 @@ void AddNote(std::vector<float>& buffer, const Voice& voice, double start, doubl
             sample = std::sin(2 * M_PI * phase);
             break;
         case Wave::Saw:
-            sample = 2.0 * phase - 1.0;
+            sample = 2.0 * phase - 1.0 - Blep(phase, step);
             break;
         case Wave::Noise:
             noise = noise * 1664525u + 1013904223u;
