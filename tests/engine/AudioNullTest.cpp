@@ -44,6 +44,35 @@ TEST_F(AudioTest, WavLengthComesFromTheHeader)
     EXPECT_EQ(WavDuration((m_root / "none.wav").string()), 0.0f);
 }
 
+TEST_F(AudioTest, WavSamplesAreMixedToMonoAndADamagedLengthReadsWhatIsThere)
+{
+    const auto file = m_root / "four.wav";
+    WriteTestWav(file, 8000, { 100, 300, -50, -150 });
+    auto patch = [&](std::streamoff at, std::uint32_t value, int bytes)
+    {
+        std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+        out.seekp(at);
+        for (int i = 0; i < bytes; ++i)
+            out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+    };
+    WavSamples wav;
+    ASSERT_TRUE(ReadWav(file.string(), &wav));
+    EXPECT_EQ(wav.samples, (std::vector<std::int16_t> { 100, 300, -50, -150 }));
+
+    patch(50, 0xFFFFFFF0u, 4); // the data's length, far past the end
+    ASSERT_TRUE(ReadWav(file.string(), &wav));
+    EXPECT_EQ(wav.samples.size(), 4u);
+
+    patch(22, 2, 2); // two channels, four bytes a frame
+    patch(32, 4, 2);
+    ASSERT_TRUE(ReadWav(file.string(), &wav));
+    EXPECT_EQ(wav.channels, 2);
+    EXPECT_EQ(wav.samples, (std::vector<std::int16_t> { 200, -100 }));
+
+    patch(34, 8, 2); // 8-bit samples: not ours
+    EXPECT_FALSE(ReadWav(file.string(), &wav));
+}
+
 TEST_F(AudioTest, NullAudioKeepsTheStateOfItsVoices)
 {
     auto audio = CreateNullAudio(m_root.string());

@@ -2,7 +2,9 @@
 
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -103,14 +105,23 @@ bool ReadWav(const std::string& path, WavSamples* wav)
     WavLayout layout;
     if (!ReadLayout(in, &layout) || layout.format != 1 || layout.bits != 16 || layout.channels == 0 || layout.rate == 0)
         return false;
-    std::vector<unsigned char> bytes(layout.dataBytes);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-        return false;
-    // Channels are mixed down: the game's sound is mono.
+    // A length past the end of the file (a damaged header, or a stream's) reads what is there.
+    const std::streamoff at = in.tellg();
+    in.seekg(0, std::ios::end);
+    const std::streamoff left = in.tellg() - at;
+    in.seekg(at);
+    const auto size = static_cast<std::size_t>(std::min<std::streamoff>(layout.dataBytes, left));
     const std::size_t frameBytes = 2u * layout.channels;
     wav->rate = static_cast<int>(layout.rate);
     wav->channels = layout.channels;
-    wav->samples.assign(bytes.size() / frameBytes, 0);
+    wav->samples.assign(size / frameBytes, 0);
+    if (layout.channels == 1 && std::endian::native == std::endian::little)
+        return static_cast<bool>(in.read(
+            reinterpret_cast<char*>(wav->samples.data()), static_cast<std::streamsize>(wav->samples.size() * 2)));
+    std::vector<unsigned char> bytes(wav->samples.size() * frameBytes);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+        return false;
+    // Channels are mixed down: the game's sound is mono.
     for (std::size_t i = 0; i < wav->samples.size(); ++i)
     {
         int sum = 0;
