@@ -1,6 +1,7 @@
 #include "engine/Log.h"
 #include "engine/audio/ClipIndex.h"
 #include "engine/audio/IAudio.h"
+#include "support/TestWav.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -15,34 +16,10 @@ namespace
 using namespace engine;
 namespace fs = std::filesystem;
 
-void WriteLittle(std::ofstream& out, std::uint32_t v, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-
-// A silent mono 16-bit WAV; an extra chunk before "data" as some editors write.
+// A silent clip of this length.
 void WriteWav(const fs::path& file, std::uint32_t rate, float seconds)
 {
-    fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary);
-    const auto bytes = static_cast<std::uint32_t>(rate * seconds) * 2;
-    out.write("RIFF", 4);
-    WriteLittle(out, 36 + 10 + bytes, 4);
-    out.write("WAVEfmt ", 8);
-    WriteLittle(out, 16, 4);
-    WriteLittle(out, 1, 2);
-    WriteLittle(out, 1, 2);
-    WriteLittle(out, rate, 4);
-    WriteLittle(out, rate * 2, 4);
-    WriteLittle(out, 2, 2);
-    WriteLittle(out, 16, 2);
-    out.write("LIST", 4);
-    WriteLittle(out, 1, 4);
-    out.write("x\0", 2); // odd size, padded
-    out.write("data", 4);
-    WriteLittle(out, bytes, 4);
-    out << std::string(bytes, '\0');
+    WriteTestWav(file, rate, std::vector<std::int16_t>(static_cast<std::size_t>(rate * seconds), 0));
 }
 
 class AudioTest : public ::testing::Test
@@ -65,6 +42,35 @@ TEST_F(AudioTest, WavLengthComesFromTheHeader)
     std::ofstream(broken, std::ios::binary) << "RIFF\x10\0\0\0WAVEdata";
     EXPECT_EQ(WavDuration(broken.string()), 0.0f);
     EXPECT_EQ(WavDuration((m_root / "none.wav").string()), 0.0f);
+}
+
+TEST_F(AudioTest, WavSamplesAreMixedToMonoAndADamagedLengthReadsWhatIsThere)
+{
+    const auto file = m_root / "four.wav";
+    WriteTestWav(file, 8000, { 100, 300, -50, -150 });
+    auto patch = [&](std::streamoff at, std::uint32_t value, int bytes)
+    {
+        std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+        out.seekp(at);
+        for (int i = 0; i < bytes; ++i)
+            out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+    };
+    WavSamples wav;
+    ASSERT_TRUE(ReadWav(file.string(), &wav));
+    EXPECT_EQ(wav.samples, (std::vector<std::int16_t> { 100, 300, -50, -150 }));
+
+    patch(50, 0xFFFFFFF0u, 4); // the data's length, far past the end
+    ASSERT_TRUE(ReadWav(file.string(), &wav));
+    EXPECT_EQ(wav.samples.size(), 4u);
+
+    patch(22, 2, 2); // two channels, four bytes a frame
+    patch(32, 4, 2);
+    ASSERT_TRUE(ReadWav(file.string(), &wav));
+    EXPECT_EQ(wav.channels, 2);
+    EXPECT_EQ(wav.samples, (std::vector<std::int16_t> { 200, -100 }));
+
+    patch(34, 8, 2); // 8-bit samples: not ours
+    EXPECT_FALSE(ReadWav(file.string(), &wav));
 }
 
 TEST_F(AudioTest, NullAudioKeepsTheStateOfItsVoices)
