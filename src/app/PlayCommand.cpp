@@ -27,6 +27,8 @@ public:
 
     int Run(const GlobalOptions& global) override
     {
+        if (!CheckRunOptions(m_options) || !CheckGameResources())
+            return kBadData;
         RegisterGameMainScene();
         if (!OpenStore())
             return kBadData;

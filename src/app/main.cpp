@@ -1,5 +1,6 @@
 #include "BuildSettings.h"
 #include "app/Command.h"
+#include "app/OptionChecks.h"
 #include "core/GameManager.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -40,10 +41,13 @@ int main(int argc, char** argv)
     // Options of the top level may also follow a command ("orlumet save show --data-dir D").
     app.fallthrough();
     GlobalOptions options;
-    app.add_option("--data-dir", options.dataDir, "Folder of the player's saves");
-    app.add_option("--res-dir", options.resDir, "Folder of the game's resources");
+    // Every usage error in one line, naming the option.
+    app.failure_message([](const CLI::App*, const CLI::Error& e) { return std::string(e.what()) + " (see --help)\n"; });
+    app.add_option("--data-dir", options.dataDir, "Folder of the player's saves")->check(NotEmptyPath());
+    app.add_option("--res-dir", options.resDir, "Folder of the game's resources")->check(NotEmptyPath());
     app.add_option("--cloud-dir", options.cloudDir, "Folder that stands for the cloud storage")
-        ->envname("ORLUMET_CLOUD_DIR");
+        ->envname("ORLUMET_CLOUD_DIR")
+        ->check(NotEmptyPath());
     app.add_option("--lang", options.lang, "Language of the texts: ko or en")->check(CLI::IsMember({ "ko", "en" }));
     app.add_flag("--test-mode", options.testMode, "Show the developer test panel");
 

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <system_error>
 
 namespace engine
 {
@@ -48,8 +47,6 @@ std::string Paths::DataDir()
         dir = std::filesystem::path(home) / ".local" / "share" / g_appName;
     else
         dir = std::filesystem::path(".") / g_appName;
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
     return dir.string();
 }
 

@@ -17,7 +17,8 @@ public:
     static void SetResourceDir(const std::string& dir);
 
     // $XDG_DATA_HOME/<name>, else ~/.local/share/<name>, unless overridden (--data-dir).
-    // Created on first use.
+    // Not created here: what writes there first (the save store) makes it, so that looking at
+    // a data folder never leaves one behind.
     static std::string DataDir();
     static void SetDataDir(const std::string& dir);
 

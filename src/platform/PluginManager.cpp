@@ -11,9 +11,6 @@
 
 namespace
 {
-// The one key of the cloud store: the encrypted save document.
-constexpr const char* kSaveDataKey = "TessalineSaveData";
-
 std::unique_ptr<PluginManager>& Slot()
 {
     static std::unique_ptr<PluginManager> instance;
@@ -169,11 +166,7 @@ void PluginManager::OnSynchronizeComplete(const engine::services::CloudSyncCompl
     if (result.success)
     {
         m_checkInitLoadData = true;
-        const std::string value = m_services->Cloud().GetString(kSaveDataKey).value_or("");
-        if (value.empty())
-            AnswerLoad(eCallBackType::LoadDataNotExist, "");
-        else
-            AnswerLoad(eCallBackType::Success, value);
+        AnswerLoadFromSnapshot();
         return;
     }
     AnswerLoad(eCallBackType::LoadDataFail, "");
@@ -216,7 +209,24 @@ void PluginManager::LoadDataFromServer(OnFinishedLoadDataCallback callback, bool
         cloud.Synchronize();
         return;
     }
-    // Entries under other keys are no save: only the save's own value counts.
+    AnswerLoadFromSnapshot();
+}
+
+std::vector<engine::services::CloudHistoryCopy> PluginManager::SaveDataHistory() const
+{
+    return m_services ? m_services->Cloud().History(kSaveDataKey) : std::vector<engine::services::CloudHistoryCopy> {};
+}
+
+void PluginManager::AnswerLoadFromSnapshot()
+{
+    // Entries under other keys are no save: only the save's own value counts, and a save whose
+    // file does not read is a failed load, not a missing save.
+    auto& cloud = m_services->Cloud();
+    if (cloud.IsDamaged(kSaveDataKey))
+    {
+        AnswerLoad(eCallBackType::LoadDataFail, "");
+        return;
+    }
     const std::string value = cloud.GetString(kSaveDataKey).value_or("");
     if (value.empty())
         AnswerLoad(eCallBackType::LoadDataNotExist, "");

@@ -23,6 +23,9 @@ public:
     using OnFinishedSaveDataCallback = std::function<void(eCallBackType callbackType)>;
     using Texture = engine::services::SharePicture;
 
+    // The one key of the cloud store: the encrypted save document.
+    static constexpr const char* kSaveDataKey = "TessalineSaveData";
+
     static PluginManager& Instance();
     // A fresh facade without services (tests; the game never replaces it).
     static void ResetInstance();
@@ -50,6 +53,8 @@ public:
         m_onFinishedLoadDataCallback = std::move(callback);
     }
     void SaveDataAtServer(OnFinishedSaveDataCallback callback, bool isShowAlertPopup);
+    // The save documents the cloud folder held before they were replaced, newest first.
+    std::vector<engine::services::CloudHistoryCopy> SaveDataHistory() const;
 
     // --- Achievements and leaderboards ---
     void LoadAchievements();
@@ -134,6 +139,8 @@ private:
     // The achievements and leaderboards the game defines, for the game services.
     void SetGameServicesCatalogue();
     void AnswerLoad(eCallBackType callbackType, const std::string& saveData);
+    // The answer the synchronised cloud store gives for the save's key.
+    void AnswerLoadFromSnapshot();
     void AnswerSave(eCallBackType callbackType);
     void Schedule(const char* id, const std::string& bodyKey, std::int64_t interval);
     void SchedulePushMessage(engine::DateTime now);

@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 namespace engine
 {
@@ -39,6 +40,17 @@ struct SdlVideo
             SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
 };
+
+// SDL's drivers that show nothing, tried when no display answers.
+bool IsInvisibleDriver()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    if (!driver || (chosen && *chosen))
+        return false;
+    const std::string_view name(driver);
+    return name == "offscreen" || name == "dummy" || name == "evdev";
+}
 
 // Full screen, or the window's size for the mode, centred on its screen.
 void ApplyWindowMode(SDL_Window* window, const Application::WindowMode& mode, Application::Size base)
@@ -88,12 +100,33 @@ int WindowLoop(ILoopClient& client, SDL_Window* window, SdlRenderer& renderer, I
 
 } // namespace
 
+bool CanOpenDisplay(std::string& why)
+{
+    const auto set = [](const char* name)
+    {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    if (!set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY"))
+    {
+        why = "DISPLAY and WAYLAND_DISPLAY are not set";
+        return false;
+    }
+    const SdlVideo video;
+    if (!video.ok)
+        why = SDL_GetError();
+    else if (IsInvisibleDriver())
+        why = "no X server or Wayland compositor answered";
+    return video.ok && why.empty();
+}
+
 int RunWindow(ILoopClient& client, const WindowOptions& options)
 {
     SdlVideo video;
-    if (!video.ok)
+    if (!video.ok || IsInvisibleDriver())
     {
-        Log::Error(std::string("Window:: RunWindow - no video. ") + SDL_GetError());
+        Log::Error(
+            std::string("Window:: RunWindow - no video. ") + (video.ok ? "no display answered" : SDL_GetError()));
         return 1;
     }
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -16,8 +16,14 @@ struct WindowOptions
     int height = 800;
 };
 
+// Whether a window can be shown: false, with why, when no display answers (no X server, no
+// Wayland compositor). SDL would then fall back to its offscreen driver and open a window nobody
+// can see or close. A driver chosen in SDL_VIDEODRIVER is taken as it is.
+bool CanOpenDisplay(std::string& why);
+
 // Opens the window and runs the client until it wants to quit or the window is closed
-// (also SIGTERM). Returns the exit status: 0, or 1 when no window could be opened.
+// (also SIGTERM). Returns the exit status: 0, or 1 when no window could be opened (also when no
+// display answers, see CanOpenDisplay).
 int RunWindow(ILoopClient& client, const WindowOptions& options);
 
 struct HeadlessOptions
