@@ -7,8 +7,8 @@
 
 // What the command-line tools on the saved career share.
 
-// A cloud document or a backup is never longer than a value of the cloud store (and a line end).
-inline constexpr std::size_t kMaxDocumentFileBytes = (1u << 20) + 2;
+// A cloud document or a backup is never longer than a value of the cloud store.
+inline constexpr std::size_t kMaxDocumentFileBytes = 1u << 20;
 
 // The tables a career is made of; the save tools need no stories or texts. False, with the
 // table's error on stderr, when one does not load.

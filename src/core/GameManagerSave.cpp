@@ -255,8 +255,9 @@ std::optional<std::string> CheckAgainstTables(const GameManager& g, const SaveSt
         { "upgradeLeaderShipCount", s.upgradeLeaderShipCount, g.GetUpgradeLeaderShipDataListCount(),
             "XML/UpgradeLeaderShip.xml" },
     };
+    // A table that is not loaded (the save tools need no adventures) sets no limit.
     for (const auto& ladder : ladders)
-        if (ladder.count > ladder.rows)
+        if (ladder.rows > 0 && ladder.count > ladder.rows)
             return engine::Format(
                 "player.{0}: {1} is more than the {2} rows of {3}", ladder.key, ladder.count, ladder.rows, ladder.file);
     return std::nullopt;

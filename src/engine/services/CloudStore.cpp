@@ -90,6 +90,10 @@ void CloudStore::Synchronize()
             keys += (keys.empty() ? "" : ", ") + key;
         Log::Warning("CloudStore:: Synchronize - skipped the entries that do not read: " + keys);
     }
+    // A file caught half-synced keeps the value last read until it reads again.
+    for (const std::string& key : damaged)
+        if (const auto it = m_snapshot.find(key); it != m_snapshot.end())
+            remote.emplace(key, it->second);
     m_damaged = std::move(damaged);
     CloudDataChange change;
     change.reason = m_synchronizedOnce ? CloudChangeReason::ServerChange : CloudChangeReason::InitialSync;

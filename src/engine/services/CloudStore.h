@@ -15,7 +15,8 @@ namespace engine::services
 // The cloud key-value storage: a snapshot of the cloud folder, refreshed by Synchronize.
 // A set is kept here and written to the folder by the next synchronisation; a failed one
 // changes no entry of the snapshot and keeps the sets for the next try. An entry that does not
-// read is left out of the snapshot and named by IsDamaged, so one broken file never hides the others.
+// read keeps the value last read (none if it never read) and is named by IsDamaged, so one broken
+// file never hides the others.
 class CloudStore
 {
 public:

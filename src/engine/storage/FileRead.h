@@ -23,6 +23,10 @@ struct FileRead
     FileRead() = default;
     // From a reader that only knows whether it has the text (tables kept in memory).
     FileRead(std::optional<std::string> contents);
+    FileRead(std::string contents)
+        : FileRead(std::optional<std::string>(std::move(contents)))
+    {
+    }
 
     std::optional<std::string> text;
     FileReadStatus status = FileReadStatus::Missing;
