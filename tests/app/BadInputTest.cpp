@@ -152,6 +152,36 @@ TEST_F(BadInputTest, EachGetsOneLineItsStatusAndTheSaveStaysAsItWas)
             + ". The local save is unchanged.\n";
     };
     const std::string usage = " is empty (is a shell variable unset?) (see --help)\n";
+    // The command run on a data folder whose store file is garbage, or whose cloud save is cut.
+    const auto onGarbageStore = [&](const std::string& command)
+    {
+        return [=, this]
+        {
+            std::ofstream(m_data / "prefs.sqlite3", std::ios::trunc) << std::string(3000, '#');
+            return command + withData;
+        };
+    };
+    const std::string garbageStore
+        = "The store {data}/prefs.sqlite3 is damaged (file is not a database); it is left as it is.\n";
+    const auto onDamagedCloud = [&](const std::string& command)
+    {
+        return [=, this]
+        {
+            std::ofstream(m_cloud / "TessalineSaveData.kv", std::ios::app) << "x";
+            return command + " --cloud-dir {cloud}" + withData;
+        };
+    };
+    const std::string damagedCloud = "The cloud save in {cloud} is damaged (its file does not match its checksum); "
+                                     "nothing changed. An earlier copy may be in its history (\"orlumet cloud "
+                                     "status\").\n";
+    const auto onChangedStore = [&](std::function<void(engine::IKeyValueStore&)> change)
+    {
+        return [=, this]
+        {
+            ChangeStore(change);
+            return "save show" + withData;
+        };
+    };
     const Case cases[] = {
         { "empty --data-dir", [&] { return "save import " + DocumentWith("player.level", "3") + " --data-dir \"\""; },
             2, "--data-dir: the name" + usage, "XDG_DATA_HOME={scratch}/home" },
@@ -206,20 +236,8 @@ TEST_F(BadInputTest, EachGetsOneLineItsStatusAndTheSaveStaysAsItWas)
                 return "save import {scratch}/huge.txt" + withData;
             },
             2, "{scratch}/huge.txt is larger than 1 MiB; the local save is unchanged.\n" },
-        { "verify of a damaged store",
-            [&]
-            {
-                std::ofstream(m_data / "prefs.sqlite3", std::ios::trunc) << std::string(3000, '#');
-                return "save verify" + withData;
-            },
-            1, "The store {data}/prefs.sqlite3 is damaged (file is not a database); it is left as it is.\n" },
-        { "show of a damaged store",
-            [&]
-            {
-                std::ofstream(m_data / "prefs.sqlite3", std::ios::trunc) << std::string(3000, '#');
-                return "save show" + withData;
-            },
-            1, "The store {data}/prefs.sqlite3 is damaged (file is not a database); it is left as it is.\n" },
+        { "verify of a damaged store", onGarbageStore("save verify"), 1, garbageStore },
+        { "show of a damaged store", onGarbageStore("save show"), 1, garbageStore },
         { "verify of a missing store", [] { return "save verify --data-dir {scratch}/nothing"; }, 1,
             "There is no saved career in {scratch}/nothing (no prefs.sqlite3).\n" },
         { "show of an empty store",
@@ -234,51 +252,17 @@ TEST_F(BadInputTest, EachGetsOneLineItsStatusAndTheSaveStaysAsItWas)
                 return "save show" + withData;
             },
             1, "The store in {data} holds no saved career: it is empty.\n" },
-        { "show with a value gone",
-            [&]
-            {
-                ChangeStore([](auto& s) { s.DeleteKey("money"); });
-                return "save show" + withData;
-            },
-            1,
+        { "show with a value gone", onChangedStore([](auto& s) { s.DeleteKey("money"); }), 1,
             "The save in {data} is damaged: money: the value is missing (its check is still there); \"orlumet save "
             "verify\" lists every entry.\n" },
-        { "show with a check gone",
-            [&]
-            {
-                ChangeStore([](auto& s) { s.DeleteKey("level_encryption_check"); });
-                return "save show" + withData;
-            },
-            1,
+        { "show with a check gone", onChangedStore([](auto& s) { s.DeleteKey("level_encryption_check"); }), 1,
             "The save in {data} is damaged: level: its check is missing; \"orlumet save verify\" lists every "
             "entry.\n" },
-        { "show with an unknown key",
-            [&]
-            {
-                ChangeStore([](auto& s) { s.SetInt("jackpot", 1); });
-                return "save show" + withData;
-            },
-            1,
+        { "show with an unknown key", onChangedStore([](auto& s) { s.SetInt("jackpot", 1); }), 1,
             "The save in {data} is damaged: jackpot: not a key of the saved game; \"orlumet save verify\" lists "
             "every entry.\n" },
-        { "pull of a damaged cloud save",
-            [&]
-            {
-                std::ofstream(m_cloud / "TessalineSaveData.kv", std::ios::app) << "x";
-                return "cloud pull --cloud-dir {cloud}" + withData;
-            },
-            2,
-            "The cloud save in {cloud} is damaged (its file does not match its checksum); nothing changed. An earlier "
-            "copy may be in its history (\"orlumet cloud status\").\n" },
-        { "status of a damaged cloud save",
-            [&]
-            {
-                std::ofstream(m_cloud / "TessalineSaveData.kv", std::ios::app) << "x";
-                return "cloud status --cloud-dir {cloud}" + withData;
-            },
-            2,
-            "The cloud save in {cloud} is damaged (its file does not match its checksum); nothing changed. An earlier "
-            "copy may be in its history (\"orlumet cloud status\").\n" },
+        { "pull of a damaged cloud save", onDamagedCloud("cloud pull"), 2, damagedCloud },
+        { "status of a damaged cloud save", onDamagedCloud("cloud status"), 2, damagedCloud },
         { "status of a missing cloud folder",
             [] { return "cloud status --cloud-dir {scratch}/unmounted --data-dir {data}"; }, 2,
             "The cloud folder {scratch}/unmounted does not exist; nothing changed.\n" },

@@ -324,6 +324,26 @@ void Recover(SqliteKeyValueStore& damaged, const fs::path& file, const std::stri
         file.string(), damage, result.movedTo);
     result.store = std::move(fresh);
 }
+// Takes the data folder's lock; false, with what to tell in result, when another process holds
+// it or it cannot be taken. Without create, a folder that has no lock file is held by no one.
+bool LockDataFolder(const std::string& dataDir, bool create, FileLock& lock, StoreOpenResult& result)
+{
+    std::string error;
+    switch (lock.TryAcquire((fs::path(dataDir) / kLockFile).string(), error, create))
+    {
+    case FileLock::Result::Acquired:
+        return true;
+    case FileLock::Result::HeldElsewhere:
+        result.status = StoreOpenStatus::Locked;
+        result.message = Format(
+            "The data folder {0} is in use by another running copy of the program; close that one first.", dataDir);
+        return false;
+    case FileLock::Result::Failed:
+        break;
+    }
+    result.message = Format("Cannot lock the data folder {0}: {1}", dataDir, error);
+    return false;
+}
 } // namespace
 
 StoreOpenResult CreateSqliteKeyValueStore(const std::string& dataDir)
@@ -335,19 +355,8 @@ StoreOpenResult CreateSqliteKeyValueStore(const std::string& dataDir)
 
     FileLock lock;
     std::string error;
-    switch (lock.TryAcquire((fs::path(dataDir) / kLockFile).string(), error))
-    {
-    case FileLock::Result::Acquired:
-        break;
-    case FileLock::Result::HeldElsewhere:
-        result.status = StoreOpenStatus::Locked;
-        result.message = Format(
-            "The data folder {0} is in use by another running copy of the program; close that one first.", dataDir);
+    if (!LockDataFolder(dataDir, true, lock, result))
         return result;
-    case FileLock::Result::Failed:
-        result.message = Format("Cannot lock the data folder {0}: {1}", dataDir, error);
-        return result;
-    }
 
     auto store = std::make_unique<SqliteKeyValueStore>(std::move(lock));
     const OpenError opened = store->Open(file.string(), error);
@@ -414,19 +423,8 @@ StoreOpenResult ReadSqliteKeyValueStore(const std::string& dataDir)
     // Held while the files are copied, so that no running copy of the game writes meanwhile.
     FileLock lock;
     std::string error;
-    switch (lock.TryAcquire((fs::path(dataDir) / kLockFile).string(), error, false))
-    {
-    case FileLock::Result::Acquired:
-        break;
-    case FileLock::Result::HeldElsewhere:
-        result.status = StoreOpenStatus::Locked;
-        result.message = Format(
-            "The data folder {0} is in use by another running copy of the program; close that one first.", dataDir);
+    if (!LockDataFolder(dataDir, false, lock, result))
         return result;
-    case FileLock::Result::Failed:
-        result.message = Format("Cannot lock the data folder {0}: {1}", dataDir, error);
-        return result;
-    }
     std::string scratch = (fs::temp_directory_path(ec) / "orlumet-read-XXXXXX").string();
     if (ec || !::mkdtemp(scratch.data()))
     {
