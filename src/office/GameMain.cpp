@@ -4,7 +4,6 @@
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenAlpha.h"
@@ -47,9 +46,8 @@ void GameMain::Awake()
     gm.SetEventStory(false);
     gm.SetEventStoryQuestionerGrade(0);
 
-    for (const auto& camera : m_cameraList)
-        if (camera)
-            camera->SetOrthographicSize(gm.GetScreenRatio());
+    // The output's own size: the office may be the first scene a window shows.
+    m_cameraList.Apply(GetWorld());
     if (m_version)
         m_version->SetText(gm.gameVersion());
     PopupManager::Instance().SetPopupUIRoot(m_UIPopupRoot.Get());
@@ -116,6 +114,7 @@ void GameMain::Start()
 
 void GameMain::Update()
 {
+    m_cameraList.Refresh(GetWorld());
     UpdateManager::Instance().Kw_OnUpdate();
     if (GetWorld().WasPressed(engine::InputEvent::Type::Back))
     {
