@@ -29,6 +29,7 @@ namespace
 
 constexpr float kWeatherInterval = 60.0f;
 constexpr std::string_view kTutorialPopup = "TutorialPopup";
+constexpr float kScreenShotDelay = 0.1f;
 
 } // namespace
 
@@ -112,9 +113,19 @@ void GameMain::Start()
         ShowGameEnd(eGameEndType::LongTimeNoSee, 12);
 }
 
+void GameMain::ForgetReplacedCareer()
+{
+    // A career loaded from the cloud replaces the player under this office, which lives on
+    // until the loading scene takes over: from then on it plays, pays and saves nothing, or
+    // its old desks' piles would go into the loaded career.
+    if (m_myPlayerInfo && m_myPlayerInfo != GameManager::Instance().myPlayerInfo.get())
+        m_myPlayerInfo = nullptr;
+}
+
 void GameMain::Update()
 {
     m_cameraList.Refresh(GetWorld());
+    ForgetReplacedCareer();
     UpdateManager::Instance().Kw_OnUpdate();
     if (GetWorld().WasPressed(engine::InputEvent::Type::Back))
     {
@@ -191,12 +202,14 @@ void GameMain::SaveWorkList()
 void GameMain::OnApplicationPause(bool)
 {
     // Both directions save; the iPhone's early-leave check has no desktop counterpart.
+    ForgetReplacedCareer();
     if (m_myPlayerInfo)
         SaveWorkList();
 }
 
 void GameMain::OnApplicationQuit()
 {
+    ForgetReplacedCareer();
     if (m_myPlayerInfo)
         SaveWorkList();
 }
@@ -372,10 +385,17 @@ void GameMain::RefreshAfterBottomBar()
 
 void GameMain::ShowScreenShotPopup()
 {
-    const auto close = [] { GameManager::Instance().SetGameResume(); };
-    ScreenShotPopup* popup = PopupManager::Instance().Show<ScreenShotPopup>(true);
-    if (!popup)
-        return close();
-    popup->Init(LocalizeManager::Instance().Get("Camera"));
-    popup->SetCloseCallback(close);
+    // The popup takes the last frame drawn: a moment later, as the camera button does, so the
+    // picture is the office and not the story that has just closed.
+    Invoke(
+        []
+        {
+            const auto close = [] { GameManager::Instance().SetGameResume(); };
+            ScreenShotPopup* popup = PopupManager::Instance().Show<ScreenShotPopup>(true);
+            if (!popup)
+                return close();
+            popup->Init(LocalizeManager::Instance().Get("Camera"));
+            popup->SetCloseCallback(close);
+        },
+        kScreenShotDelay, "ShowScreenShotPopup");
 }

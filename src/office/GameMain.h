@@ -147,6 +147,8 @@ public:
 
 private:
     float FrameTime() const;
+    // Lets go of the player once the registry holds another career (a cloud load).
+    void ForgetReplacedCareer();
     // The desks and coworkers that are still there, in grade order.
     std::vector<Desk*> Desks() const;
     std::vector<Character*> Characters() const;
@@ -158,6 +160,8 @@ private:
     // Out of HP with work left may end the career; true when it did.
     bool EndsAtOverWork();
     void FinishEventStoryOk(bool isShare, eRankType rank);
+    // Pauses and opens fever time, with its tutorial first if the player has not seen it.
+    void OpenFeverTime();
     void BeginFeverTime();
     // The success popup of a promotion; severanceBefore is the previous grade's pay.
     void ShowPromotionSuccess(int severanceBefore);
@@ -187,4 +191,6 @@ private:
     engine::ObjectRef<engine::TweenAlpha> m_alertTA;
     engine::ObjectRef<engine::TweenPosition> m_alertTP;
     std::vector<std::function<void()>> m_waitingSuccesses;
+    // A promotion above grade 5 was closed: its tutorial shows once no success popup waits.
+    bool m_isStandbyPromotionTutorial = false;
 };

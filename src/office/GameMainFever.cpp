@@ -58,6 +58,16 @@ void GameMain::ShowFeverTimeTutorial()
         });
 }
 
+void GameMain::OpenFeverTime()
+{
+    // The tutorial belongs to the start of the player's first fever time, whichever payout
+    // brought it (the processing count need not be a multiple of 9 then).
+    if (!GameManager::Instance().GetTutorialCheck(kFeverTutorial))
+        return ShowFeverTimeTutorial();
+    GameManager::Instance().SetGamePause();
+    StartFeverTime();
+}
+
 void GameMain::StartFeverTime()
 {
     if (SoundManager* sound = SoundManager::Instance())

@@ -81,7 +81,15 @@ void GameMain::CharactersInit()
             character->ChangeCharImg(engine::Format("Character_03_{0:00}_1", gm.GetLowCharImgNum(n++)));
         character->SetStartHelp([this] { StartHelp(); });
         character->SetClickHelpCallback([this](eGrade g, int count) { ClickHelp(static_cast<int>(g), count); });
-        character->SetGameEndCallback([this](eGameEndType type, int index) { ShowGameEnd(type, index); });
+        character->SetGameEndCallback(
+            [this](eGameEndType type, int index)
+            {
+                // A request that ran out and whose ending was refused (a President cannot be
+                // fired) is still one not worked: counted off, or the open requests leak.
+                const bool runOut = type == eGameEndType::NotWork || type == eGameEndType::JuniorEmployeeNoWork;
+                if (!ShowGameEnd(type, index) && runOut)
+                    CheckNotWork();
+            });
         character->SetNotWorkCallback([this] { CheckNotWork(); });
         character->SetDropRequestCallback([this] { CheckNoWork(); });
     }

@@ -74,8 +74,7 @@ void GameMain::RemoveWork(int, int workCount, int, int rewardMoney, int rewardEx
     }
     if (CheckFeverTime())
     {
-        gm.SetGamePause();
-        StartFeverTime();
+        OpenFeverTime();
         return;
     }
     if (CheckEventStory())
@@ -112,13 +111,7 @@ void GameMain::RemoveLowRankWork(int grade, int workCount, int remainWorkCount, 
     }
     if (CheckFeverTime())
     {
-        if (CheckFeverTimeTutorial())
-            ShowFeverTimeTutorial();
-        else
-        {
-            gm.SetGamePause();
-            StartFeverTime();
-        }
+        OpenFeverTime();
         return;
     }
     if (CheckEventStory())
@@ -142,6 +135,7 @@ void GameMain::AddLowRankWork(int grade)
         return;
     if (const GradeData* data = gm.GetGradeData(grade))
         m_myPlayerInfo->MinusHP(data->lowRankMinusHPAtAddWork());
+    RefreshTop();
     CheckNoWork();
 }
 

@@ -12,10 +12,13 @@
 #include "ui/PromotionPopup.h"
 #include "ui/PromotionSuccessPopup.h"
 
+#include <utility>
+
 namespace
 {
 
 constexpr int kPresident = static_cast<int>(eGrade::President);
+constexpr int kPromotionTutorial = 10;
 
 std::string Text(std::string_view key)
 {
@@ -94,6 +97,8 @@ void GameMain::ShowSuccessPopup()
     const GradeData* before = gm.GetMyGradeData();
     const int severanceBefore = before ? before->severancePay() : 0;
     m_myPlayerInfo->AddGrade(1);
+    // A title lasts until the next promotion: its picture, pay and severance go with it.
+    m_myPlayerInfo->SetSubGrade(static_cast<int>(eSubGrade::None));
     if (Desk* old = m_myDesk.Get())
         old->Clear();
     if (Desk* desk = DeskAt(m_myPlayerInfo->grade()))
@@ -131,10 +136,10 @@ void GameMain::ShowPromotionSuccess(int severanceBefore)
 void GameMain::ClosePromotionSuccessPopup()
 {
     RefreshTop();
-    GameManager& gm = GameManager::Instance();
-    gm.SetGameResume();
+    GameManager::Instance().SetGameResume();
+    // The promotion's tutorial comes after a title that arrived with it, not under it.
     if (m_myPlayerInfo && m_myPlayerInfo->grade() > 5)
-        gm.ShowTutorialPopupAtGameMain(10);
+        m_isStandbyPromotionTutorial = true;
     ShowNextSuccess();
 }
 
@@ -149,8 +154,14 @@ void GameMain::ShowSuccessInTurn(std::function<void()> show)
 void GameMain::ShowNextSuccess()
 {
     GameManager& gm = GameManager::Instance();
-    if (m_waitingSuccesses.empty() || gm.isGameEnd())
+    if (gm.isGameEnd())
         return;
+    if (m_waitingSuccesses.empty())
+    {
+        if (std::exchange(m_isStandbyPromotionTutorial, false))
+            gm.ShowTutorialPopupAtGameMain(kPromotionTutorial);
+        return;
+    }
     const std::function<void()> show = std::move(m_waitingSuccesses.front());
     m_waitingSuccesses.erase(m_waitingSuccesses.begin());
     // The popup before it resumed the office.

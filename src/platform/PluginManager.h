@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The one place where the game talks to the platform's online services: sign-in, the cloud
@@ -141,6 +142,8 @@ private:
     void SchedulePushMessage(engine::DateTime now);
     void ShareToNetwork(engine::services::ShareNetwork network, const Texture& texture, const std::string& text);
     void ShowSNSFailPopup();
+    // Says where the shared picture was left (key: what opened), where the platform left one.
+    void ShowSharedNotice(std::string_view key);
 
     std::unique_ptr<engine::services::PlatformServices> m_services;
     bool m_isAlreadySettingNoti = false;

@@ -31,7 +31,12 @@ void PluginManager::ShareToNetwork(ShareNetwork network, const Texture& texture,
         return;
     }
     if (!share.ShareToNetwork(network, texture, text, StoreLink()))
+    {
         engine::Log::Warning("PluginManager_Media:: ShareToNetwork - the composer could not be shown.");
+        ShowSNSFailPopup();
+        return;
+    }
+    ShowSharedNotice("SharePageOpened");
 }
 
 void PluginManager::SNSShareFaceBook(const Texture& texture)
@@ -75,8 +80,15 @@ void PluginManager::OnShareComplete(bool success, const std::string& error)
 
 void PluginManager::SNSShareEtc(const Texture& texture)
 {
-    if (m_services && !m_services->Share().ShowShareSheet(texture))
+    if (!m_services)
+        return;
+    if (!m_services->Share().ShowShareSheet(texture))
+    {
         engine::Log::Warning("PluginManager_Media:: SNSShareEtc - the share sheet could not be shown.");
+        ShowSNSFailPopup();
+        return;
+    }
+    ShowSharedNotice("ShareFolderOpened");
 }
 
 void PluginManager::ShowSNSFailPopup()
@@ -84,4 +96,16 @@ void PluginManager::ShowSNSFailPopup()
     const LocalizeManager& texts = LocalizeManager::Instance();
     if (auto* popup = PopupManager::Instance().Show<CommonPopup>(false))
         popup->Init(texts.Get("Alert"), texts.Get("SNSFail"));
+}
+
+void PluginManager::ShowSharedNotice(std::string_view key)
+{
+    // Where a platform's own composer took the picture, the player sees that; elsewhere the
+    // game says where the picture went and what opened.
+    const std::string path = m_services ? m_services->Share().PicturePath() : std::string();
+    if (path.empty())
+        return;
+    const LocalizeManager& texts = LocalizeManager::Instance();
+    if (auto* popup = PopupManager::Instance().Show<CommonPopup>(true))
+        popup->Init(texts.Get("SharedTitle"), engine::Format(texts.Get(key), path));
 }

@@ -9,7 +9,6 @@
 #include "ui/AchievementViewItem.h"
 #include "ui/LeaderboardViewItem.h"
 #include "ui/PopupLayout.h"
-#include "ui/PopupManager.h"
 #include "ui/ScrollListLayout.h"
 
 #include <algorithm>
@@ -76,11 +75,6 @@ void GameServicesViewPopup::BuildTemplate(engine::GameObject& root)
         LeaderboardViewItem::kRowHeight);
 }
 
-void GameServicesViewPopup::Show()
-{
-    m_coveredPopup = PopupManager::Instance().m_topPopup;
-}
-
 void GameServicesViewPopup::Init(const engine::services::GameViewRequest& request)
 {
     PlayEffect(eEffectSoundType::PopupOpen);
@@ -138,15 +132,4 @@ template <typename Item> Item& GameServicesViewPopup::AddRow(engine::UIGrid& lis
     engine::GameObject& row = GetWorld().Instantiate(
         &Item::BuildTemplate, engine::Format("scrollViewItem{0:00}", ++m_rowCount), &list.GetGameObject());
     return *row.GetComponent<Item>();
-}
-
-void GameServicesViewPopup::Close()
-{
-    if (GetGameObject().IsDestroying())
-        return;
-    const engine::ObjectRef<engine::GameObject> covered = m_coveredPopup;
-    UIBase::Close();
-    PopupManager& popups = PopupManager::Instance();
-    if (covered && !covered->IsDestroying() && covered->ActiveInHierarchy() && !popups.m_topPopup)
-        popups.m_topPopup = covered;
 }

@@ -24,12 +24,6 @@ public:
     engine::services::GameView view() const { return m_view; }
     int RowCount() const { return m_rowCount; }
 
-    // Remembers the back key's target before the overlay takes it.
-    void Show() override;
-    // Hands the back key back to the popup the overlay covered, as a platform's view that
-    // lives outside the game would.
-    void Close() override;
-
     static void BuildTemplate(engine::GameObject& root);
 
     // What each view shows: its own panel, sized for its rows, with a title, a line under it,
@@ -55,6 +49,5 @@ private:
     void FinishFrame(Frame& frame, std::string_view emptyKey);
 
     engine::services::GameView m_view = engine::services::GameView::Achievements;
-    engine::ObjectRef<engine::GameObject> m_coveredPopup;
     int m_rowCount = 0;
 };

@@ -64,16 +64,31 @@ UIBase* PopupManager::Register(std::string_view typeName, UIBase* popup, bool en
         return nullptr;
     }
     popup->Show();
-    if (m_popupList.count(typeName) != 0)
-    {
-        engine::Log::Warning("PopupManager:: Show - m_popupList is Already Exist. path : " + std::string(typeName));
-        return popup;
-    }
     engine::GameObject& obj = popup->GetGameObject();
-    m_popupList.emplace(std::string(typeName), obj);
-    if (enableBackBtn)
-        m_topPopup = obj;
+    // A second one of a type is not registered, but it is on top and the back key must see it.
+    m_openPopups.push_back({ obj, enableBackBtn });
+    if (m_popupList.count(typeName) != 0)
+        engine::Log::Warning("PopupManager:: Show - m_popupList is Already Exist. path : " + std::string(typeName));
+    else
+        m_popupList.emplace(std::string(typeName), obj);
+    RefreshTopPopup();
     return popup;
+}
+
+void PopupManager::RefreshTopPopup()
+{
+    std::erase_if(m_openPopups, [](const OpenPopup& open) { return !open.object || open.object->IsDestroying(); });
+    m_topPopup.Reset();
+    for (auto it = m_openPopups.rbegin(); it != m_openPopups.rend(); ++it)
+    {
+        engine::GameObject& obj = *it->object;
+        // A hidden parent waits for its child; tutorials are closed by the scenes first.
+        if (!obj.ActiveInHierarchy() || IsTutorialPopup(obj))
+            continue;
+        if (it->enableBackBtn)
+            m_topPopup = obj;
+        return;
+    }
 }
 
 bool PopupManager::HasTemplate(std::string_view typeName)
@@ -103,12 +118,12 @@ void PopupManager::Close(std::string_view typeName)
         if (UIBase* popup = obj->GetComponent<UIBase>())
             popup->Close();
     RemovePopup(key);
-    if (!obj || !IsTutorialPopup(*obj))
-        m_topPopup.Reset();
 }
 
 void PopupManager::CloseTopPopup()
 {
+    // A popup may have been hidden or shown since the registry last changed.
+    RefreshTopPopup();
     if (!m_topPopup)
         return;
     if (UIBase* popup = m_topPopup->GetComponent<UIBase>())
@@ -120,9 +135,8 @@ void PopupManager::RemovePopup(const std::string& path)
     const auto it = m_popupList.find(path);
     if (it == m_popupList.end())
         return;
-    if (const engine::GameObject* obj = it->second.Get(); obj && !IsTutorialPopup(*obj))
-        m_topPopup.Reset();
     m_popupList.erase(it);
+    RefreshTopPopup();
 }
 
 void PopupManager::AddHistoryPopup(engine::GameObject* obj)
@@ -133,6 +147,9 @@ void PopupManager::AddHistoryPopup(engine::GameObject* obj)
     if (found != m_historyPopupList.end())
         return;
     m_historyPopupList.emplace_back(obj);
+    for (OpenPopup& open : m_openPopups)
+        if (open.object.Get() == obj)
+            open.enableBackBtn = true;
     m_topPopup = obj;
 }
 
@@ -156,12 +173,13 @@ void PopupManager::ShowHistoryPopup()
         return;
     }
     last->SetActive(true);
-    m_topPopup = last;
+    RefreshTopPopup();
 }
 
 void PopupManager::Clear()
 {
     m_historyPopupList.clear();
     m_popupList.clear();
+    m_openPopups.clear();
     m_topPopup.Reset();
 }

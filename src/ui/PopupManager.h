@@ -13,6 +13,11 @@ class UIBase;
 // The registry of open popups: opens a popup by its class, keeps the popup the back key
 // closes (m_topPopup) and the hidden parents to show again when their child closes.
 //
+// The back key's target is the topmost shown popup when that one allows the key (it was
+// opened with enableBackBtn, or added to the history); a topmost popup that does not allow
+// it (a story, a waiting notice) leaves the key nothing to close. Tutorials are left out: the
+// scenes close them first. So a popup that closes hands the key to the one under it.
+//
 // A popup class T derives from UIBase, names itself in `static constexpr std::string_view
 // kPopupName = "T";` and registers the template "Prefabs/T" from its own .cpp.
 //
@@ -55,10 +60,9 @@ public:
     int GetCurrentPopupCount() const { return static_cast<int>(m_popupList.size()); }
     // Closes the back key's target, if there is one.
     void CloseTopPopup();
-    // Takes a key out of the registry; the back key's target goes too unless the popup is a
-    // tutorial (the back key then goes on closing the popup underneath).
+    // Takes a key out of the registry; the back key's target becomes the popup underneath.
     void RemovePopup(const std::string& path);
-    // Appends obj (once) and makes it the back key's target.
+    // Appends obj (once) and makes it the back key's target; from now on it allows the key.
     void AddHistoryPopup(engine::GameObject* obj);
     void RemoveHistoryPopup(engine::GameObject* obj);
     // Shows the most recent hidden parent again and makes it the back key's target; it stays
@@ -80,7 +84,17 @@ public:
     engine::ObjectRef<engine::GameObject> m_UIRoot;
 
 private:
+    // A popup as it was opened, registered or not, oldest first.
+    struct OpenPopup
+    {
+        engine::ObjectRef<engine::GameObject> object;
+        bool enableBackBtn = false;
+    };
+
     PopupManager() = default;
+
+    // The back key's target after the popups changed (see the class note).
+    void RefreshTopPopup();
 
     // Steps before the popup's own component: the template copy under the UI root.
     engine::GameObject* Create(std::string_view typeName);
@@ -88,4 +102,6 @@ private:
     // gives nullptr (the copy stays in the scene).
     UIBase* Register(std::string_view typeName, UIBase* popup, bool enableBackBtn);
     static bool IsTutorialPopup(const engine::GameObject& obj);
+
+    std::vector<OpenPopup> m_openPopups;
 };

@@ -13,7 +13,6 @@
 #include "ui/PopupLayout.h"
 
 #include <array>
-#include <optional>
 
 namespace
 {
@@ -119,6 +118,8 @@ void SharePopupBase::OnClickShare()
         return;
     PlayEffect(eEffectSoundType::ButtonOk);
     m_isSharing = true;
+    // Before the panel is drawn: the picture is the popup and the screen under it.
+    m_picture = CaptureScreen(GetWorld());
     if (engine::GameObject* panel = m_sharePopup.Get())
         panel->SetActive(true);
     if (engine::TweenAlpha* appear = m_sharePopupTA.Get())
@@ -139,32 +140,25 @@ void SharePopupBase::ShareTo(eShareTarget target)
         return;
     OnClickShareClose();
     PlayEffect(eEffectSoundType::CameraClick);
-    StartRoutine(CaptureAndShare(target));
-}
-
-engine::Routine SharePopupBase::CaptureAndShare(eShareTarget target)
-{
-    co_await engine::WaitForFrame();
-    std::optional<engine::services::SharePicture> picture = CaptureScreen(GetWorld());
-    if (!picture)
-        co_return;
+    if (!m_picture)
+        return;
     PluginManager& plugin = PluginManager::Instance();
     switch (target)
     {
     case eShareTarget::Twitter:
-        plugin.SNSShareTwitter(*picture);
+        plugin.SNSShareTwitter(*m_picture);
         break;
     case eShareTarget::FaceBook:
-        plugin.SNSShareFaceBook(*picture);
+        plugin.SNSShareFaceBook(*m_picture);
         break;
     case eShareTarget::Instagram:
-        plugin.SNSShareInstagram(*picture);
+        plugin.SNSShareInstagram(*m_picture);
         break;
     case eShareTarget::WhatsApp:
-        plugin.SNSShareWhatsApp(*picture);
+        plugin.SNSShareWhatsApp(*m_picture);
         break;
     case eShareTarget::Etc:
-        plugin.SNSShareEtc(*picture);
+        plugin.SNSShareEtc(*m_picture);
         break;
     }
 }

@@ -3,13 +3,15 @@
 #include "engine/math/Vec3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
-#include "engine/time/Routine.h"
+#include "engine/services/JpegFile.h"
 #include "engine/tween/TweenAlpha.h"
 #include "ui/UIBase.h"
 
-// A popup that offers to share a picture of the screen: a share button opens a small panel of
-// share targets over the popup; a target closes the panel, takes the picture without it and
-// hands it to the platform. The popup stays open.
+#include <optional>
+
+// A popup that offers to share a picture of the screen: a share button takes the picture and
+// opens a small panel of share targets over the popup; a target closes the panel and hands the
+// picture to the platform. The popup stays open.
 class SharePopupBase : public UIBase
 {
 public:
@@ -45,6 +47,7 @@ protected:
 
 private:
     void ShareTo(eShareTarget target);
-    // One frame later, so the picture is the screen without the panel.
-    engine::Routine CaptureAndShare(eShareTarget target);
+
+    // Taken as the panel opens: the last frame drawn is the popup without it.
+    std::optional<engine::services::SharePicture> m_picture;
 };

@@ -95,9 +95,6 @@ void UIBottom::ShowAdventurePopup()
     AdventurePopup* story = popups.Show<AdventurePopup>(false);
     if (!story)
         return;
-    // The confirmation stays open under the story; the back key must not close it (and with
-    // it resume the office) while the story runs. The outcome notice takes the key again.
-    popups.m_topPopup.Reset();
     player->MinusNumOfPossibleAdventure(1);
     player->AddAdventureCount(1);
     const int index = data->index();
@@ -133,8 +130,6 @@ void UIBottom::ShowAdventureSuccessPopup(int index)
     }
     else
         FinishAdventure(true);
-    if (m_UITopRefreshCallback)
-        m_UITopRefreshCallback();
 }
 
 void UIBottom::ShowAdventureFailPopup(int index)
@@ -165,8 +160,6 @@ void UIBottom::ShowAdventureFailPopup(int index)
         notice->SetCloseCallback([this] { FinishAdventure(false); });
     else
         FinishAdventure(false);
-    if (index == AdventurePopup::SAFE_ADVENTURE_INDEX && m_UITopRefreshCallback)
-        m_UITopRefreshCallback();
 }
 
 void UIBottom::FinishAdventure(bool saveAtServer)
@@ -178,6 +171,11 @@ void UIBottom::FinishAdventure(bool saveAtServer)
     GameManager::Instance().SaveGameData();
     if (saveAtServer)
         PluginManager::Instance().SaveDataAtServer(nullptr, false);
+    // The top bar shows the outcome, and a promotion it made due is reviewed, only now that
+    // the story and its notice are gone: a review opened under them would resume the office
+    // with them still open.
+    if (m_UITopRefreshCallback)
+        m_UITopRefreshCallback();
 }
 
 AdventureOutcome::MoneyAddedCallback UIBottom::MoneyAdded()

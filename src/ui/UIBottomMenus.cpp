@@ -140,13 +140,14 @@ void UIBottom::EndPartTimeJob()
     // decided before anything else may open, and only a career that goes on is refreshed
     // and reviewed for a promotion, so the review runs paused and no ending starts under it.
     PopupManager::Instance().Close<PartTimeJobPopup>();
-    if (gm.CheckGameEnd(eGameEndType::TwoJob, 15))
+    if (gm.CheckGameEnd(eGameEndType::TwoJob, 15) && m_gameEndCallback)
     {
-        if (m_gameEndCallback)
-            m_gameEndCallback(eGameEndType::TwoJob, 15);
-        gm.SetCheckTwoJobEvent(true);
+        m_gameEndCallback(eGameEndType::TwoJob, 15);
+        // Only a second job that ended the career counts; a President cannot be fired for it.
+        if (gm.isGameEnd())
+            gm.SetCheckTwoJobEvent(true);
     }
-    else
+    if (!gm.isGameEnd())
     {
         if (m_UITopRefreshCallback)
             m_UITopRefreshCallback();

@@ -273,17 +273,23 @@ void UITop::OnClickCamera()
     m_checkClickCamera = true;
     StartPressTween(kCamera);
     UIBase::PlayEffect(eEffectSoundType::CameraClick);
-    if (!Registry().CheckGameEnd(eGameEndType::CompanySecretSpill, 11))
+    if (Registry().CheckGameEnd(eGameEndType::CompanySecretSpill, 11))
     {
-        Registry().SetGamePause();
-        Invoke([this] { ShowScreenShotPopup(); }, 0.1f, "ShowScreenShotPopup");
-        return;
+        m_checkClickCamera = false;
+        if (m_gameEndCallback)
+            m_gameEndCallback(eGameEndType::CompanySecretSpill, 11);
+        // Only a spill that ended the career counts; a President cannot be fired for it and
+        // just takes the picture.
+        if (Registry().isGameEnd())
+        {
+            PluginManager::Instance().ReportAchievement(eAchievementType::EmployerSecret);
+            Registry().SetCompanySecretSpillEvent(true);
+            return;
+        }
+        m_checkClickCamera = true;
     }
-    m_checkClickCamera = false;
-    if (m_gameEndCallback)
-        m_gameEndCallback(eGameEndType::CompanySecretSpill, 11);
-    PluginManager::Instance().ReportAchievement(eAchievementType::EmployerSecret);
-    Registry().SetCompanySecretSpillEvent(true);
+    Registry().SetGamePause();
+    Invoke([this] { ShowScreenShotPopup(); }, 0.1f, "ShowScreenShotPopup");
 }
 
 void UITop::ShowScreenShotPopup()

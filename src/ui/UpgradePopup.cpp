@@ -74,8 +74,9 @@ void UpgradePopup::OnClickLeaderShip()
     const PlayerInfo* player = GameManager::Instance().myPlayerInfo.get();
     if (player && player->highScoreGrade() > LEADERSHIP_GRADE)
     {
-        // Opened without the back key: it stays until its own close button or a purchase.
-        OpenList(eUpgradeButtonType::LeaderShip, false);
+        // With the back key, as the other lists: without it the key would reach past the list
+        // to the hidden menu, whose close resumes the office under the open list.
+        OpenList(eUpgradeButtonType::LeaderShip);
         return;
     }
     PlayEffect(eEffectSoundType::MenuClick);
@@ -83,13 +84,13 @@ void UpgradePopup::OnClickLeaderShip()
         popup->Init(Text("UpgradeLeaderShipDisabledTitle"), Text("UpgradeLeaderShipDisabledDesc"));
 }
 
-void UpgradePopup::OpenList(eUpgradeButtonType type, bool enableBackBtn)
+void UpgradePopup::OpenList(eUpgradeButtonType type)
 {
     PlayEffect(eEffectSoundType::MenuClick);
     PopupManager& popups = PopupManager::Instance();
     popups.AddHistoryPopup(&GetGameObject());
     Hide();
-    UpgradeViewPopup* list = popups.Show<UpgradeViewPopup>(enableBackBtn);
+    UpgradeViewPopup* list = popups.Show<UpgradeViewPopup>(true);
     if (!list)
     {
         // No list to wait for: the menu comes back at once.

@@ -18,10 +18,10 @@ public:
     // The best rank ever that opens the leadership list must be above this.
     static constexpr int LEADERSHIP_GRADE = 5;
 
-    void OnClickAdventure() { OpenList(eUpgradeButtonType::Adventure, true); }
-    void OnClickWork() { OpenList(eUpgradeButtonType::Work, true); }
-    void OnClickTalking() { OpenList(eUpgradeButtonType::Talking, true); }
-    void OnClickHealth() { OpenList(eUpgradeButtonType::Health, true); }
+    void OnClickAdventure() { OpenList(eUpgradeButtonType::Adventure); }
+    void OnClickWork() { OpenList(eUpgradeButtonType::Work); }
+    void OnClickTalking() { OpenList(eUpgradeButtonType::Talking); }
+    void OnClickHealth() { OpenList(eUpgradeButtonType::Health); }
     void OnClickLeaderShip();
 
     void Start() override;
@@ -38,5 +38,5 @@ public:
     std::function<void()> m_refreshAction;
 
 private:
-    void OpenList(eUpgradeButtonType type, bool enableBackBtn);
+    void OpenList(eUpgradeButtonType type);
 };

@@ -28,7 +28,13 @@ protected:
         engine::GameObject* object = world.Instantiate("Prefabs/UIBottom", uiRoot);
         ASSERT_NE(object, nullptr);
         bar = object->GetComponent<UIBottom>();
-        bar->SetGameEndCallback([this](eGameEndType type, int index) { endings.emplace_back(type, index); });
+        // As the office's: an ending it is asked for ends the game.
+        bar->SetGameEndCallback(
+            [this](eGameEndType type, int index)
+            {
+                endings.emplace_back(type, index);
+                Registry().SetGameEnd(true);
+            });
         bar->SetUITopRefreshCallback([this] { ++topRefreshes; });
         bar->SetCheckAddMoneyAchievementCallback([this](int money) { moneyAdded.push_back(money); });
         bar->SetStartSubGradeCallback([this](eSubGrade subGrade) { subGrades.push_back(subGrade); });
@@ -137,10 +143,12 @@ TEST_F(BottomBarTest, AnAdventureWonPaysAndTheBackKeyWaitsForItsEnd)
     EXPECT_EQ(Player().money(), money + pay);
     EXPECT_EQ(moneyAdded, std::vector<int> { pay });
     EXPECT_EQ(Player().totalAdventureSuccessCount(), 1);
-    EXPECT_EQ(topRefreshes, 1);
+    // The top bar and a review wait until the notice is closed.
+    EXPECT_EQ(topRefreshes, 0);
     const int saves = Saves();
     harness.PressBack();
     harness.Step();
+    EXPECT_EQ(topRefreshes, 1);
     EXPECT_FALSE(IsOpen("AdventurePopup"));
     EXPECT_FALSE(IsOpen("AdventureConfirmPopup"));
     EXPECT_EQ(Popups().GetCurrentPopupCount(), 0);

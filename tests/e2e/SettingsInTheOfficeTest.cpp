@@ -1,5 +1,8 @@
 // The settings and the test panel over the real office: the cloud load restarts the office
 // through the loading scene with the cloud's career, and the panel's commands reach the office.
+#include "core/GuardedKeyStore.h"
+#include "engine/input/InputEvent.h"
+#include "office/Desk.h"
 #include "office/GameMain.h"
 #include "scenes/SettingPopup.h"
 #include "support/SceneTestSupport.h"
@@ -34,6 +37,15 @@ protected:
         popup->SetCloseCallback([] { GameManager::Instance().SetGameResume(); });
         Frame();
     }
+    // From the settings, up to the "LoadSuccess" notice.
+    void LoadTheCloudCareer()
+    {
+        OpenTheSettings();
+        ASSERT_TRUE(Tap(kPopups + "SettingPopup(Clone)/btnLoad"));
+        ASSERT_TRUE(Tap(kPopups + "CommonPopup(Clone)/btnOne/btnOk"));
+        Frame(2);
+        ASSERT_TRUE(Tap(kPopups + "LoadFromServerPopup(Clone)/btnConfirm"));
+    }
     // A cloud document of this career with another grade.
     static std::string CloudCareerWithGrade(int grade)
     {
@@ -53,17 +65,38 @@ TEST_F(SettingsInTheOfficeTest, ACloudLoadRestartsTheOfficeUnpausedWithTheCloudC
     IntoTheOffice();
     ASSERT_EQ(Player().grade(), 1);
     ASSERT_TRUE(PluginManager::Instance().Services()->Cloud().SetString("TessalineSaveData", CloudCareerWithGrade(3)));
-    OpenTheSettings();
-    ASSERT_TRUE(Tap(kPopups + "SettingPopup(Clone)/btnLoad"));
-    ASSERT_TRUE(Tap(kPopups + "CommonPopup(Clone)/btnOne/btnOk"));
-    Frame(2);
-    ASSERT_TRUE(Tap(kPopups + "LoadFromServerPopup(Clone)/btnConfirm"));
+    ASSERT_NO_FATAL_FAILURE(LoadTheCloudCareer());
     ASSERT_TRUE(Tap(kPopups + "CommonPopup(Clone)/btnOne/btnOk"));
     ASSERT_TRUE(RunUntilScene(kLoading, 1.0f));
     ASSERT_TRUE(RunUntilScene(kOffice, 6.0f));
     EXPECT_EQ(Player().grade(), 3);
     EXPECT_FALSE(Registry().isGamePause());
     EXPECT_EQ(Popups().GetCurrentPopupCount(), 0);
+}
+
+TEST_F(SettingsInTheOfficeTest, TheOldOfficeSavesNothingIntoTheLoadedCareer)
+{
+    IntoTheOffice();
+    Registry().SetWorkListStr("");
+    ASSERT_TRUE(PluginManager::Instance().Services()->Cloud().SetString("TessalineSaveData", CloudCareerWithGrade(3)));
+    // The device's office has a pile of its own that the cloud's career does not know.
+    GameMain* office = World().FindComponent<GameMain>();
+    ASSERT_NE(office, nullptr);
+    office->myDesk()->AddWork(eGrade::Intern, 4, -1);
+    ASSERT_NO_FATAL_FAILURE(LoadTheCloudCareer());
+    ASSERT_TRUE(Shown(kPopups + "CommonPopup(Clone)"));
+    // Focus lost and back, and the window closed, under the "LoadSuccess" notice.
+    for (const auto type :
+        { engine::InputEvent::Type::Pause, engine::InputEvent::Type::Resume, engine::InputEvent::Type::Quit })
+    {
+        engine::InputEvent event;
+        event.type = type;
+        World().HandleInput(event);
+        Frame();
+    }
+    EXPECT_EQ(Registry().workListStr(), "");
+    EXPECT_EQ(GuardedKeyStore::GetString("workListStr"), "");
+    EXPECT_EQ(Player().grade(), 3);
 }
 
 TEST_F(SettingsInTheOfficeTest, TheTestPanelShowsOnlyInTestModeAndItsCommandsReachTheOffice)

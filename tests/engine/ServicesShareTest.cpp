@@ -106,8 +106,10 @@ TEST_F(ServicesShareDesktop, AComposerWritesThePictureThenOpensTheSharePage)
 {
     auto share = Service();
     EXPECT_TRUE(share->IsComposerAvailable(ShareNetwork::WhatsApp));
+    EXPECT_EQ(share->PicturePath(), "");
     ASSERT_TRUE(share->ShareToNetwork(ShareNetwork::WhatsApp, Pixels(8, 6), "hello there", ""));
     EXPECT_TRUE(IsJpegOf(m_dir.Sub("data/picture.jpg"), 8, 6));
+    EXPECT_EQ(share->PicturePath(), m_dir.Sub("data/picture.jpg"));
     ASSERT_EQ(m_opener.OpenedUrls().size(), 1u);
     EXPECT_EQ(m_opener.OpenedUrls()[0], "https://wa.me/?text=hello%20there");
 }
@@ -141,8 +143,9 @@ TEST_F(ServicesShareDesktop, ABadPictureWritesNothingAndTheSheetStaysShut)
     EXPECT_FALSE(share->ShowShareSheet(notJpeg));
     EXPECT_TRUE(m_opener.OpenedFolders().empty());
     EXPECT_FALSE(std::filesystem::exists(m_dir.Sub("data/picture.jpg")));
-    // The text still goes to a network without its picture.
+    // The text still goes to a network without its picture, and no picture is named.
     EXPECT_TRUE(share->ShareToNetwork(ShareNetwork::Twitter, notJpeg, "text", ""));
+    EXPECT_EQ(share->PicturePath(), "");
 }
 
 TEST_F(ServicesShareDesktop, StoriesAreNotAvailableOnTheDesktop)

@@ -1,5 +1,6 @@
 #include "GameMainTestSupport.h"
 #include "core/GuardedKeyStore.h"
+#include "scenes/ScreenShotPopup.h"
 
 namespace
 {
@@ -488,15 +489,22 @@ using ShareStoryTest = GameMainTest;
 
 TEST_F(ShareStoryTest, TheSocialGoodIconLeadsToTheScreenshotWhoseCloseResumes)
 {
-    EnterOffice();
+    EnterOffice(true);
     AddStory(
         908, eRankType::Equal, "1", Rewards({ { static_cast<int>(eOkRewardType::GoodIconSNS), 0.0f } }), Rewards({}));
     Main().ShowEventStory(908, "Character_Grade01_{0}");
     Harness().Step();
     ASSERT_TRUE(TapPopup("EventStoryPopup", "btnOk"));
+    const engine::Picture withStory = engine::World::Instance().CaptureScreen();
     ASSERT_TRUE(TapPopup("CommonPopup", "btnOne/btnOk"));
-    Harness().Step();
+    Harness().RunFor(0.2f);
     ASSERT_TRUE(IsOpen("ScreenShotPopup"));
+    // The picture is the office under the story, not the story with its answer.
+    const auto* popup = Harness().Get<ScreenShotPopup>("UI Root/Popup/ScreenShotPopup(Clone)");
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->m_texture2D, nullptr);
+    ASSERT_FALSE(withStory.Empty());
+    EXPECT_FALSE(popup->m_texture2D->argb == withStory.argb);
     EXPECT_TRUE(Registry().isGamePause());
     EXPECT_TRUE(Registry().goodIconSNS());
     Harness().PressBack();

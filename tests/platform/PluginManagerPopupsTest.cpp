@@ -1,4 +1,5 @@
 #include "../ui/UiTestSupport.h"
+#include "engine/Format.h"
 #include "engine/services/FakePlatformServices.h"
 #include "platform/PluginManager.h"
 #include "ui/CommonPopup.h"
@@ -47,6 +48,41 @@ TEST_F(PluginPopupsTest, TheDesktopHasNoStorySharingAndSaysSo)
     Plugin().SNSShareInstagram({ 1, 1, std::vector<std::uint8_t>(4, 0), "" });
     ASSERT_TRUE(Popups().IsContainPopup<CommonPopup>());
     EXPECT_EQ(Label("descOne/desc"), Text("SNSFail"));
+}
+
+// The desktop's share pages cannot take the picture: the game says where it left it and what
+// opened. A platform whose composer takes the picture says nothing.
+TEST_F(PluginPopupsTest, APictureLeftInAFileIsNamedWithWhatOpened)
+{
+    const engine::services::SharePicture picture { 1, 1, std::vector<std::uint8_t>(4, 0), "" };
+    Plugin().SNSShareTwitter(picture);
+    EXPECT_FALSE(Popups().IsContainPopup<CommonPopup>());
+
+    const std::string path = "/home/player/.local/share/orlumet/Orlumet_kr.jpg";
+    m_fake.share->SetPicturePath(path);
+    struct Case
+    {
+        void (PluginManager::*share)(const PluginManager::Texture&);
+        const char* key;
+    };
+    for (const Case& c : { Case { &PluginManager::SNSShareTwitter, "SharePageOpened" },
+             Case { &PluginManager::SNSShareFaceBook, "SharePageOpened" },
+             Case { &PluginManager::SNSShareWhatsApp, "SharePageOpened" },
+             Case { &PluginManager::SNSShareEtc, "ShareFolderOpened" } })
+    {
+        SCOPED_TRACE(c.key);
+        (Plugin().*c.share)(picture);
+        ASSERT_TRUE(Popups().IsContainPopup<CommonPopup>());
+        EXPECT_EQ(Label("titleBar/titleLabel"), Text("SharedTitle"));
+        std::string shown = engine::Format(Text(c.key), path);
+        for (const char* mark : { "((", "))" })
+            for (auto at = shown.find(mark); at != std::string::npos; at = shown.find(mark))
+                shown.erase(at, 2);
+        EXPECT_EQ(Label("descOne/desc"), shown);
+        EXPECT_NE(shown.find(path), std::string::npos);
+        Popups().Close<CommonPopup>();
+        harness.Step();
+    }
 }
 
 TEST_F(PluginPopupsTest, AViewWithoutNetworkShowsTheNetworkNoticeOnly)

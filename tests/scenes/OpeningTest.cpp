@@ -190,6 +190,19 @@ TEST_F(OpeningTest, ClosingTheGoodNewsGoesToTheOffice)
     EXPECT_TRUE(Registry().isNewGame());
 }
 
+TEST_F(OpeningTest, TheBackKeyClosesTheGoodNewsAfterTheScreeningClosedItself)
+{
+    StartOpening(1, 100.0f);
+    PassTheScreening();
+    ASSERT_TRUE(RunUntilShown("UI Root/PromotionSuccessPopup(Clone)/popupGroup/btnOk", 5.0f));
+    RunFor(1.0f);
+    ASSERT_FALSE(Popups().IsContainPopup<PromotionPopup>());
+    PressBack();
+    Frame();
+    EXPECT_EQ(World().CurrentScene(), 2);
+    EXPECT_EQ(Registry().nextSceneNum(), 3);
+}
+
 TEST_F(OpeningTest, TheBackKeyClosesPopupsFirstAndAsksOnceWhetherToQuit)
 {
     StartOpening(1, 50.0f);

@@ -26,7 +26,9 @@ inline void ExpectOneLine(engine::UILabel& label, float width = 0.0f)
     const engine::TextSize size = label.PrintedSize();
     EXPECT_LE(size.height, OneLine(label)) << "more than one line: " << label.Text();
     if (width > 0.0f)
+    {
         EXPECT_LE(size.width, width) << "too wide: " << label.Text();
+    }
 }
 
 // No taller than the room the screen leaves it.

@@ -90,31 +90,43 @@ TEST_F(PopupManagerTest, ShowPlacesTheCopyUnderTheUIRootAndRegistersItByClassNam
     EXPECT_EQ(Popups().m_UIRoot.Get(), uiRoot);
 }
 
-TEST_F(PopupManagerTest, BackKeyClosesOnlyThePopupLastMarkedForIt)
+TEST_F(PopupManagerTest, TheBackKeyClosesTheTopmostPopupOnlyWhenItAllowsTheKey)
 {
     PopupA* first = Popups().Show<PopupA>(true);
-    Popups().Show<PopupB>(false);
-    EXPECT_EQ(Top(), &first->GetGameObject()); // opened without the flag: target unchanged
+    EXPECT_EQ(Top(), &first->GetGameObject());
+    PopupB* blocking = Popups().Show<PopupB>(false);
+    EXPECT_EQ(Top(), nullptr); // on top and without the flag: nothing for the key to close
 
     harness.PressBack();
+    harness.Step();
+    EXPECT_TRUE(Popups().IsContainPopup<PopupA>());
+    EXPECT_TRUE(Popups().IsContainPopup<PopupB>());
+
+    blocking->Close();
+    EXPECT_EQ(Top(), &first->GetGameObject()); // the key goes to the popup under it
+    harness.PressBack();
     EXPECT_FALSE(Popups().IsContainPopup<PopupA>());
+    harness.Step();
     EXPECT_EQ(harness.Find("UI Root/PopupA(Clone)"), nullptr);
     EXPECT_EQ(Top(), nullptr);
 
-    harness.PressBack(); // nothing marked: B stays
-    EXPECT_TRUE(Popups().IsContainPopup<PopupB>());
-    EXPECT_NE(harness.Find("UI Root/PopupB(Clone)"), nullptr);
-
     PopupC* marked = Popups().Show<PopupC>(true);
-    EXPECT_EQ(Top(), &marked->GetGameObject()); // a new flagged popup replaces the target
+    EXPECT_EQ(Top(), &marked->GetGameObject());
 }
 
-TEST_F(PopupManagerTest, ClosingAnyPopupEmptiesTheBackKeyTarget)
+TEST_F(PopupManagerTest, ClosingAPopupHandsTheKeyToThePopupUnderIt)
 {
-    Popups().Show<PopupA>(true);
-    Popups().Show<PopupB>(false)->Close();
-    EXPECT_EQ(Top(), nullptr);
-    EXPECT_TRUE(Popups().IsContainPopup<PopupA>());
+    // A timed popup over a result that closes itself later must not take the key with it.
+    PopupA* under = Popups().Show<PopupA>(false);
+    PopupB* result = Popups().Show<PopupB>(true);
+    under->Close();
+    EXPECT_EQ(Top(), &result->GetGameObject());
+
+    Popups().Show<PopupC>(true)->Close();
+    EXPECT_EQ(Top(), &result->GetGameObject());
+    Popups().Show<PopupC>(false)->Close();
+    EXPECT_EQ(Top(), &result->GetGameObject());
+    EXPECT_TRUE(Popups().IsContainPopup<PopupB>());
 }
 
 TEST_F(PopupManagerTest, ATutorialCloseLeavesTheTargetToThePopupUnderneath)
@@ -185,7 +197,7 @@ TEST_F(PopupManagerTest, AParentGoneFromTheSceneEmptiesTheHistory)
     EXPECT_TRUE(Popups().m_historyPopupList.empty());
 }
 
-TEST_F(PopupManagerTest, CloseByTypeEmptiesTheTargetEvenAfterTheHistoryReShowedAParent)
+TEST_F(PopupManagerTest, CloseByTypeHandsTheKeyToTheParentTheHistoryReShowed)
 {
     PopupA* parent = Popups().Show<PopupA>(true);
     Popups().AddHistoryPopup(&parent->GetGameObject());
@@ -193,10 +205,9 @@ TEST_F(PopupManagerTest, CloseByTypeEmptiesTheTargetEvenAfterTheHistoryReShowedA
     Popups().Show<PopupB>(true);
     Popups().Close<PopupB>();
     EXPECT_TRUE(parent->GetGameObject().ActiveInHierarchy());
-    EXPECT_EQ(Top(), nullptr);
+    EXPECT_EQ(Top(), &parent->GetGameObject());
 
     Popups().Show<Tutorial>(false);
-    Popups().m_topPopup = &parent->GetGameObject();
     Popups().Close<Tutorial>();
     EXPECT_EQ(Top(), &parent->GetGameObject());
 
@@ -244,10 +255,11 @@ TEST_F(PopupManagerTest, ASecondPopupOfARegisteredTypeIsShownButNotRegistered)
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->shows, 1);
     EXPECT_TRUE(log.Contains("PopupManager:: Show - m_popupList is Already Exist. path : PopupA"));
-    EXPECT_EQ(Top(), &first->GetGameObject());
+    EXPECT_EQ(Top(), &second->GetGameObject()); // it is on top: the back key closes it first
 
     second->Close(); // removes the first one's entry (same key)
     EXPECT_FALSE(Popups().IsContainPopup<PopupA>());
+    EXPECT_EQ(Top(), &first->GetGameObject()); // still shown, so still in reach of the key
     first->Close();
     EXPECT_EQ(Popups().GetCurrentPopupCount(), 0);
 }

@@ -128,12 +128,16 @@ TEST_F(SharingTest, ATargetTakesAPictureWithoutThePanelAndTheDialogStaysOpen)
     Frame();
     effects->Clear();
 
+    // The screen as it is under the panel, and with the panel drawn.
+    const engine::Picture under = world.CaptureScreen();
     EXPECT_TRUE(Tap(kBody + "/btnShare"));
     popup.OnClickShare(); // once open, a second open is ignored
     EXPECT_EQ(Played(), Strings { "ButtonOk" });
     EXPECT_TRUE(popup.isSharing());
     Run(0.3f);
     EXPECT_FLOAT_EQ(popup.m_sharePopupTA->Factor(), 1.0f);
+    ASSERT_FALSE(under.Empty());
+    ASSERT_NE(world.CaptureScreen().argb, under.argb);
 
     EXPECT_TRUE(Tap(kBody + "/sharePopup/btnTwitter"));
     EXPECT_FALSE(popup.isSharing());
@@ -144,6 +148,16 @@ TEST_F(SharingTest, ATargetTakesAPictureWithoutThePanelAndTheDialogStaysOpen)
     ASSERT_EQ(shared.size(), 1u);
     EXPECT_EQ(shared[0].target, "Twitter");
     EXPECT_TRUE(shared[0].hadPicture);
+    // The picture is the screen without the panel, whenever the target is tapped.
+    const engine::services::SharePicture& picture = shared[0].picture;
+    ASSERT_EQ(picture.width, under.width);
+    ASSERT_EQ(picture.rgba.size(), under.argb.size() * 4);
+    std::vector<std::uint32_t> argb;
+    for (std::size_t i = 0; i < picture.rgba.size(); i += 4)
+        argb.push_back(static_cast<std::uint32_t>(picture.rgba[i + 3]) << 24
+            | static_cast<std::uint32_t>(picture.rgba[i]) << 16 | static_cast<std::uint32_t>(picture.rgba[i + 1]) << 8
+            | picture.rgba[i + 2]);
+    EXPECT_TRUE(argb == under.argb);
     EXPECT_TRUE(Popups().IsContainPopup<ResultPopup>());
 
     // Reopened, the panel plays its tween again from the start.

@@ -2,6 +2,7 @@
 // languages, measured with the game's font: titles on one line, bodies in the room their
 // popup leaves them, answers on one line of their buttons.
 #include "BottomTestSupport.h"
+#include "BuildSettings.h"
 #include "core/EventStoryData.h"
 #include "engine/Format.h"
 #include "engine/ui/UILabel.h"
@@ -10,6 +11,7 @@
 #include "ui/AdventurePopup.h"
 #include "ui/CollectionDetailPopup.h"
 #include "ui/EventStoryPopup.h"
+#include "ui/LeaderboardViewItem.h"
 #include "ui/ResultPopup.h"
 #include "ui/TutorialPopup.h"
 
@@ -152,6 +154,29 @@ TEST_F(ShippedTextFitTest, EveryTutorialPageFitsItsPopup)
                 = index == TutorialPopup::kInterviewEndTutorial || index == TutorialPopup::kCareerEndTutorial;
             for (std::size_t i = 0; i < texts.size(); ++i)
                 ExpectFits(*texts[i], endPage && i == 0 ? kLetteringRoom : kTutorialRoom);
+        }
+    }
+}
+
+// The leaderboards' names say when their score is taken (the best fortune is reported when a
+// career ends) and still fit their card on one line, with the largest scores beside them.
+TEST_F(ShippedTextFitTest, EveryLeaderboardRowFitsItsCard)
+{
+    constexpr float kTextWidth = 400.0f;
+    engine::GameObject& row = world.Instantiate(&LeaderboardViewItem::BuildTemplate, "row", uiRoot);
+    LeaderboardViewItem& item = *row.GetComponent<LeaderboardViewItem>();
+    for (const auto language : kShippedLanguages)
+    {
+        SCOPED_TRACE(static_cast<int>(language));
+        LoadShippedTexts(language, &ReadResource);
+        const std::pair<std::string_view, std::int64_t> boards[]
+            = { { BuildSettings::kLeaderboardMoney, 999999999 }, { BuildSettings::kLeaderboardRetire, 999 } };
+        for (const auto& [id, score] : boards)
+        {
+            SCOPED_TRACE(std::string(id));
+            item.Init({ std::string(id), "", score, engine::Clock::Now() });
+            ExpectOneLine(*item.nameLabel, kTextWidth);
+            ExpectOneLine(*item.scoreLabel, kTextWidth);
         }
     }
 }

@@ -41,7 +41,13 @@ protected:
         MakePlayer(5);
         top = world.Instantiate("Prefabs/UITop", uiRoot)->GetComponent<UITop>();
         ASSERT_NE(top, nullptr);
-        top->SetGameEndCallback([this](eGameEndType type, int index) { ends.emplace_back(type, index); });
+        // As the office's: an ending it is asked for ends the game.
+        top->SetGameEndCallback(
+            [this](eGameEndType type, int index)
+            {
+                ends.emplace_back(type, index);
+                Registry().SetGameEnd(true);
+            });
         harness.Step();
     }
 

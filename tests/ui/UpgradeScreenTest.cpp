@@ -144,13 +144,12 @@ TEST_F(UpgradeScreenTest, LeadershipOpensOnlyAboveManager)
     PromoteTo(6);
     ASSERT_TRUE(harness.Tap(At("UpgradePopup", "btnLeaderShip")));
     ASSERT_TRUE(IsOpen(kList));
-    // The list was opened without the back key: the key closes the hidden menu below
-    // (which resumes the game) and the list stays until its own close button.
+    // The back key closes the list, never the hidden menu under it.
     harness.PressBack();
     harness.Step();
-    EXPECT_TRUE(IsOpen(kList));
-    EXPECT_FALSE(Registry().isGamePause());
-    ASSERT_TRUE(harness.Tap(At(kList, "btnClose")));
+    EXPECT_FALSE(IsOpen(kList));
+    EXPECT_TRUE(IsOpen("UpgradePopup"));
+    harness.PressBack();
     harness.Step();
     EXPECT_EQ(Popups().GetCurrentPopupCount(), 0);
 }

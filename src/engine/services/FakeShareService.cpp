@@ -29,13 +29,13 @@ bool FakeShareService::ShareToNetwork(
 {
     if (!m_composers)
         return false;
-    m_shared.push_back({ NetworkName(network), text, link, HasPicture(picture) });
+    m_shared.push_back({ NetworkName(network), text, link, HasPicture(picture), picture });
     return true;
 }
 
 bool FakeShareService::ShowShareSheet(const SharePicture& picture)
 {
-    m_shared.push_back({ "Sheet", "", "", HasPicture(picture) });
+    m_shared.push_back({ "Sheet", "", "", HasPicture(picture), picture });
     return true;
 }
 
@@ -44,7 +44,7 @@ void FakeShareService::ShareStory(
 {
     const bool success = m_stories;
     if (success)
-        m_shared.push_back({ "Story", imagePath, attachmentUrl, !imagePath.empty() });
+        m_shared.push_back({ "Story", imagePath, attachmentUrl, !imagePath.empty(), {} });
     if (callback)
         m_queue.Post([callback, success] { callback(success, success ? "" : "story sharing is not available"); });
 }

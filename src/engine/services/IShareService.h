@@ -38,6 +38,11 @@ public:
     // The platform's share sheet with the picture.
     virtual bool ShowShareSheet(const SharePicture& picture) = 0;
 
+    // Where the last shared picture was left for the player to attach or find (the desktop's
+    // pages cannot take one); empty where the platform's own composer takes it, or when it
+    // could not be written.
+    virtual std::string PicturePath() const { return {}; }
+
     virtual bool IsStoryShareAvailable() const = 0;
     // A story made from a JPEG file, with a link attached.
     virtual void ShareStory(const std::string& imagePath, const std::string& attachmentUrl, StoryCallback callback) = 0;

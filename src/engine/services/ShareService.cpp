@@ -37,6 +37,9 @@ public:
         return WritePicture(picture) && m_opener.OpenFolder(m_folder);
     }
 
+    // Only a picture that was written: a share that could not write it says nothing of one.
+    std::string PicturePath() const override { return m_written ? PictureFile() : std::string(); }
+
     bool IsStoryShareAvailable() const override { return false; }
 
     void ShareStory(const std::string&, const std::string&, StoryCallback callback) override
@@ -50,13 +53,16 @@ private:
     {
         std::error_code ec;
         std::filesystem::create_directories(m_folder, ec);
-        return WriteJpeg(picture, (std::filesystem::path(m_folder) / m_fileName).string());
+        m_written = WriteJpeg(picture, PictureFile());
+        return m_written;
     }
+    std::string PictureFile() const { return (std::filesystem::path(m_folder) / m_fileName).string(); }
 
     ServiceQueue& m_queue;
     IUrlOpener& m_opener;
     std::string m_folder;
     std::string m_fileName;
+    bool m_written = false;
 };
 } // namespace
 
