@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "platform/LocalizeManager.h"
+#include "scenes/GameSingletons.h"
 
 #include <cstdio>
 
@@ -30,10 +31,17 @@ void ApplyGlobalOptions(const GlobalOptions& options)
     if (options.testMode || BuildSettings::kDevTestMode)
         GameManager::Instance().m_checkTestMode = true;
 }
+
+// Whichever way main returns, the game is shut down before static destruction begins.
+struct ShutDownAtReturn
+{
+    ~ShutDownAtReturn() { ShutDownGame(); }
+};
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const ShutDownAtReturn shutDown;
     engine::Paths::SetApplicationName("orlumet");
 
     CLI::App app { "Orlumet, an office-career game", "orlumet" };
