@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,28 @@ void CollectValues(const pugi::xml_node node, std::set<std::string>& values)
     }
 }
 
+// The document cut into small ones of a few rows each: the whole text is slow to run, the
+// pieces let the fuzzer try many more changes in the same time.
+std::vector<std::string> Pieces(const std::string& text, int rows)
+{
+    pugi::xml_document document;
+    document.load_buffer(text.data(), text.size());
+    const pugi::xml_node root = document.document_element();
+    std::vector<std::string> pieces;
+    pugi::xml_node row = root.first_child();
+    while (row)
+    {
+        pugi::xml_document piece;
+        pugi::xml_node pieceRoot = piece.append_child(root.name());
+        for (int i = 0; i < rows && row; ++i, row = row.next_sibling())
+            pieceRoot.append_copy(row);
+        std::ostringstream out;
+        piece.save(out, "  ");
+        pieces.push_back(out.str());
+    }
+    return pieces;
+}
+
 bool AddTables(Corpus& corpus)
 {
     XMLManager& xml = XMLManager::Instance();
@@ -98,7 +121,13 @@ bool AddTables(Corpus& corpus)
     for (const std::string& value : values)
         ok &= corpus.Add("RewardList", "value-" + std::to_string(++n), value);
     const auto texts = engine::Resources::ReadText(LocalizationFile::kPath);
-    return ok && texts && corpus.Add("LocalizationTexts", "Localization.xml", *texts);
+    if (!texts)
+        return false;
+    ok &= corpus.Add("LocalizationTexts", "Localization.xml", *texts);
+    n = 0;
+    for (const std::string& piece : Pieces(*texts, 8))
+        ok &= corpus.Add("LocalizationTexts", "piece-" + std::to_string(++n), piece);
+    return ok;
 }
 
 // What the game saves when its window loses focus: the cloud document, and the piles on the
