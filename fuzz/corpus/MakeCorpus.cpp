@@ -1,5 +1,5 @@
-// Writes the seed corpora of the fuzz targets: the shipped tables, and the save of a career
-// the bot plays to its end. Run at build time: orlumet_fuzz_corpus RES_DIR OUT_DIR.
+// Writes the seed corpora of the fuzz targets: the shipped tables, and the saves of careers
+// the bot plays. Run at build time: orlumet_fuzz_corpus RES_DIR OUT_DIR.
 #include "../XmlTableLoaders.h"
 #include "BuildSettings.h"
 #include "core/EncryptString.h"
@@ -89,6 +89,8 @@ std::vector<std::string> Pieces(const std::string& text, int rows)
     return pieces;
 }
 
+// Each table behind the byte that picks its loader, every value of the tables for the list
+// grammar, and the localisation file whole and in pieces.
 bool AddTables(Corpus& corpus)
 {
     XMLManager& xml = XMLManager::Instance();
