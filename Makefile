@@ -30,3 +30,13 @@ format:
 
 clean:
 	rm -rf build
+
+# The fuzz targets over the instrumented game (clang): each runs FUZZ_SECONDS from its seeds,
+# FUZZ_PARALLEL at a time; any crash fails.
+.PHONY: fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_PARALLEL ?= 1
+fuzz: deps
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	scripts/run-fuzz $(FUZZ_SECONDS) $(FUZZ_PARALLEL)
