@@ -69,7 +69,7 @@ void ApplyWindowMode(SDL_Window* window, const Application::WindowMode& mode, Ap
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
 }
 
-int WindowLoop(ILoopClient& client, SDL_Window* window, SdlRenderer& renderer, IAudio& audio)
+int WindowLoop(ILoopClient& client, SDL_Window* window, SdlRenderer& renderer)
 {
     WindowEvents events(window, renderer);
     DrawList list;
@@ -82,8 +82,7 @@ int WindowLoop(ILoopClient& client, SDL_Window* window, SdlRenderer& renderer, I
         while (SDL_PollEvent(&event))
             if (const auto input = events.Translate(event))
                 client.HandleInput(*input);
-        audio.Update(delta);
-        client.Tick(delta);
+        client.Tick(delta); // the world advances the audio's clocks with its own
         DrawFrame(client, renderer, list);
         renderer.Present();
         if (events.QuitRequested() || client.WantsQuit())
@@ -148,7 +147,7 @@ int RunWindow(ILoopClient& client, const WindowOptions& options)
             renderer->LoadFont(options.fontPath);
         auto audio = CreateAudio(options.resourceDir);
         client.Attach(*renderer, *audio);
-        status = WindowLoop(client, window, *renderer, *audio);
+        status = WindowLoop(client, window, *renderer);
         client.Detach();
     }
     Application::SetWindowModeHandler(nullptr);
@@ -171,7 +170,6 @@ int RunHeadless(ILoopClient& client, const HeadlessOptions& options)
     DrawList list;
     for (int frame = 0; frame < options.frames && !client.WantsQuit(); ++frame)
     {
-        audio->Update(options.frameTime);
         client.Tick(options.frameTime);
         DrawFrame(client, *renderer, list);
     }
