@@ -1,6 +1,6 @@
 # Installs the build into a scratch prefix and runs the installed game there, far from the build
 # folder: it must find its resources in <prefix>/share/orlumet, and the desktop files must validate.
-# cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DICON_SCRIPT=... -DDESKTOP_FILE_VALIDATE=...
+# cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DVERSION=... -DICON_SCRIPT=... -DDESKTOP_FILE_VALIDATE=...
 #       -DAPPSTREAMCLI=... -P CheckInstall.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -34,10 +34,14 @@ set(data "${PREFIX}/scratch-data")
 run(0 "${game}" data check --data-dir "${data}")
 run(0 "${game}" --headless --frames 30 --scene 3 --screenshot "${PREFIX}/frame.png" --data-dir "${data}")
 expect_file(frame.png)
-run(0 "${game}" --version)
+execute_process(COMMAND "${game}" --version OUTPUT_VARIABLE version OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT version STREQUAL "orlumet ${VERSION}")
+    message(FATAL_ERROR "orlumet --version says \"${version}\", expected \"orlumet ${VERSION}\"")
+endif()
 
 run(0 "${DESKTOP_FILE_VALIDATE}" "${PREFIX}/share/applications/${APP_ID}.desktop")
 run(0 "${APPSTREAMCLI}" validate --no-net "${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml")
+run(0 "${APPSTREAMCLI}" validate-tree --no-net "${PREFIX}")
 file(STRINGS "${ICON_SCRIPT}" icon_lines REGEX "^icon [0-9]+ ")
 foreach(line IN LISTS icon_lines)
     string(REGEX MATCH "[0-9]+" size "${line}")
