@@ -41,6 +41,9 @@ public:
         world.LoadScene(m_options.scene);
         GameLoop loop;
         const int status = RunClient(loop, m_options);
+        // The scene's objects go now, while the registries they leave still exist; at exit those
+        // may be gone first (a window closed in the first frames crashed the optimised build).
+        engine::World::ResetInstance();
         if (const auto& startup = StartMenu::StartupError())
         {
             std::fprintf(stderr, "The game cannot start: %s\n", startup->c_str());
