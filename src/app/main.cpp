@@ -74,6 +74,12 @@ int main(int argc, char** argv)
         command->Setup(*sub);
         commands.emplace_back(sub, std::move(command));
     }
+    app.set_version_flag("--version", "orlumet " + std::string(BuildSettings::kVersion));
+    // After the commands, which would copy the footer. The manual page is made from this help text.
+    app.footer("Files: the player's saves in $XDG_DATA_HOME/orlumet (~/.local/share/orlumet); the game's\n"
+               "resources in res/ beside the program, or ../share/orlumet from it when installed.\n"
+               "Exit status: 0 done; 1 a check failed, or no window or picture could be made;\n"
+               "2 bad input, bad data or usage.");
 
     try
     {

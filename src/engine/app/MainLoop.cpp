@@ -7,6 +7,7 @@
 #include "engine/render/SdlRenderer.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
@@ -97,6 +98,31 @@ int WindowLoop(ILoopClient& client, SDL_Window* window, SdlRenderer& renderer)
     }
 }
 
+// The desktop matches the window to its menu entry and icon by the application id; SDL reads it
+// when video starts. A class the user set in the environment stays.
+void NameApplication(const WindowOptions& options)
+{
+    SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
+    if (options.appId.empty())
+        return;
+    setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str(), 0);
+}
+
+void SetIcon(SDL_Window* window, const std::string& path)
+{
+    if (path.empty())
+        return;
+    SDL_Surface* icon = IMG_Load(path.c_str());
+    if (icon == nullptr)
+    {
+        Log::Warning("Window:: SetIcon - no icon. " + path + ": " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 } // namespace
 
 bool CanOpenDisplay(std::string& why)
@@ -121,6 +147,7 @@ bool CanOpenDisplay(std::string& why)
 
 int RunWindow(ILoopClient& client, const WindowOptions& options)
 {
+    NameApplication(options);
     SdlVideo video;
     if (!video.ok || IsInvisibleDriver())
     {
@@ -135,6 +162,7 @@ int RunWindow(ILoopClient& client, const WindowOptions& options)
         Log::Error(std::string("Window:: RunWindow - cannot open the window. ") + SDL_GetError());
         return 1;
     }
+    SetIcon(window, options.iconPath);
     const Application::Size base { options.width, options.height };
     if (!(Application::GetWindowMode() == Application::WindowMode {}))
         ApplyWindowMode(window, Application::GetWindowMode(), base);
