@@ -1,5 +1,7 @@
 // "orlumet autoplay": a bot plays whole careers of the real game headless and reports them.
 #include "app/Command.h"
+#include "app/GameStartUp.h"
+#include "app/OptionChecks.h"
 #include "core/Defines.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -81,18 +83,6 @@ nlohmann::ordered_json TotalsJson(const std::vector<CareerRecord>& careers)
     return out;
 }
 
-// Digits only: the seed's parser would take "-1" as the largest seed.
-CLI::Validator WholeNumber()
-{
-    return CLI::Validator(
-        [](const std::string& input)
-        {
-            const bool digits = !input.empty() && input.find_first_not_of("0123456789") == std::string::npos;
-            return digits ? std::string() : "Value " + input + " is not a whole number of 0 or more";
-        },
-        "UINT");
-}
-
 class AutoplayCommand : public Command
 {
 public:
@@ -103,13 +93,15 @@ public:
             ->required()
             ->check(CLI::Range(1, std::numeric_limits<int>::max()));
         app.add_option("--seed", m_seed, "Seed of every random draw (the same seed plays the same careers)")
-            ->check(WholeNumber());
-        app.add_option("--report", m_report, "Write the careers as JSON to this file");
+            ->check(SeedNumber());
+        app.add_option("--report", m_report, "Write the careers as JSON to this file")->check(NotEmptyPath());
     }
 
     int Run(const GlobalOptions&) override
     {
         engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+        if (!CheckGameResources())
+            return kBadInput;
         AutoPlayer::Options options;
         options.careers = m_careers;
         options.seed = m_seed;

@@ -30,6 +30,14 @@ public:
             std::fprintf(stderr, "%s\n", result.error->Describe().c_str());
             return kBadData;
         }
+        // A slip the game plays on with (a key written twice) comes first: it is what a broken
+        // link after it would come from.
+        for (const TableLoad& table : result.tables)
+            if (table.notice)
+            {
+                std::fprintf(stderr, "%s\n", table.notice->Describe().c_str());
+                return kBadData;
+            }
         if (const auto broken = DataCheck::CheckLinks(GameManager::Instance()))
         {
             std::fprintf(stderr, "%s\n", broken->Describe().c_str());

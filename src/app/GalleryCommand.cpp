@@ -5,6 +5,7 @@
 
 namespace
 {
+constexpr int kBadInput = 2;
 
 // Every sprite and sound of the build, to look at and listen to.
 class GalleryCommand : public Command
@@ -14,6 +15,8 @@ public:
 
     int Run(const GlobalOptions&) override
     {
+        if (!CheckRunOptions(m_options))
+            return kBadInput;
         engine::Gallery gallery(engine::Paths::ResourceDir());
         return RunClient(gallery, m_options);
     }

@@ -1,12 +1,15 @@
 #include "app/GameStartUp.h"
 
 #include "core/GameManager.h"
+#include "core/XMLManager.h"
+#include "engine/Paths.h"
 #include "engine/scene/World.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
 #include "scenes/StartMenu.h"
 
 #include <cstdio>
+#include <filesystem>
 
 bool StartGameServices()
 {
@@ -26,4 +29,22 @@ bool StartGameServices()
     LocalizeManager::Instance().LoadLocalization();
     PluginManager::Instance().Init();
     return true;
+}
+
+bool CheckGameResources()
+{
+    const std::string res = engine::Paths::ResourceDir();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(res, ec))
+    {
+        std::fprintf(
+            stderr, "The resource folder %s does not exist; point --res-dir at the game's res/ folder.\n", res.c_str());
+        return false;
+    }
+    const DataLoadResult loaded = XMLManager::Instance().Init();
+    if (loaded.ok())
+        return true;
+    std::fprintf(
+        stderr, "The resource folder %s does not hold the game: %s\n", res.c_str(), loaded.error->Describe().c_str());
+    return false;
 }

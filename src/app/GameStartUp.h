@@ -5,3 +5,7 @@
 // platform's start-up. The store and the platform's services are in place already. False, with
 // the reason on stderr, when the game cannot run.
 bool StartGameServices();
+
+// The game's resource folder exists and its tables load; false, with one line on stderr naming
+// the folder or the table, before anything else is tried (and warns about missing pictures).
+bool CheckGameResources();

@@ -18,5 +18,9 @@ struct RunOptions
 // need --headless.
 void AddRunOptions(CLI::App& app, RunOptions& options, bool withScene);
 
+// What must hold before anything starts, with one line on stderr when it does not: a display for
+// a window, an existing folder for the screenshot. False is a usage error (exit status 2).
+bool CheckRunOptions(const RunOptions& options);
+
 // Runs the client in the game's window or headless; returns the exit status.
 int RunClient(engine::ILoopClient& client, const RunOptions& options);

@@ -1,5 +1,6 @@
 // "orlumet save": look at, export, import and check the player's saved career.
 #include "app/Command.h"
+#include "app/OptionChecks.h"
 #include "app/SaveTools.h"
 #include "core/CloudSaveRule.h"
 #include "core/GameManager.h"
@@ -13,32 +14,12 @@
 #include "engine/storage/AtomicFile.h"
 
 #include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace
 {
 constexpr int kCheckFailed = 1;
 constexpr int kBadInput = 2;
-
-std::optional<std::string> ReadWholeFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string Trimmed(std::string text)
-{
-    const auto end = text.find_last_not_of(" \t\r\n");
-    text.erase(end == std::string::npos ? 0 : end + 1);
-    const auto begin = text.find_first_not_of(" \t\r\n");
-    return begin == std::string::npos ? std::string() : text.substr(begin);
-}
 
 std::string GradeNameKey(int number)
 {
@@ -95,9 +76,10 @@ public:
         m_show = app.add_subcommand("show", "The current career in a few lines");
         m_show->add_flag("--json", m_json, "The same as one JSON object");
         m_export = app.add_subcommand("export", "The encrypted cloud document of the current save");
-        m_export->add_option("FILE", m_file, "Write it to this file instead of the standard output");
+        m_export->add_option("FILE", m_file, "Write it to this file instead of the standard output")
+            ->check(NotEmptyPath());
         m_import = app.add_subcommand("import", "Replace the local career by a cloud document");
-        m_import->add_option("FILE", m_file, "The document, as save export wrote it");
+        m_import->add_option("FILE", m_file, "The document, as save export wrote it")->check(NotEmptyPath());
         m_verify = app.add_subcommand("verify", "List the saved entries that fail their check");
         m_backups = app.add_subcommand("backups", "List the backups with their date, level, grade and money");
         for (CLI::App* sub : { m_show, m_export, m_import, m_verify, m_backups })
@@ -115,15 +97,18 @@ public:
         const std::string dataDir = engine::Paths::DataDir();
         if (m_backups->parsed())
             return ListBackups(dataDir);
-        bool recovered = false;
-        if (!OpenSaveStore(dataDir, recovered))
-            return kBadInput;
+        if (m_import->parsed())
+            return Import(dataDir);
+        // Looking at a save never changes it: a damaged one stays where it is for the player to
+        // bring a backup back.
+        if (const int status = ReadSaveStore(dataDir, m_export->parsed()); status != 0)
+            return status;
         if (m_verify->parsed())
-            return Verify();
+            return Verify(dataDir);
+        if (m_show->parsed() && !CheckedForShow(dataDir))
+            return kCheckFailed;
         if (!LoadProgressionTables())
             return kBadInput;
-        if (m_import->parsed())
-            return Import();
         GameManager& g = GameManager::Instance();
         g.LoadDataFromLocal();
         if (!g.myPlayerInfo)
@@ -170,22 +155,26 @@ private:
         return 0;
     }
 
-    int Import() const
+    int Import(const std::string& dataDir) const
     {
-        const auto text = ReadWholeFile(m_file);
+        std::string problem;
+        const auto text = ReadDocumentFile(m_file, problem);
         if (!text)
         {
-            std::fprintf(stderr, "Cannot read %s.\n", m_file.c_str());
+            std::fprintf(stderr, "%s; the local save is unchanged.\n", problem.c_str());
             return kBadInput;
         }
+        bool recovered = false;
+        if (!OpenSaveStore(dataDir, recovered))
+            return kBadInput;
+        if (!LoadProgressionTables())
+            return kBadInput;
         GameManager& g = GameManager::Instance();
-        switch (ReplaceLocalSave(g, Trimmed(*text)))
+        switch (ReplaceLocalSave(g, *text, &problem))
         {
         case ReplaceLocalSaveResult::NotASave:
-            std::fprintf(stderr,
-                "%s is not a saved career of this game (it does not decrypt, does not parse, or names a grade the "
-                "game does not have). The local save is unchanged.\n",
-                m_file.c_str());
+            std::fprintf(stderr, "%s is not a career this game can hold: %s. The local save is unchanged.\n",
+                m_file.c_str(), problem.c_str());
             return kBadInput;
         case ReplaceLocalSaveResult::NotWritten:
             std::fprintf(stderr, "The save could not be written; the local save is unchanged.\n");
@@ -198,27 +187,33 @@ private:
         return 0;
     }
 
-    static int Verify()
+    static int Verify(const std::string& dataDir)
+    {
+        if (GuardedKeyStore::Store().Keys().empty())
+        {
+            std::fprintf(stderr, "The store in %s holds no saved career: it is empty.\n", dataDir.c_str());
+            return kCheckFailed;
+        }
+        int checked = 0;
+        const std::vector<std::string> problems = SaveStoreProblems(checked);
+        for (const std::string& problem : problems)
+            std::printf("%s\n", problem.c_str());
+        std::printf("%d entries checked, %zu fail.\n", checked, problems.size());
+        return problems.empty() ? 0 : kCheckFailed;
+    }
+
+    // A career is shown only when every entry reads as saved, so that what is shown is the save.
+    static bool CheckedForShow(const std::string& dataDir)
     {
         int checked = 0;
-        int failed = 0;
-        engine::IKeyValueStore& store = GuardedKeyStore::Store();
-        for (const SaveField& field : SaveFields())
-        {
-            const std::string key(field.key);
-            if (!store.HasKey(key))
-                continue;
-            ++checked;
-            // An empty text is stored without a check on purpose; it reads as its default.
-            const bool emptyText = field.TypeWord() == "string" && store.GetString(key, "x").empty()
-                && !store.HasKey(key + "_encryption_check");
-            if (emptyText || GuardedKeyStore::CheckStoredEntry(key, field.TypeWord()))
-                continue;
-            ++failed;
-            std::printf("%s: fails its check\n", key.c_str());
-        }
-        std::printf("%d entries checked, %d fail.\n", checked, failed);
-        return failed == 0 ? 0 : kCheckFailed;
+        const std::vector<std::string> problems = SaveStoreProblems(checked);
+        if (GuardedKeyStore::Store().Keys().empty())
+            std::fprintf(stderr, "The store in %s holds no saved career: it is empty.\n", dataDir.c_str());
+        else if (!problems.empty())
+            std::fprintf(stderr, "The save in %s is damaged: %s%s; \"orlumet save verify\" lists every entry.\n",
+                dataDir.c_str(), problems.front().c_str(),
+                problems.size() > 1 ? (" and " + std::to_string(problems.size() - 1) + " more").c_str() : "");
+        return problems.empty() && !GuardedKeyStore::Store().Keys().empty();
     }
 
     static int ListBackups(const std::string& dataDir)
@@ -228,8 +223,9 @@ private:
             std::printf("No backups in %s.\n", SaveBackups::Folder(dataDir).string().c_str());
         for (const auto& file : files)
         {
-            const auto text = ReadWholeFile(file.string());
-            const auto summary = text ? GameManager::ReadSaveDataSummary(Trimmed(*text)) : std::nullopt;
+            std::string problem;
+            const auto text = ReadDocumentFile(file.string(), problem);
+            const auto summary = text ? GameManager::ReadSaveDataSummary(*text) : std::nullopt;
             if (summary)
                 std::printf("%s  %s  level %d  grade %d  money %d\n", file.string().c_str(),
                     SaveBackups::DateOf(file).c_str(), summary->level, summary->grade, summary->money);

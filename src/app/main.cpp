@@ -1,9 +1,11 @@
 #include "BuildSettings.h"
 #include "app/Command.h"
+#include "app/OptionChecks.h"
 #include "core/GameManager.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "platform/LocalizeManager.h"
+#include "scenes/GameSingletons.h"
 
 #include <cstdio>
 
@@ -29,10 +31,17 @@ void ApplyGlobalOptions(const GlobalOptions& options)
     if (options.testMode || BuildSettings::kDevTestMode)
         GameManager::Instance().m_checkTestMode = true;
 }
+
+// Whichever way main returns, the game is shut down before static destruction begins.
+struct ShutDownAtReturn
+{
+    ~ShutDownAtReturn() { ShutDownGame(); }
+};
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const ShutDownAtReturn shutDown;
     engine::Paths::SetApplicationName("orlumet");
 
     CLI::App app { "Orlumet, an office-career game", "orlumet" };
@@ -40,10 +49,13 @@ int main(int argc, char** argv)
     // Options of the top level may also follow a command ("orlumet save show --data-dir D").
     app.fallthrough();
     GlobalOptions options;
-    app.add_option("--data-dir", options.dataDir, "Folder of the player's saves");
-    app.add_option("--res-dir", options.resDir, "Folder of the game's resources");
+    // Every usage error in one line, naming the option.
+    app.failure_message([](const CLI::App*, const CLI::Error& e) { return std::string(e.what()) + " (see --help)\n"; });
+    app.add_option("--data-dir", options.dataDir, "Folder of the player's saves")->check(NotEmptyPath());
+    app.add_option("--res-dir", options.resDir, "Folder of the game's resources")->check(NotEmptyPath());
     app.add_option("--cloud-dir", options.cloudDir, "Folder that stands for the cloud storage")
-        ->envname("ORLUMET_CLOUD_DIR");
+        ->envname("ORLUMET_CLOUD_DIR")
+        ->check(NotEmptyPath());
     app.add_option("--lang", options.lang, "Language of the texts: ko or en")->check(CLI::IsMember({ "ko", "en" }));
     app.add_flag("--test-mode", options.testMode, "Show the developer test panel");
 
@@ -62,6 +74,12 @@ int main(int argc, char** argv)
         command->Setup(*sub);
         commands.emplace_back(sub, std::move(command));
     }
+    app.set_version_flag("--version", "orlumet " + std::string(BuildSettings::kVersion));
+    // After the commands, which would copy the footer. The manual page is made from this help text.
+    app.footer("Files: the player's saves in $XDG_DATA_HOME/orlumet (~/.local/share/orlumet); the game's\n"
+               "resources in res/ beside the program, or ../share/orlumet from it when installed.\n"
+               "Exit status: 0 done; 1 a check failed, or no window or picture could be made;\n"
+               "2 bad input, bad data or usage.");
 
     try
     {

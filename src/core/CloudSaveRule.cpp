@@ -16,8 +16,14 @@ std::optional<SaveDataSummary> LocalSaveSummary(const GameManager& g)
     return SaveDataSummary { p.level(), p.grade(), p.money(), "" };
 }
 
-ReplaceLocalSaveResult ReplaceLocalSave(GameManager& g, const std::string& document)
+ReplaceLocalSaveResult ReplaceLocalSave(GameManager& g, const std::string& document, std::string* problem)
 {
+    if (const auto refused = g.CheckSaveData(document))
+    {
+        if (problem)
+            *problem = *refused;
+        return ReplaceLocalSaveResult::NotASave;
+    }
     if (!g.LoadDataFromServer(document))
         return ReplaceLocalSaveResult::NotASave;
     g.ClearSaveData();

@@ -18,7 +18,7 @@ std::optional<SaveDataSummary> LocalSaveSummary(const GameManager& g);
 enum class ReplaceLocalSaveResult
 {
     Replaced,
-    // The document does not decrypt or parse, or names a grade the tables lack: nothing changed.
+    // The document does not decrypt or parse, or holds values no career can: nothing changed.
     NotASave,
     // The flush failed: the career in memory is the cloud's, the local save on disk unchanged.
     NotWritten,
@@ -26,5 +26,6 @@ enum class ReplaceLocalSaveResult
 
 // Takes a cloud document as the career, in memory and in the local save. The local save is
 // cleared first so that no value it writes only when not empty keeps the old career's; both
-// go in one flush.
-ReplaceLocalSaveResult ReplaceLocalSave(GameManager& g, const std::string& document);
+// go in one flush. Every member is checked before anything changes; why a document is
+// refused goes to problem (GameManager::CheckSaveData).
+ReplaceLocalSaveResult ReplaceLocalSave(GameManager& g, const std::string& document, std::string* problem = nullptr);

@@ -253,8 +253,13 @@ public:
     void LoadDataFromLocal();
     // The encrypted cloud document; "" without a player.
     std::string GetSaveData();
-    // True when the document was taken; otherwise nothing at all has changed.
+    // True when the document was taken; otherwise nothing at all has changed. A document that
+    // CheckSaveData refuses is not taken.
     bool LoadDataFromServer(const std::string& str);
+    // Why the cloud document holds no career this game can play, as one line ("it does not
+    // decrypt", "player.money: \"-5\" is outside 0 to 2147483647", a grade or title without a
+    // row, more upgrades bought than a ladder has); none when it can be taken.
+    std::optional<std::string> CheckSaveData(const std::string& str) const;
     // Deletes every local key and its checks; the state in memory stays.
     void ClearSaveData();
     void AddSaveDataVersion() { m_saveDataVersion += 1; }

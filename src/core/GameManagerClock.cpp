@@ -29,18 +29,7 @@ engine::DateTime GameManager::DateTimeFromText(const std::string& text)
     // An empty text is a time never saved; anything else unreadable is a damaged save.
     if (text.empty())
         return engine::Clock::Now();
-    const auto parts = TextParse::Split(text, ':');
-    int numbers[6] = {};
-    bool readable = parts.size() >= 6;
-    for (std::size_t i = 0; readable && i < 6; ++i)
-    {
-        const auto number = TextParse::ParseDecimalInt(parts[i]);
-        readable = number.has_value();
-        numbers[i] = number.value_or(0);
-    }
-    const auto time = readable
-        ? engine::DateTime::FromCivil(numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5])
-        : std::nullopt;
+    const auto time = TextParse::ParseDateTime(text);
     if (!time)
     {
         engine::Log::Warning(engine::Format("GameManager:: DateTimeFromText - not a date-time. text: {0}", text));

@@ -221,12 +221,46 @@ void Apply(GameManager& g, const SaveState& s)
     g.m_pushPermission = s.pushPermission;
 }
 
+std::string DecryptText(const std::string& str)
+{
+    return str.empty() ? std::string() : EncryptString::Decrypt(str, BuildSettings::kSavePassword);
+}
+
 std::optional<SaveState> DecryptDocument(const std::string& str)
 {
-    if (str.empty())
-        return std::nullopt;
-    const std::string plain = EncryptString::Decrypt(str, BuildSettings::kSavePassword);
+    const std::string plain = DecryptText(str);
     return plain.empty() ? std::nullopt : SaveDocument::Read(plain);
+}
+
+// The limits the loaded tables set: a row for the grade and the title, no more upgrades
+// than a ladder has rows (the player's sums walk rows 1 to n).
+std::optional<std::string> CheckAgainstTables(const GameManager& g, const SaveState& s)
+{
+    if (!g.gradeDataList.contains(s.grade))
+        return "player.grade: " + std::to_string(s.grade) + " has no row in XML/Grades.xml";
+    if (s.subGrade != 0 && !g.subGradeDataList.contains(s.subGrade))
+        return "player.subGrade: " + std::to_string(s.subGrade) + " has no row in XML/SubGrades.xml";
+    const struct
+    {
+        const char* key;
+        int count;
+        int rows;
+        const char* file;
+    } ladders[] = {
+        { "upgradeAdventureCount", s.upgradeAdventureCount, static_cast<int>(g.adventureDataList.size()),
+            "XML/Adventures.xml" },
+        { "upgradeWorkCount", s.upgradeWorkCount, g.GetUpgradeWorkDataListCount(), "XML/UpgradeWork.xml" },
+        { "upgradeTalingCount", s.upgradeTalingCount, g.GetUpgradeTalkingDataListCount(), "XML/UpgradeTalking.xml" },
+        { "upgradeHPCount", s.upgradeHPCount, g.GetUpgradeHPDataListCount(), "XML/UpgradeHP.xml" },
+        { "upgradeLeaderShipCount", s.upgradeLeaderShipCount, g.GetUpgradeLeaderShipDataListCount(),
+            "XML/UpgradeLeaderShip.xml" },
+    };
+    // A table that is not loaded (the save tools need no adventures) sets no limit.
+    for (const auto& ladder : ladders)
+        if (ladder.rows > 0 && ladder.count > ladder.rows)
+            return engine::Format(
+                "player.{0}: {1} is more than the {2} rows of {3}", ladder.key, ladder.count, ladder.rows, ladder.file);
+    return std::nullopt;
 }
 } // namespace
 
@@ -291,8 +325,23 @@ bool GameManager::LoadDataFromServer(const std::string& str)
         engine::Log::Warning(engine::Format("GameManager:: SetDataData - gradeData is null. grade: {0}", state->grade));
         return false;
     }
+    if (const auto problem = CheckSaveData(str))
+    {
+        engine::Log::Warning("GameManager:: SetDataData - the document holds no playable career: " + *problem);
+        return false;
+    }
     Apply(*this, *state);
     return true;
+}
+
+std::optional<std::string> GameManager::CheckSaveData(const std::string& str) const
+{
+    const std::string plain = DecryptText(str);
+    if (plain.empty())
+        return std::string("it does not decrypt (not a document of this game, or damaged)");
+    if (auto problem = SaveDocument::Check(plain))
+        return problem;
+    return CheckAgainstTables(*this, *SaveDocument::Read(plain));
 }
 
 void GameManager::ClearSaveData()

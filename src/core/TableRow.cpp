@@ -44,6 +44,14 @@ int TableRow::Int(const char* element)
     return *number;
 }
 
+int TableRow::Count(const char* element)
+{
+    const int value = Int(element);
+    if (value < 0 && !m_notice)
+        m_notice = DataError { m_file, m_rowNumber, element, std::to_string(value) + " is negative" };
+    return value;
+}
+
 float TableRow::Float(const char* element)
 {
     return static_cast<float>(Int(element));

@@ -16,6 +16,9 @@ public:
     TableRow(pugi::xml_node row, std::string file, int rowNumber);
 
     int Int(const char* element);
+    // An int that counts or measures something, so cannot be negative. A negative one is read
+    // as written (the game plays on) and kept as the row's notice for the data check.
+    int Count(const char* element);
     float Float(const char* element);
     std::string Text(const char* element);
     // The list grammar; halfRule reads the amount 55 as 0.5.
@@ -24,6 +27,7 @@ public:
     std::string GradeList(const char* element);
 
     const std::optional<DataError>& error() const { return m_error; }
+    const std::optional<DataError>& notice() const { return m_notice; }
 
 private:
     // The element's inner text, or none (and the fault recorded) when it is missing.
@@ -34,4 +38,5 @@ private:
     std::string m_file;
     int m_rowNumber;
     std::optional<DataError> m_error;
+    std::optional<DataError> m_notice;
 };

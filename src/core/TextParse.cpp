@@ -95,6 +95,22 @@ std::optional<bool> ParseBoolWord(std::string_view text)
     return std::nullopt;
 }
 
+std::optional<engine::DateTime> ParseDateTime(std::string_view text)
+{
+    const auto parts = Split(text, ':');
+    int numbers[6] = {};
+    if (parts.size() < 6)
+        return std::nullopt;
+    for (std::size_t i = 0; i < 6; ++i)
+    {
+        const auto number = ParseDecimalInt(parts[i]);
+        if (!number)
+            return std::nullopt;
+        numbers[i] = *number;
+    }
+    return engine::DateTime::FromCivil(numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]);
+}
+
 std::string FloatToText(float value)
 {
     if (!std::isfinite(value))

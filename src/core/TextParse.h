@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/OrderedMap.h"
+#include "engine/Clock.h"
 
 #include <optional>
 #include <string>
@@ -27,6 +28,10 @@ std::optional<float> ParseDecimalFloat(std::string_view text);
 
 // "True" or "False" in any capitalisation.
 std::optional<bool> ParseBoolWord(std::string_view text);
+
+// The date-time text of the saves, "{0}:{1}:{2}:{3}:{4}:{5}" (year, month, day, hour, minute,
+// second); none unless it names a real moment.
+std::optional<engine::DateTime> ParseDateTime(std::string_view text);
 
 // Up to 7 significant digits, plain and shortest: 12.5, 30, 99.9, -0.25.
 std::string FloatToText(float value);

@@ -4,6 +4,7 @@
 #include "core/TableRow.h"
 #include "engine/Resources.h"
 
+#include <map>
 #include <memory>
 #include <pugixml.hpp>
 
@@ -24,15 +25,22 @@ struct TableForm
 
 // Reads every row into a record first; only a table without faults reaches the registry.
 // The records are built with braces so that their fields are read, and faults found, in order.
+// The key of a row in the registry's map, for tables kept by key.
+template <typename Record> using KeyOf = int (*)(const Record&);
+
 template <typename Record, typename Build, typename Hand>
-TableLoad LoadTable(const XMLManager::ResourceReader& reader, const TableForm& form, Build build, Hand hand)
+TableLoad LoadTable(const XMLManager::ResourceReader& reader, const TableForm& form, Build build, Hand hand,
+    KeyOf<Record> keyOf = nullptr)
 {
     TableLoad load;
     load.file = std::string(form.path) + ".xml";
-    const auto text = reader(form.path);
+    const engine::FileRead read = reader(form.path);
+    const auto& text = read.text;
     if (!text)
     {
-        load.error = DataError { load.file, 0, "", "the table is missing" };
+        load.error = DataError { load.file, 0, "",
+            read.status == engine::FileReadStatus::Missing ? std::string("the table is missing")
+                                                           : "the table " + read.problem };
         return load;
     }
     pugi::xml_document document;
@@ -51,6 +59,7 @@ TableLoad LoadTable(const XMLManager::ResourceReader& reader, const TableForm& f
         return load;
     }
     std::vector<std::shared_ptr<Record>> records;
+    std::map<int, int> rowOfKey;
     int rowNumber = 0;
     for (const pugi::xml_node row : root.children(form.row))
     {
@@ -61,6 +70,13 @@ TableLoad LoadTable(const XMLManager::ResourceReader& reader, const TableForm& f
             load.error = fields.error();
             return load;
         }
+        if (!load.notice)
+            load.notice = fields.notice();
+        if (keyOf && !load.notice)
+            if (const auto [at, added] = rowOfKey.emplace(keyOf(*record), rowNumber); !added)
+                load.notice = DataError { load.file, rowNumber, "",
+                    "the key " + std::to_string(at->first) + " is written twice, in rows " + std::to_string(at->second)
+                        + " and " + std::to_string(rowNumber) + " (the first counts)" };
         records.push_back(std::move(record));
     }
     if (records.empty())
@@ -89,7 +105,7 @@ void XMLManager::ResetInstance()
 }
 
 XMLManager::XMLManager()
-    : m_reader(engine::Resources::ReadText)
+    : m_reader(engine::Resources::Read)
 {
 }
 
@@ -144,17 +160,19 @@ TableLoad XMLManager::LoadGradeData()
         m_reader, { "XML/Grades", "grades", "grade" },
         [](TableRow& r)
         {
-            return std::make_shared<GradeData>(GradeData { r.Int("index"), r.Int("availablework"), r.Int("experience"),
-                r.Int("workhp"), r.Int("rewardmoney"), r.Int("rewardexp"), r.Int("promotionpercent"),
-                r.Int("severancepay"), r.Text("imgpath"), r.Int("helpmintime"), r.Int("helpmaxtime"),
-                r.Int("lowrankworkhp"), r.Int("lowrankworkability"), r.Int("lowrankminushpataddwork"),
-                r.Int("lowranktouchhpconsume"), r.Int("lowranktouchworkability"), r.Int("parttimejobrewardexp") });
+            return std::make_shared<GradeData>(
+                GradeData { r.Int("index"), r.Count("availablework"), r.Count("experience"), r.Count("workhp"),
+                    r.Count("rewardmoney"), r.Count("rewardexp"), r.Count("promotionpercent"), r.Count("severancepay"),
+                    r.Text("imgpath"), r.Count("helpmintime"), r.Count("helpmaxtime"), r.Count("lowrankworkhp"),
+                    r.Count("lowrankworkability"), r.Count("lowrankminushpataddwork"), r.Count("lowranktouchhpconsume"),
+                    r.Count("lowranktouchworkability"), r.Count("parttimejobrewardexp") });
         },
         [](GameManager& g, std::shared_ptr<GradeData> d)
         {
             const int index = d->index();
             g.AddGradeData(index, std::move(d));
-        });
+        },
+        +[](const GradeData& d) { return d.index(); });
 }
 
 TableLoad XMLManager::LoadSubGradeData()
@@ -170,7 +188,8 @@ TableLoad XMLManager::LoadSubGradeData()
         {
             const int index = d->index();
             g.AddSubGradeData(index, std::move(d));
-        });
+        },
+        +[](const SubGradeData& d) { return d.index(); });
 }
 
 TableLoad XMLManager::LoadAdventureData()
@@ -186,7 +205,8 @@ TableLoad XMLManager::LoadAdventureData()
         {
             const int index = d->index();
             g.AddAdventureData(index, std::move(d));
-        });
+        },
+        +[](const AdventureData& d) { return d.index(); });
 }
 
 TableLoad XMLManager::LoadRetirementData()
@@ -209,7 +229,8 @@ TableLoad XMLManager::LoadRetirementData()
         {
             const int index = d->index();
             g.AddRetirementData(index, std::move(d));
-        });
+        },
+        +[](const RetirementData& d) { return d.index(); });
 }
 
 TableLoad XMLManager::LoadInitPlayerData()
@@ -307,7 +328,8 @@ TableLoad XMLManager::LoadAchievementData()
         {
             const auto type = static_cast<eAchievementType>(d->type());
             g.AddAchievementData(type, std::move(d));
-        });
+        },
+        +[](const AchievementData& d) { return d.type(); });
 }
 
 TableLoad XMLManager::LoadEventStoryData()

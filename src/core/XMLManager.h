@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DataError.h"
+#include "engine/storage/FileRead.h"
 
 #include <functional>
 #include <optional>
@@ -14,6 +15,9 @@ struct TableLoad
     std::string file;
     int rows = 0;
     std::optional<DataError> error;
+    // The first slip the game plays on with but a maker wants to hear of: a key written twice
+    // (the first row counts), a negative count.
+    std::optional<DataError> notice;
 };
 
 // What Init did: every table loaded so far, and the fault that stopped it, if any.
@@ -30,8 +34,9 @@ struct DataLoadResult
 class XMLManager
 {
 public:
-    // Gives the text of a resource path ("XML/Grades"), or none when it is missing.
-    using ResourceReader = std::function<std::optional<std::string>(std::string_view path)>;
+    // Gives the text of a resource path ("XML/Grades"), or why not; a reader of tables kept in
+    // memory may give none for a missing one.
+    using ResourceReader = std::function<engine::FileRead(std::string_view path)>;
 
     static XMLManager& Instance();
     // Back to reading the game's resources (tests).

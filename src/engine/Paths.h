@@ -12,12 +12,14 @@ public:
     // The application's folder name under the user's data folder (set once by main).
     static void SetApplicationName(const std::string& name);
 
-    // res/ next to the executable, unless overridden (--res-dir).
+    // res/ next to the executable, else ../share/<name> from it (an installed program), unless
+    // overridden (--res-dir).
     static std::string ResourceDir();
     static void SetResourceDir(const std::string& dir);
 
     // $XDG_DATA_HOME/<name>, else ~/.local/share/<name>, unless overridden (--data-dir).
-    // Created on first use.
+    // Not created here: what writes there first (the save store) makes it, so that looking at
+    // a data folder never leaves one behind.
     static std::string DataDir();
     static void SetDataDir(const std::string& dir);
 

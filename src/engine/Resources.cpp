@@ -2,9 +2,6 @@
 
 #include "engine/Paths.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace engine
 {
 
@@ -13,16 +10,14 @@ std::string Resources::TextPath(std::string_view path)
     return Paths::ResourceDir() + "/" + std::string(path) + ".xml";
 }
 
+FileRead Resources::Read(std::string_view path)
+{
+    return ReadFileLimited(TextPath(path), kMaxTextBytes);
+}
+
 std::optional<std::string> Resources::ReadText(std::string_view path)
 {
-    std::ifstream file(TextPath(path), std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad())
-        return std::nullopt;
-    return text.str();
+    return Read(path).text;
 }
 
 } // namespace engine

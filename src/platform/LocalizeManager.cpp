@@ -40,7 +40,7 @@ std::optional<LocalizeManager::Language> LocalizeManager::LanguageFromCode(std::
 }
 
 LocalizeManager::LocalizeManager()
-    : m_reader(engine::Resources::ReadText)
+    : m_reader(engine::Resources::Read)
 {
 }
 
@@ -58,7 +58,7 @@ void LocalizeManager::Init()
 void LocalizeManager::LoadLocalization()
 {
     const std::string path = LocalizationFile::kPath;
-    const auto text = m_reader(path);
+    const auto text = m_reader(path).text;
     if (!text)
     {
         engine::Log::Warning(

@@ -23,6 +23,9 @@ public:
     using OnFinishedSaveDataCallback = std::function<void(eCallBackType callbackType)>;
     using Texture = engine::services::SharePicture;
 
+    // The one key of the cloud store: the encrypted save document.
+    static constexpr const char* kSaveDataKey = "TessalineSaveData";
+
     static PluginManager& Instance();
     // A fresh facade without services (tests; the game never replaces it).
     static void ResetInstance();
@@ -50,6 +53,8 @@ public:
         m_onFinishedLoadDataCallback = std::move(callback);
     }
     void SaveDataAtServer(OnFinishedSaveDataCallback callback, bool isShowAlertPopup);
+    // The save documents the cloud folder held before they were replaced, newest first.
+    std::vector<engine::services::CloudHistoryCopy> SaveDataHistory() const;
 
     // --- Achievements and leaderboards ---
     void LoadAchievements();
@@ -131,9 +136,14 @@ private:
     static void InstallNetworkCheck();
     // Network, sign-in and no tampering: what every report and view needs.
     bool CanReport();
+    // Signs in again when a service is wanted and the last attempt failed or never ran (no
+    // network at start): a cloud folder that comes back later then serves the rest of the run.
+    void RetrySignIn();
     // The achievements and leaderboards the game defines, for the game services.
     void SetGameServicesCatalogue();
     void AnswerLoad(eCallBackType callbackType, const std::string& saveData);
+    // The answer the synchronised cloud store gives for the save's key.
+    void AnswerLoadFromSnapshot();
     void AnswerSave(eCallBackType callbackType);
     void Schedule(const char* id, const std::string& bodyKey, std::int64_t interval);
     void SchedulePushMessage(engine::DateTime now);
@@ -149,6 +159,10 @@ private:
     bool m_checkInitLoadData = false;
     bool m_checkConnect = false;
     bool m_checkConnectFail = false;
+    // A sign-in was started and its status has not come yet.
+    bool m_signInPending = false;
+    // The sign-in handler listens to these services once, however often sign-in is tried.
+    bool m_authSubscribed = false;
     std::vector<engine::services::AchievementDescription> m_achievementList;
     std::vector<engine::services::Achievement> m_completeAchievementList;
 };

@@ -68,7 +68,15 @@ void SoundManager::SetEffectSources(const std::vector<engine::AudioSource*>& eff
 void SoundManager::Awake()
 {
     if (!m_instance)
+    {
         m_instance = this;
+        // The effects are short and played at any moment: read them now, off the game's thread.
+        std::vector<std::string> effects;
+        for (int i = 0; i < ToInt(eEffectSoundType::Count); ++i)
+            if (const auto path = EffectSoundPath(static_cast<eEffectSoundType>(i)))
+                effects.push_back(*path);
+        GetWorld().Audio().Preload(effects);
+    }
     GetWorld().KeepAcrossScenes(GetGameObject());
 }
 
@@ -123,6 +131,11 @@ void SoundManager::StartFadeTimer()
     m_time = 0.0f;
 }
 
+void SoundManager::FadeAway(engine::AudioSource& source)
+{
+    source.Stop(source.Volume() / PADE_OUT_VALUE * PADE_OUT_CHECK_TIME);
+}
+
 void SoundManager::PlayBGM(eSceneType sceneType)
 {
     m_currSceneType = sceneType;
@@ -130,9 +143,12 @@ void SoundManager::PlayBGM(eSceneType sceneType)
         return;
     if (engine::AudioSource* source = BGMSource(sceneType))
     {
+        // The music that is fading out goes on fading under this one: a cross-fade, not a cut.
+        // Any other falls away at the pace of a fade-out.
         for (eSceneType other : kMusicScenes)
-            if (engine::AudioSource* otherSource = BGMSource(other); otherSource && other != sceneType)
-                otherSource->Stop();
+            if (engine::AudioSource* otherSource = BGMSource(other); otherSource && other != sceneType
+                && otherSource->IsPlaying() && !(m_padeOutBGM && other == m_prevSceneType))
+                FadeAway(*otherSource);
         if (source->IsPlaying())
         {
             // Its own fade-out would stop it (a scene loaded again right after asking to stop
@@ -143,10 +159,11 @@ void SoundManager::PlayBGM(eSceneType sceneType)
         }
         else
         {
-            // A source is silent while its object is inactive: activate before playing.
+            // A source is silent while its object is inactive: activate before playing. The
+            // first step rises from silence like the ones after it.
             source->GetGameObject().SetActive(true);
             source->SetVolume(PADE_IN_VALUE);
-            source->Play();
+            source->Play(PADE_OUT_CHECK_TIME);
         }
     }
     m_padeInBGM = true;
@@ -155,6 +172,10 @@ void SoundManager::PlayBGM(eSceneType sceneType)
 
 void SoundManager::StopBGM(eSceneType sceneType)
 {
+    // One fade-out at a time: one still under way finishes on its own at the same pace.
+    if (engine::AudioSource* fading = BGMSource(m_prevSceneType);
+        fading && m_padeOutBGM && m_prevSceneType != sceneType && fading->IsPlaying())
+        FadeAway(*fading);
     m_prevSceneType = sceneType;
     if (engine::AudioSource* source = BGMSource(sceneType); source && !source->IsPlaying())
         return;
@@ -184,13 +205,14 @@ bool SoundManager::FadeOutStep()
     if (!source)
         return false;
     const float volume = source->Volume() - PADE_OUT_VALUE;
+    // Each step glides over the step's time, so that the fade is one smooth slope.
     if (volume > kVolumeSlack)
     {
-        source->SetVolume(volume);
+        source->SetVolume(volume, PADE_OUT_CHECK_TIME);
         return false;
     }
+    source->Stop(PADE_OUT_CHECK_TIME);
     source->SetVolume(0.0f);
-    source->Stop();
     m_padeOutBGM = false;
     return true;
 }
@@ -204,10 +226,10 @@ bool SoundManager::FadeInStep()
     const float volume = source->Volume() + PADE_IN_VALUE;
     if (volume < target - kVolumeSlack)
     {
-        source->SetVolume(volume);
+        source->SetVolume(volume, PADE_OUT_CHECK_TIME);
         return false;
     }
-    source->SetVolume(target);
+    source->SetVolume(target, PADE_OUT_CHECK_TIME);
     return true;
 }
 
@@ -227,11 +249,33 @@ void SoundManager::FadeStep()
     }
 }
 
+int SoundManager::NextEffectPlayer() const
+{
+    const int size = static_cast<int>(m_effectArr.size());
+    for (int k = 0; k < size; ++k)
+    {
+        const int index = (m_effectIndex + k) % size;
+        if (const engine::AudioSource* player = EffectSource(index); player && !player->IsPlaying())
+            return index;
+    }
+    return m_effectIndex;
+}
+
+bool SoundManager::PlayedTwiceJustNow(const std::string& name) const
+{
+    const auto starts = m_effectStarts.find(name);
+    const double now = GetWorld().GetTime().UnscaledElapsedTime();
+    return starts != m_effectStarts.end() && now - starts->second[0] < EFFECT_REPEAT_TIME
+        && now - starts->second[1] < EFFECT_REPEAT_TIME;
+}
+
 void SoundManager::PlayEffect(eEffectSoundType type, bool isLoop)
 {
     if (!GameManager::Instance().settingSound())
         return;
-    engine::AudioSource* player = EffectSource(m_effectIndex);
+    // A free player first; only when all are busy is the next in turn taken over.
+    const int index = NextEffectPlayer();
+    engine::AudioSource* player = EffectSource(index);
     if (!player)
     {
         engine::Log::Warning("SoundManager:: PlayEffect - sound is null.");
@@ -249,12 +293,29 @@ void SoundManager::PlayEffect(eEffectSoundType type, bool isLoop)
         }
         clip = m_effectPoolList.emplace(name, path).first;
     }
+    // A third copy on top of two that have only just started adds loudness, not sound.
+    if (PlayedTwiceJustNow(name))
+        return;
+    auto& starts
+        = m_effectStarts.try_emplace(name, std::array { -EFFECT_REPEAT_TIME, -EFFECT_REPEAT_TIME }).first->second;
+    starts = { starts[1], GetWorld().GetTime().UnscaledElapsedTime() };
     player->SetVolume(EFFECT_VOLUME);
     player->SetClip(clip->second);
     player->SetLoop(isLoop);
     player->Play();
-    m_effectIndexList[name] = m_effectIndex;
-    m_effectIndex = (m_effectIndex + 1) % static_cast<int>(m_effectArr.size());
+    // The player no longer plays what it played before: stopping that must not stop this.
+    std::erase_if(m_effectIndexList, [&](const auto& entry) { return entry.second == index; });
+    m_effectIndexList[name] = index;
+    m_effectSerials.resize(m_effectArr.size());
+    m_effectSerials[static_cast<std::size_t>(index)] = ++m_effectsPlayed;
+    m_effectIndex = (index + 1) % static_cast<int>(m_effectArr.size());
+}
+
+std::uint64_t SoundManager::EffectSerial(int index) const
+{
+    return index >= 0 && static_cast<std::size_t>(index) < m_effectSerials.size()
+        ? m_effectSerials[static_cast<std::size_t>(index)]
+        : 0;
 }
 
 void SoundManager::StopEffect(eEffectSoundType type)

@@ -4,6 +4,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,8 +15,9 @@ namespace engine
 class AudioSource;
 }
 
-// The scenes' music, faded in when a piece starts and out when a scene asks to stop it, and
-// the effect sounds by eEffectSoundType on a pool of players used in turn. It lives on the
+// The scenes' music, faded in when a piece starts and out when a scene asks to stop it (one
+// music fading out under the next), and the effect sounds by eEffectSoundType on a pool of
+// players used in turn, free ones first. It lives on the
 // object of "Prefabs/SoundManager", made once by the start menu and kept across scenes; the
 // registry's sound switch silences music starts and effects.
 class SoundManager : public engine::Component
@@ -26,6 +29,8 @@ public:
     static constexpr float PADE_OUT_CHECK_TIME = 0.1f;
     // Players in the template's effect pool.
     static constexpr int EFFECT_POOL_SIZE = 8;
+    // Seconds within which one effect starts at most twice.
+    static constexpr double EFFECT_REPEAT_TIME = 0.05;
 
     // The one in use; none before the start menu made it (callers check).
     static SoundManager* Instance() { return m_instance; }
@@ -53,12 +58,18 @@ public:
     static float BGMVolume(eSceneType sceneType);
     engine::AudioSource* EffectSource(int index) const;
     int effectIndex() const { return m_effectIndex; }
+    // Counts the effects started: the count at the last start of that player (0: none yet).
+    std::uint64_t EffectSerial(int index) const;
     eSceneType prevSceneType() const { return m_prevSceneType; }
     eSceneType currSceneType() const { return m_currSceneType; }
     bool checkTime() const { return m_checkTime; }
 
 private:
     void StartFadeTimer();
+    // Stops a music, letting it fall to silence at the pace of a fade-out from its volume.
+    void FadeAway(engine::AudioSource& source);
+    int NextEffectPlayer() const;
+    bool PlayedTwiceJustNow(const std::string& name) const;
     void FadeStep();
     // True when the fade-out has finished (or none was pending).
     bool FadeOutStep();
@@ -75,6 +86,9 @@ private:
     // Effect name -> its clip's resource path, once found.
     std::map<std::string, std::string> m_effectPoolList;
     std::map<std::string, int> m_effectIndexList;
+    std::map<std::string, std::array<double, 2>> m_effectStarts; // the last two, unscaled seconds
+    std::vector<std::uint64_t> m_effectSerials;
+    std::uint64_t m_effectsPlayed = 0;
     eSceneType m_prevSceneType = eSceneType::None;
     eSceneType m_currSceneType = eSceneType::None;
     bool m_checkTime = false;

@@ -135,9 +135,9 @@ TEST_F(CloudCommandTest, ErrorsExitWithTwoAndChangeNothing)
         { "no command", "", "", "" },
         { "unknown command", "sync", "", "" },
         { "empty cloud", "pull", "", "holds no save" },
-        { "missing folder", "pull", missing, "is missing or cannot be written" },
-        { "missing folder", "push", missing, "is missing or cannot be written" },
-        { "missing folder", "status", missing, "is missing or cannot be written" },
+        { "missing folder", "pull", missing, "does not exist; nothing changed" },
+        { "missing folder", "push", missing, "does not exist; nothing changed" },
+        { "missing folder", "status", missing, "does not exist; nothing changed" },
     };
     for (const Case& c : cases)
     {
@@ -163,7 +163,8 @@ TEST_F(CloudCommandTest, ADamagedCloudFileIsNotPulled)
     const std::string before = CareerDocumentIn(local);
     const RunResult pulled = Cloud("pull --force", local);
     EXPECT_EQ(pulled.status, 2);
-    EXPECT_NE(pulled.err.find("could not be read; nothing changed"), std::string::npos) << pulled.err;
+    EXPECT_NE(pulled.err.find("is damaged (its file does not match its checksum); nothing changed"), std::string::npos)
+        << pulled.err;
     EXPECT_EQ(CareerDocumentIn(local), before);
     EXPECT_EQ(Cloud("status", local).status, 2);
 }
@@ -180,6 +181,63 @@ TEST_F(CloudCommandTest, AnEmptyDataFolderPushesNothing)
     EXPECT_EQ(pushed.status, 2);
     EXPECT_NE(pushed.err.find("There is no saved career"), std::string::npos) << pushed.err;
     EXPECT_EQ(ReadFile(CloudFile()), cloud);
+}
+
+TEST_F(CloudCommandTest, APushNeverReplacesAFurtherCareerUnlessForcedAndTheHistoryKeepsIt)
+{
+    TempDir further;
+    TempDir behind;
+    CareerIn(further, 9, 90000);
+    CareerIn(behind, 7, 500);
+    ASSERT_EQ(Cloud("push", further).status, 0);
+    const std::string cloud = ReadFile(CloudFile());
+
+    const RunResult refused = Cloud("push", behind);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err,
+        "The cloud's career (level 9, grade 5, money 90000) is further than the local one (level 7, grade 5, money "
+        "500); use --force to replace it anyway (it is kept in the cloud's history); nothing is pushed to "
+            + m_cloud.Str() + ".\n");
+    EXPECT_EQ(ReadFile(CloudFile()), cloud);
+    EXPECT_FALSE(fs::exists(m_cloud.Path() / "history"));
+
+    const RunResult forced = Cloud("push --force", behind);
+    ASSERT_EQ(forced.status, 0) << forced.err;
+    EXPECT_NE(forced.out.find("The save it replaced is kept in the cloud's history."), std::string::npos);
+    const RunResult status = Cloud("status", behind);
+    ASSERT_EQ(status.status, 0) << status.err;
+    EXPECT_NE(status.out.find("Cloud save: level 7, grade 5, money 500"), std::string::npos) << status.out;
+    EXPECT_NE(status.out.find("History (\"orlumet cloud pull --from-history N\" takes one):\n  1  replaced "),
+        std::string::npos)
+        << status.out;
+    EXPECT_NE(status.out.find("  level 9, grade 5, money 90000\n"), std::string::npos) << status.out;
+
+    // The further career comes back from the history.
+    const RunResult missing = Cloud("pull --from-history 2", behind);
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, "The cloud's history holds 1 copies, not 2; nothing changed.\n");
+    const RunResult restored = Cloud("pull --from-history 1", behind);
+    ASSERT_EQ(restored.status, 0) << restored.err;
+    EXPECT_EQ(CareerDocumentIn(behind), CareerDocumentIn(further));
+    EXPECT_EQ(SaveBackups::List(behind.Str()).size(), 1u);
+}
+
+TEST_F(CloudCommandTest, ADamagedEntryOfAnotherKeyIsSkippedWithOneWarning)
+{
+    TempDir other;
+    CareerIn(other, 9, 9000);
+    ASSERT_EQ(Cloud("push", other).status, 0);
+    std::ofstream(m_cloud.Path() / "Settings.kv") << "damaged";
+
+    TempDir local;
+    CareerIn(local, 1, 0);
+    const RunResult status = Cloud("status", local);
+    EXPECT_EQ(status.status, 0) << status.err;
+    EXPECT_EQ(status.err, "warning: skipped the cloud entries that do not read: Settings.kv\n");
+    EXPECT_NE(status.out.find("Cloud save: level 9, grade 5, money 9000"), std::string::npos) << status.out;
+    const RunResult pulled = Cloud("pull", local);
+    EXPECT_EQ(pulled.status, 0) << pulled.err;
+    EXPECT_EQ(CareerDocumentIn(local), CareerDocumentIn(other));
 }
 
 } // namespace

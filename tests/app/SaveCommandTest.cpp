@@ -107,13 +107,23 @@ TEST_F(SaveCommandTest, ADamagedDocumentIsRefusedAndTheSaveStaysAsItWas)
     EXPECT_EQ(Save("import " + (m_scratch.Path() / "missing.txt").string(), dir).status, 2);
 }
 
-TEST_F(SaveCommandTest, AGarbageStoreIsMovedAsideAndTheCareerStartsAgain)
+TEST_F(SaveCommandTest, AGarbageStoreIsLeftAsItIsByALookAndMovedAsideByAnImport)
 {
     TempDir dir;
     std::ofstream(dir.Path() / "prefs.sqlite3") << std::string(3000, '#');
-    const RunResult result = Save("show", dir);
+    for (const char* look : { "show", "verify", "export" })
+    {
+        const RunResult result = Save(look, dir);
+        EXPECT_EQ(result.status, 1) << look;
+        EXPECT_NE(result.err.find("is damaged (file is not a database); it is left as it is."), std::string::npos)
+            << result.err;
+        EXPECT_EQ(ReadFile(dir.Path() / "prefs.sqlite3"), std::string(3000, '#')) << look;
+    }
+    TempDir from;
+    SaveCareerIn(from);
+    ASSERT_EQ(Save("export " + (m_scratch.Path() / "career.txt").string(), from).status, 0);
+    const RunResult result = Save("import " + (m_scratch.Path() / "career.txt").string(), dir);
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_NE(result.out.find("Level 1, grade GradeName01 (1)"), std::string::npos) << result.out;
     EXPECT_NE(result.err.find("was moved to"), std::string::npos) << result.err;
     EXPECT_NE(result.err.find("orlumet save import FILE"), std::string::npos) << result.err;
     std::size_t damaged = 0;
@@ -121,6 +131,7 @@ TEST_F(SaveCommandTest, AGarbageStoreIsMovedAsideAndTheCareerStartsAgain)
         if (entry.path().filename().string().starts_with("prefs.sqlite3.damaged-"))
             damaged += ReadFile(entry.path()) == std::string(3000, '#');
     EXPECT_EQ(damaged, 1u);
+    EXPECT_EQ(CareerDocumentIn(dir), CareerDocumentIn(from));
 }
 
 TEST_F(SaveCommandTest, VerifyListsTheEntriesThatFailTheirCheck)
@@ -139,6 +150,26 @@ TEST_F(SaveCommandTest, VerifyListsTheEntriesThatFailTheirCheck)
     result = Save("verify", dir);
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "money: fails its check\nhaveCar: fails its check\n79 entries checked, 2 fail.\n");
+    {
+        auto store = engine::CreateSqliteKeyValueStore(dir.Str()).store;
+        store->DeleteKey("level");
+        store->DeleteKey("hp_encryption_check");
+        store->DeleteKey("grade_used_key");
+        for (const char* key : { "subGrade", "subGrade_encryption_check", "subGrade_used_key" })
+            store->DeleteKey(key);
+        store->SetInt("jackpot", 1);
+        ASSERT_TRUE(store->Flush());
+    }
+    const auto before = ReadFile(dir.Path() / "prefs.sqlite3");
+    result = Save("verify", dir);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out,
+        "level: the value is missing (its check is still there)\ngrade: the index of its check is missing\nmoney: "
+        "fails its check\nhp: its check is missing\nsubGrade: missing\nhaveCar: fails its check\njackpot: not a key of "
+        "the saved game\n77 entries checked, 7 fail.\n");
+    EXPECT_EQ(result.err, "");
+    // Looking changed nothing.
+    EXPECT_EQ(ReadFile(dir.Path() / "prefs.sqlite3"), before);
 }
 
 TEST_F(SaveCommandTest, BackupsAreListedNewestFirst)

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "support/TempDir.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace
@@ -72,6 +73,44 @@ TEST_F(SaveBackupsTest, AFailedWriteIsReported)
     engine::LogCapture log;
     EXPECT_FALSE(Registry().SaveBackup());
     EXPECT_TRUE(log.Contains("GameManager:: SaveBackup - the backup is not written: "));
+}
+
+TEST_F(SaveBackupsTest, ASequencePastSixDigitsStaysTheNewest)
+{
+    TempDir dir;
+    const fs::path folder = SaveBackups::Folder(dir.Str());
+    fs::create_directories(folder);
+    // Names of older versions (six digits) are read on.
+    for (int sequence = 999981; sequence <= 999999; ++sequence)
+        std::ofstream(folder / ("save-" + std::to_string(sequence) + "-20260301-120000.txt")) << "old";
+    std::string error;
+    ASSERT_TRUE(SaveBackups::Write(dir.Str(), "newest", error)) << error;
+    ASSERT_TRUE(SaveBackups::Write(dir.Str(), "newer still", error)) << error;
+    const auto files = SaveBackups::List(dir.Str());
+    ASSERT_EQ(files.size(), SaveBackups::kKeep);
+    EXPECT_EQ(files[0].filename(), "save-1000001-20260307-090500.txt");
+    EXPECT_EQ(ReadFile(files[0]), "newer still");
+    EXPECT_EQ(files[1].filename(), "save-1000000-20260307-090500.txt");
+    EXPECT_EQ(files[2].filename(), "save-999999-20260301-120000.txt");
+    EXPECT_EQ(files.back().filename(), "save-999982-20260301-120000.txt");
+    EXPECT_EQ(SaveBackups::DateOf(files[0]), "2026-03-07 09:05:00");
+    EXPECT_EQ(SaveBackups::DateOf(files[2]), "2026-03-01 12:00:00");
+}
+
+TEST_F(SaveBackupsTest, TemporaryFilesOfKilledWritesGoAtTheNextBackup)
+{
+    TempDir dir;
+    const fs::path folder = SaveBackups::Folder(dir.Str());
+    fs::create_directories(folder);
+    std::ofstream(folder / "save-000003-20260307-090500.txt.tmp-Ab12Cd") << "half written";
+    std::ofstream(folder / "notes.txt") << "the player's own file";
+    std::string error;
+    ASSERT_TRUE(SaveBackups::Write(dir.Str(), "document", error)) << error;
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string> { "notes.txt", "save-000001-20260307-090500.txt" }));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "CoreTestSupport.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "support/TempDir.h"
 
 #include <fstream>
 #include <sstream>
@@ -91,6 +92,49 @@ TEST_F(XMLManagerTest, ReadsRowsInDocumentOrderWithTheTableRules)
     EXPECT_EQ(registry.initPlayerData->numOfPossibleAdventurePurchaseCount(), 2);
     // Upgrade rows are addressed by position, whatever their index says.
     EXPECT_EQ(registry.GetUpgradeWorkData(2)->index(), 7);
+}
+
+TEST_F(XMLManagerTest, SlipsTheGamePlaysOnWithAreNotedForTheDataCheck)
+{
+    std::string negative = GradeRow(2);
+    negative.replace(negative.find("<experience>100"), 15, "<experience>-5");
+    struct Case
+    {
+        std::string text;
+        const char* notice;
+    };
+    const Case cases[] = {
+        { Table("grades", "grade", { GradeRow(1), GradeRow(2) }), nullptr },
+        { Table("grades", "grade", { GradeRow(1), GradeRow(4), GradeRow(4) }),
+            "XML/Grades.xml: row 3, the key 4 is written twice, in rows 2 and 3 (the first counts)" },
+        { Table("grades", "grade", { GradeRow(1), negative }),
+            "XML/Grades.xml: row 2, element \"experience\": -5 is negative" },
+    };
+    for (const Case& c : cases)
+    {
+        GameManager::ResetInstance();
+        UseTables({ { "XML/Grades", c.text } });
+        const TableLoad load = XMLManager::Instance().LoadGradeData();
+        EXPECT_FALSE(load.error.has_value());
+        EXPECT_EQ(load.notice ? load.notice->Describe() : "", c.notice ? c.notice : "");
+        // The game plays on with them.
+        EXPECT_FALSE(Registry().gradeDataList.empty());
+    }
+}
+
+TEST_F(XMLManagerTest, ATableThatIsNoFileIsToldAsSuch)
+{
+    TempDir res;
+    std::filesystem::create_directories(res.Path() / "XML" / "Grades.xml");
+    std::filesystem::create_symlink("/dev/zero", res.Path() / "XML" / "Players.xml");
+    engine::Paths::SetResourceDir(res.Str());
+    XMLManager::ResetInstance();
+    EXPECT_EQ(
+        XMLManager::Instance().LoadGradeData().error->Describe(), "XML/Grades.xml: the table is a folder, not a file");
+    EXPECT_EQ(XMLManager::Instance().LoadInitPlayerData().error->Describe(),
+        "XML/Players.xml: the table is not a regular file (a device, a FIFO or a socket)");
+    EXPECT_EQ(XMLManager::Instance().LoadEtcData().error->Describe(), "XML/Etc.xml: the table is missing");
+    engine::Paths::Reset();
 }
 
 TEST_F(XMLManagerTest, FatalErrorsNameTheFileRowAndElement)

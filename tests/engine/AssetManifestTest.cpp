@@ -1,5 +1,7 @@
 // The built assets hold every picture and sound the game asks for, in the formats the engine reads.
 #include "engine/Format.h"
+#include "engine/audio/ClipIndex.h"
+#include "engine/audio/Loudness.h"
 #include "engine/render/Atlas.h"
 
 #include <algorithm>
@@ -54,51 +56,6 @@ const engine::AtlasSet& Atlases()
         loaded = true;
     }
     return set;
-}
-
-struct Wav
-{
-    int channels = 0, rate = 0, bits = 0;
-    std::vector<std::int16_t> samples;
-    double Seconds() const { return rate ? static_cast<double>(samples.size()) / rate : 0; }
-};
-
-// Reads the fmt and data chunks of a PCM WAV; false when it is not one.
-bool ReadWav(const std::string& path, Wav* wav)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    auto u32 = [&](size_t at)
-    {
-        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at]))
-            | static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8
-            | static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 16
-            | static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 3])) << 24;
-    };
-    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
-        return false;
-    bool format = false;
-    for (size_t at = 12; at + 8 <= bytes.size();)
-    {
-        const std::string id = bytes.substr(at, 4);
-        const size_t size = u32(at + 4);
-        if (at + 8 + size > bytes.size())
-            return false;
-        if (id == "fmt " && size >= 16)
-        {
-            format = (u32(at + 8) & 0xffff) == 1; // PCM
-            wav->channels = static_cast<int>(u32(at + 10) & 0xffff);
-            wav->rate = static_cast<int>(u32(at + 12));
-            wav->bits = static_cast<int>(u32(at + 22) & 0xffff);
-        }
-        if (id == "data")
-        {
-            wav->samples.resize(size / 2);
-            std::memcpy(wav->samples.data(), bytes.data() + at + 8, wav->samples.size() * 2);
-        }
-        at += 8 + size + (size & 1);
-    }
-    return format;
 }
 
 // Width and height from a PNG's header.
@@ -230,33 +187,89 @@ TEST(AssetManifest, CoversEveryNameTheGameAsksFor)
         EXPECT_TRUE(listed.contains(music)) << music;
 }
 
-TEST(AssetManifest, SoundsAreShortUnclippedEffectsAndLoopingMusic)
+// The loudness each clip was made to as the game plays it, from the sound descriptions:
+// "kind NAME LUFS [played=V]" and the heads "effect NAME KIND [played=V]", "music PATH KIND ...".
+struct Level
 {
-    const float limit = 32767.0f * std::pow(10.0f, -1.0f / 20.0f); // -1 dBFS
+    double lufs = 0, played = 1;
+};
+std::map<std::string, Level> ReadLevels(std::map<std::string, Level>* kinds)
+{
+    std::map<std::string, std::pair<std::string, double>> heads; // path -> kind, own volume
+    for (const auto& file :
+        std::filesystem::recursive_directory_iterator(std::string(ORLUMET_SOURCE_DIR) + "/assets/sound"))
+    {
+        if (file.path().extension() != ".txt")
+            continue;
+        std::ifstream in(file.path());
+        for (std::string text; std::getline(in, text);)
+        {
+            std::istringstream line(text);
+            std::string word, name, kind, played;
+            line >> word >> name >> kind >> played;
+            const double volume = played.starts_with("played=") ? std::stod(played.substr(7)) : 0;
+            if (word == "kind")
+                (*kinds)[name] = { std::stod(kind), volume > 0 ? volume : 1 };
+            else if (word == "effect" || word == "music")
+                heads[word == "effect" ? "Sound/Effect/" + name : name] = { kind, volume };
+        }
+    }
+    std::map<std::string, Level> levels;
+    for (const auto& [path, head] : heads)
+    {
+        const Level& kind = kinds->at(head.first);
+        levels[path] = { kind.lufs, head.second > 0 ? head.second : kind.played };
+    }
+    return levels;
+}
+
+TEST(AssetManifest, SoundsSitAtTheirKindsLoudnessAndNeverClickOrClip)
+{
+    std::map<std::string, Level> kinds;
+    const auto levels = ReadLevels(&kinds);
+    // The music sits about 6 LU under the middle of the effects.
+    std::vector<double> effectKinds;
+    for (const auto& [name, kind] : kinds)
+        if (name != "music")
+            effectKinds.push_back(kind.lufs);
+    std::sort(effectKinds.begin(), effectKinds.end());
+    EXPECT_NEAR(effectKinds[effectKinds.size() / 2] - kinds.at("music").lufs, 6.0, 1.0);
+
     for (const auto& e : ReadManifest())
     {
         if (e.kind != "sound")
             continue;
         SCOPED_TRACE(e.name);
-        Wav wav;
-        ASSERT_TRUE(ReadWav(kRes + "/" + e.name + ".wav", &wav));
+        engine::WavSamples wav;
+        ASSERT_TRUE(engine::ReadWav(kRes + "/" + e.name + ".wav", &wav));
         EXPECT_EQ(wav.channels, 1);
-        EXPECT_EQ(wav.bits, 16);
         EXPECT_TRUE(wav.rate == 22050 || wav.rate == 44100) << wav.rate;
-        int peak = 0;
-        for (auto s : wav.samples)
-            peak = std::max(peak, std::abs(static_cast<int>(s)));
-        EXPECT_GT(peak, 0) << "silent";
-        if (e.name.starts_with("Sound/Effect/"))
+        const double seconds = static_cast<double>(wav.samples.size()) / wav.rate;
+        const bool music = !e.name.starts_with("Sound/Effect/");
+        std::vector<float> samples(wav.samples.begin(), wav.samples.end());
+        for (float& s : samples)
+            s /= 32768.0f;
+        const auto measure = engine::MeasureLoudness(samples, wav.rate, music);
+        ASSERT_TRUE(levels.contains(e.name));
+        const Level& level = levels.at(e.name);
+        EXPECT_NEAR(measure.lufs + 20 * std::log10(level.played), level.lufs, 1.5);
+        EXPECT_LE(measure.truePeakDb, -0.95);
+        EXPECT_LT(std::abs(measure.dc), 0.005);
+        float step = 0; // the largest jump from one sample to the next
+        for (std::size_t i = 1; i < samples.size(); ++i)
+            step = std::max(step, std::abs(samples[i] - samples[i - 1]));
+        if (music)
         {
-            EXPECT_LT(peak, limit);
-            EXPECT_GE(wav.Seconds(), 0.05);
-            EXPECT_LE(wav.Seconds(), 0.6);
+            EXPECT_GE(seconds, 30.0);
+            EXPECT_LE(seconds, 180.0);
+            EXPECT_LE(std::abs(samples.front() - samples.back()), step) << "the seam jumps";
         }
         else
         {
-            EXPECT_GE(wav.Seconds(), 30.0);
-            EXPECT_LE(wav.Seconds(), 90.0);
+            EXPECT_GE(seconds, 0.05);
+            EXPECT_LE(seconds, 0.6);
+            EXPECT_LT(std::abs(samples.front()), 0.01f);
+            EXPECT_LT(std::abs(samples.back()), 0.01f);
         }
     }
 }

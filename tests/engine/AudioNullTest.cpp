@@ -1,6 +1,10 @@
 #include "engine/Log.h"
+#include "engine/app/ILoopClient.h"
+#include "engine/app/MainLoop.h"
 #include "engine/audio/ClipIndex.h"
 #include "engine/audio/IAudio.h"
+#include "engine/scene/World.h"
+#include "support/TestWav.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -15,34 +19,10 @@ namespace
 using namespace engine;
 namespace fs = std::filesystem;
 
-void WriteLittle(std::ofstream& out, std::uint32_t v, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-
-// A silent mono 16-bit WAV; an extra chunk before "data" as some editors write.
+// A silent clip of this length.
 void WriteWav(const fs::path& file, std::uint32_t rate, float seconds)
 {
-    fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary);
-    const auto bytes = static_cast<std::uint32_t>(rate * seconds) * 2;
-    out.write("RIFF", 4);
-    WriteLittle(out, 36 + 10 + bytes, 4);
-    out.write("WAVEfmt ", 8);
-    WriteLittle(out, 16, 4);
-    WriteLittle(out, 1, 2);
-    WriteLittle(out, 1, 2);
-    WriteLittle(out, rate, 4);
-    WriteLittle(out, rate * 2, 4);
-    WriteLittle(out, 2, 2);
-    WriteLittle(out, 16, 2);
-    out.write("LIST", 4);
-    WriteLittle(out, 1, 4);
-    out.write("x\0", 2); // odd size, padded
-    out.write("data", 4);
-    WriteLittle(out, bytes, 4);
-    out << std::string(bytes, '\0');
+    WriteTestWav(file, rate, std::vector<std::int16_t>(static_cast<std::size_t>(rate * seconds), 0));
 }
 
 class AudioTest : public ::testing::Test
@@ -65,6 +45,35 @@ TEST_F(AudioTest, WavLengthComesFromTheHeader)
     std::ofstream(broken, std::ios::binary) << "RIFF\x10\0\0\0WAVEdata";
     EXPECT_EQ(WavDuration(broken.string()), 0.0f);
     EXPECT_EQ(WavDuration((m_root / "none.wav").string()), 0.0f);
+}
+
+TEST_F(AudioTest, WavSamplesAreMixedToMonoAndADamagedLengthReadsWhatIsThere)
+{
+    const auto file = m_root / "four.wav";
+    WriteTestWav(file, 8000, { 100, 300, -50, -150 });
+    auto patch = [&](std::streamoff at, std::uint32_t value, int bytes)
+    {
+        std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+        out.seekp(at);
+        for (int i = 0; i < bytes; ++i)
+            out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+    };
+    WavSamples wav;
+    ASSERT_TRUE(ReadWav(file.string(), &wav));
+    EXPECT_EQ(wav.samples, (std::vector<std::int16_t> { 100, 300, -50, -150 }));
+
+    patch(50, 0xFFFFFFF0u, 4); // the data's length, far past the end
+    ASSERT_TRUE(ReadWav(file.string(), &wav));
+    EXPECT_EQ(wav.samples.size(), 4u);
+
+    patch(22, 2, 2); // two channels, four bytes a frame
+    patch(32, 4, 2);
+    ASSERT_TRUE(ReadWav(file.string(), &wav));
+    EXPECT_EQ(wav.channels, 2);
+    EXPECT_EQ(wav.samples, (std::vector<std::int16_t> { 200, -100 }));
+
+    patch(34, 8, 2); // 8-bit samples: not ours
+    EXPECT_FALSE(ReadWav(file.string(), &wav));
 }
 
 TEST_F(AudioTest, NullAudioKeepsTheStateOfItsVoices)
@@ -95,6 +104,52 @@ TEST_F(AudioTest, NullAudioKeepsTheStateOfItsVoices)
     EXPECT_FALSE(audio->IsPlaying(once));
     audio->Play(looped, kNoClip, true);
     EXPECT_FALSE(audio->IsPlaying(looped));
+}
+
+// Drives the world as the game does and plays the half-second coin at the first frame.
+class CoinClient : public ILoopClient
+{
+public:
+    void Attach(IRenderer& renderer, IAudio& audio) override
+    {
+        World::Instance().Attach(renderer, audio);
+        m_audio = &audio;
+        m_voice = audio.CreateVoice();
+        audio.Play(m_voice, audio.LoadClip("Sound/Effect/Coin"), false);
+    }
+    void Detach() override
+    {
+        playingAtTheEnd = m_audio->IsPlaying(m_voice);
+        World::Instance().Detach();
+    }
+    void HandleInput(const InputEvent&) override { }
+    void Tick(float deltaSeconds) override { World::Instance().Tick(deltaSeconds); }
+    void BuildDrawList(DrawList&, float) override { }
+    bool WantsQuit() const override { return false; }
+
+    bool playingAtTheEnd = false;
+
+private:
+    IAudio* m_audio = nullptr;
+    VoiceId m_voice = -1;
+};
+
+TEST_F(AudioTest, TheHeadlessLoopAdvancesTheSoundOnceAFrame)
+{
+    World::ResetInstance();
+    const auto played = [&](int frames)
+    {
+        CoinClient client;
+        HeadlessOptions options;
+        options.frames = frames;
+        options.frameTime = 0.1f;
+        options.resourceDir = m_root.string();
+        EXPECT_EQ(RunHeadless(client, options), 0);
+        return client.playingAtTheEnd;
+    };
+    EXPECT_TRUE(played(4)); // 0.4 s of a 0.5 s clip
+    EXPECT_FALSE(played(6));
+    World::ResetInstance();
 }
 
 TEST_F(AudioTest, MissingClipIsLoggedOnce)

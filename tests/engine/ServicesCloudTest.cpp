@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace engine::services;
@@ -191,7 +192,7 @@ TEST(ServicesCloud, AFailingFolderKeepsTheSnapshotAndTheSetsForTheNextTry)
     EXPECT_EQ(folder->Stored().at("SaveData"), "mine");
 }
 
-TEST(ServicesCloud, ADamagedEntryFailsTheSynchronisationAndKeepsTheSnapshot)
+TEST(ServicesCloud, ADamagedEntryIsSkippedAndKeepsItsLastValueWhileTheOthersRead)
 {
     TempDir dir;
     const std::string cloud = dir.Sub("cloud");
@@ -206,18 +207,25 @@ TEST(ServicesCloud, ADamagedEntryFailsTheSynchronisationAndKeepsTheSnapshot)
         = { "", "KV1 11 0000\ngood career", "garbage without a header", "KV1 99 abc\nshort" };
     for (const auto& damage : damages)
     {
+        const bool first = &damage == &damages.front();
         std::ofstream(cloud + "/SaveData.kv", std::ios::binary | std::ios::trunc) << damage;
+        a.store.SetString("Other", "changed " + damage);
+        ASSERT_TRUE(a.Sync()) << damage;
         engine::LogCapture log;
-        EXPECT_FALSE(b.Sync()) << damage;
-        EXPECT_TRUE(log.Contains("damaged cloud entry")) << damage;
+        EXPECT_TRUE(b.Sync()) << damage;
+        EXPECT_TRUE(b.store.IsDamaged("SaveData")) << damage;
+        EXPECT_FALSE(b.store.IsDamaged("Other")) << damage;
         EXPECT_EQ(b.store.GetString("SaveData"), "good career");
-        EXPECT_EQ(b.store.GetString("Other"), "other value");
+        EXPECT_EQ(b.store.GetString("Other"), "changed " + damage);
+        // Told once, when it is first found.
+        EXPECT_EQ(log.Warnings().size(), first ? 1u : 0u) << damage;
     }
     // A sound file written again mends it.
     a.store.SetString("SaveData", "mended");
     ASSERT_TRUE(a.Sync());
     ASSERT_TRUE(b.Sync());
     EXPECT_EQ(b.store.GetString("SaveData"), "mended");
+    EXPECT_FALSE(b.store.IsDamaged("SaveData"));
 }
 
 TEST(ServicesCloud, OtherFilesOfASyncedFolderAreNoEntries)
@@ -229,15 +237,77 @@ TEST(ServicesCloud, OtherFilesOfASyncedFolderAreNoEntries)
     std::ofstream(cloud + "/.SaveData.1234.tmp") << "half written";
     std::ofstream(cloud + "/SaveData.kv.tmp-Ab12Cd") << "half written";
     std::filesystem::create_symlink("/etc/hostname", cloud + "/Linked.kv");
+    ::mkfifo((cloud + "/Pipe.kv").c_str(), 0644);
     Machine m(cloud);
     engine::LogCapture log;
-    // A link is no entry of ours: it is read as damaged, never followed.
-    EXPECT_FALSE(m.Sync());
-    std::filesystem::remove(cloud + "/Linked.kv");
-    EXPECT_FALSE(m.Sync()); // the folder named like an entry is not a file either
-    std::filesystem::remove(cloud + "/sub.kv");
+    // A link is no entry of ours: it is read as damaged, never followed; a FIFO is never waited on.
     ASSERT_TRUE(m.Sync());
+    EXPECT_EQ(m.store.DamagedKeys(), (std::vector<std::string> { "Linked", "Pipe", "sub" }));
+    EXPECT_TRUE(log.Contains("CloudStore:: Synchronize - skipped the entries that do not read: Linked, Pipe, sub"));
     EXPECT_EQ(m.store.SnapshotCount(), 0u);
+}
+
+TEST(ServicesCloud, EveryReplacedValueIsKeptInTheHistoryTheNewestTwenty)
+{
+    TempDir dir;
+    const std::string cloud = dir.Sub("cloud");
+    Machine m(cloud, true);
+    for (int i = 1; i <= 23; ++i)
+    {
+        m.store.SetString("SaveData", "career " + std::to_string(i));
+        ASSERT_TRUE(m.Sync());
+    }
+    const auto history = m.store.History("SaveData");
+    ASSERT_EQ(history.size(), ICloudFolder::kHistoryKeep);
+    for (std::size_t i = 0; i < history.size(); ++i)
+        EXPECT_EQ(history[i].value, "career " + std::to_string(22 - i)) << i;
+    EXPECT_EQ(history.front().date.size(), 19u) << history.front().date;
+    EXPECT_EQ(m.store.GetString("SaveData"), "career 23");
+    // The history is no entry of the folder.
+    EXPECT_EQ(m.store.SnapshotCount(), 1u);
+    EXPECT_TRUE(m.store.History("Other").empty());
+}
+
+TEST(ServicesCloud, AValueThatCannotBeKeptIsNotReplaced)
+{
+    TempDir dir;
+    const std::string cloud = dir.Sub("cloud");
+    Machine m(cloud, true);
+    m.store.SetString("SaveData", "further career");
+    ASSERT_TRUE(m.Sync());
+    std::ofstream(cloud + "/history") << "a file where the history folder should be";
+    m.store.SetString("SaveData", "behind career");
+    engine::LogCapture log;
+    EXPECT_FALSE(m.Sync());
+    EXPECT_TRUE(log.Contains("cannot keep")) << testing::PrintToString(log.Lines());
+    Machine other(cloud);
+    ASSERT_TRUE(other.Sync());
+    EXPECT_EQ(other.store.GetString("SaveData"), "further career");
+}
+
+TEST(ServicesCloud, TemporaryFilesOfKilledWritesGoAtTheNextWrite)
+{
+    TempDir dir;
+    const std::string cloud = dir.Sub("cloud");
+    Machine m(cloud, true);
+    const std::string stale = cloud + "/SaveData.kv.tmp-Ab12Cd";
+    const std::string fresh = cloud + "/SaveData.kv.tmp-Zz99Yy";
+    const std::string staleHistory = cloud + "/history/SaveData-000001-20260307-090500.kv.tmp-Qq11Ww";
+    std::filesystem::create_directories(cloud + "/history");
+    for (const std::string& file : { stale, fresh, staleHistory, cloud + "/notes.tmp-Ab12" })
+        std::ofstream(file) << "half written";
+    for (const std::string& file : { stale, staleHistory, cloud + "/notes.tmp-Ab12" })
+        std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5));
+    m.store.SetString("SaveData", "one");
+    ASSERT_TRUE(m.Sync());
+    EXPECT_TRUE(std::filesystem::exists(staleHistory)) << "nothing was replaced yet";
+    m.store.SetString("SaveData", "two");
+    ASSERT_TRUE(m.Sync());
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_FALSE(std::filesystem::exists(staleHistory));
+    // Another writer may be busy with a young one; a name of another pattern is the player's.
+    EXPECT_TRUE(std::filesystem::exists(fresh));
+    EXPECT_TRUE(std::filesystem::exists(cloud + "/notes.tmp-Ab12"));
 }
 
 } // namespace

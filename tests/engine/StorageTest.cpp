@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -208,6 +209,88 @@ TEST(Storage, ASecondDamageTheSameSecondKeepsTheFirstCopy)
     ASSERT_NE(moved[0], moved[1]);
     EXPECT_EQ(ReadFile(moved[0]).substr(0, 13), "first garbage");
     EXPECT_EQ(ReadFile(moved[1]).substr(0, 14), "second garbage");
+}
+
+// Every file of a folder with its bytes, to see that reading changed nothing.
+std::map<std::string, std::string> FilesIn(const fs::path& folder)
+{
+    std::map<std::string, std::string> files;
+    std::error_code ec;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, ec))
+        files[entry.path().string()] = entry.is_regular_file() ? ReadFile(entry.path()) : "(folder)";
+    return files;
+}
+
+TEST(Storage, ReadingAStoreChangesNothingInItsFolder)
+{
+    TempDir dir;
+    {
+        auto store = OpenSqlite(dir);
+        store->SetInt("level", 7);
+        ASSERT_TRUE(store->Flush());
+    }
+    const auto before = FilesIn(dir.Path());
+    {
+        auto read = engine::ReadSqliteKeyValueStore(dir.Str());
+        ASSERT_EQ(read.status, engine::StoreOpenStatus::Opened) << read.message;
+        EXPECT_EQ(read.store->GetInt("level"), 7);
+        // What is written goes to the private copy only.
+        read.store->SetInt("level", 9);
+        EXPECT_TRUE(read.store->Flush());
+        EXPECT_EQ(FilesIn(dir.Path()), before);
+    }
+    EXPECT_EQ(FilesIn(dir.Path()), before);
+    EXPECT_EQ(OpenSqlite(dir)->GetInt("level"), 7);
+}
+
+TEST(Storage, ReadingSeesTheChangesOfAStoreThatIsStillOpen)
+{
+    TempDir dir;
+    auto store = OpenSqlite(dir);
+    store->SetInt("level", 7);
+    ASSERT_TRUE(store->Flush());
+    // Held by the game: a reader is refused rather than reading a file being written.
+    EXPECT_EQ(engine::ReadSqliteKeyValueStore(dir.Str()).status, engine::StoreOpenStatus::Locked);
+    // A process killed with the change only in SQLite's log leaves the lock free.
+    fs::remove(dir.Path() / "prefs.lock");
+    auto read = engine::ReadSqliteKeyValueStore(dir.Str());
+    ASSERT_EQ(read.status, engine::StoreOpenStatus::Opened) << read.message;
+    EXPECT_EQ(read.store->GetInt("level"), 7);
+}
+
+TEST(Storage, ADamagedOrMissingStoreIsReportedAndLeftAsItIs)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        engine::StoreOpenStatus status;
+        const char* message;
+    };
+    const Case cases[] = {
+        { "no folder", [](const fs::path& d) { fs::remove_all(d); }, engine::StoreOpenStatus::Missing,
+            "There is no saved career in " },
+        { "no store", [](const fs::path&) {}, engine::StoreOpenStatus::Missing, "There is no saved career in " },
+        { "garbage", [](const fs::path& d) { WriteFile(d / "prefs.sqlite3", std::string(3000, '#')); },
+            engine::StoreOpenStatus::Damaged, "is damaged" },
+        { "a folder", [](const fs::path& d) { fs::create_directories(d / "prefs.sqlite3"); },
+            engine::StoreOpenStatus::Damaged, "is a folder, not a file" },
+        { "endless", [](const fs::path& d) { fs::create_symlink("/dev/zero", d / "prefs.sqlite3"); },
+            engine::StoreOpenStatus::Damaged, "is not a regular file" },
+    };
+    for (const Case& c : cases)
+    {
+        TempDir dir;
+        const fs::path data = dir.Path() / "data";
+        fs::create_directories(data);
+        c.make(data);
+        const auto before = FilesIn(dir.Path());
+        const auto read = engine::ReadSqliteKeyValueStore(data.string());
+        EXPECT_EQ(read.status, c.status) << c.name;
+        EXPECT_NE(read.message.find(c.message), std::string::npos) << c.name << ": " << read.message;
+        EXPECT_EQ(read.store, nullptr) << c.name;
+        EXPECT_EQ(FilesIn(dir.Path()), before) << c.name;
+    }
 }
 
 } // namespace

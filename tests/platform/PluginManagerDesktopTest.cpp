@@ -48,6 +48,30 @@ TEST_F(PluginDesktopTest, ACloudSaveTravelsThroughTheFolderToAnotherMachine)
     EXPECT_EQ(Document(), career);
 }
 
+TEST_F(PluginDesktopTest, TheGamesOwnCloudSavesKeepTheCareerTheyReplace)
+{
+    TempDir further;
+    TempDir behind;
+    StartOn(further);
+    Plugin().SaveDataAtServer(nullptr, false);
+    Settle();
+    const auto furtherCareer = GameManager::ReadSaveDataSummary(Registry().GetSaveData());
+    EXPECT_TRUE(Plugin().SaveDataHistory().empty());
+
+    // Another machine, behind, saves as the office does after a promotion.
+    Registry().myPlayerInfo->AddMoney(-Registry().myPlayerInfo->money());
+    StartOn(behind);
+    Plugin().SaveDataAtServer(nullptr, false);
+    Settle();
+    const auto history = Plugin().SaveDataHistory();
+    ASSERT_EQ(history.size(), 1u);
+    ASSERT_TRUE(history[0].value);
+    const auto kept = GameManager::ReadSaveDataSummary(*history[0].value);
+    ASSERT_TRUE(kept && furtherCareer);
+    EXPECT_EQ(kept->money, furtherCareer->money);
+    EXPECT_NE(kept->money, 0);
+}
+
 TEST_F(PluginDesktopTest, AMissingCloudFolderIsNoNetworkAndChangesNothing)
 {
     TempDir data;

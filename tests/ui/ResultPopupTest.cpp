@@ -175,7 +175,7 @@ TEST_F(SharingTest, OfflineATargetShowsTheNetworkNoticeKeepsThePanelAndSharesNot
              &SharePopupBase::OnClickInstagram, &SharePopupBase::OnClickWhatsApp, &SharePopupBase::OnClickEtc })
     {
         (popup.*target)();
-        Frame();
+        Frame(SoundManager::EFFECT_REPEAT_TIME); // at a player's pace: no close is held back as a repeat
         EXPECT_TRUE(popup.isSharing());
         EXPECT_TRUE(Popups().IsContainPopup<CommonPopup>());
         Popups().Close<CommonPopup>();

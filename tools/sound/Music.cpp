@@ -146,9 +146,10 @@ bool ReadLanes(const Score& score, std::vector<Lane>* lanes, std::string* why, i
 
 bool ReadMusic(const std::vector<Line>& block, Clip* clip, std::string* why, int* bad)
 {
-    if (block[0].words.size() != 2)
-        return *bad = block[0].number, *why = "expected \"music PATH\"", false;
+    if (block[0].words.size() < 3 || !ReadClipKind(block[0].words, 2, clip))
+        return *bad = block[0].number, *why = "expected \"music PATH KIND [played=VOLUME]\"", false;
     clip->path = block[0].words[1];
+    clip->looped = true;
     Score score;
     std::vector<Lane> lanes;
     if (!ReadScore(block, &score, why, bad) || !ReadLanes(score, &lanes, why, bad))
@@ -180,7 +181,6 @@ bool ReadMusic(const std::vector<Line>& block, Clip* clip, std::string* why, int
             for (double hz : step.pitches) // the loop is seamless: tails wrap round to the start
                 AddNote(clip->samples, inst->voice, s * stepSeconds, length * stepSeconds, hz, hz, true, seed++);
         }
-    Normalise(clip->samples, -4);
     return true;
 }
 

@@ -9,10 +9,6 @@
 
 namespace soundgen
 {
-namespace
-{
-
-} // namespace
 
 bool ToDouble(const std::string& text, double* value)
 {
@@ -72,14 +68,12 @@ bool ReadWave(const std::string& word, Voice* voice)
 namespace
 {
 
-// effect NAME [peak=DB] / WAVE START DUR F0 F1 VOL [options] ... / end
+// effect NAME KIND [played=V] / WAVE START DUR F0 F1 VOL [options] ... / end
 bool ReadEffect(const std::vector<Line>& block, Clip* clip, std::string* why, int* bad)
 {
-    double peak = -3;
     const auto& head = block[0].words;
-    if (head.size() < 2 || (head.size() == 3 && (head[2].rfind("peak=", 0) != 0 || !ToDouble(head[2].substr(5), &peak)))
-        || head.size() > 3)
-        return *bad = block[0].number, *why = "expected \"effect NAME [peak=DB]\"", false;
+    if (head.size() < 3 || !ReadClipKind(head, 2, clip))
+        return *bad = block[0].number, *why = "expected \"effect NAME KIND [played=VOLUME]\"", false;
     clip->path = "Sound/Effect/" + head[1];
     double length = 0;
     struct Note
@@ -122,13 +116,36 @@ bool ReadEffect(const std::vector<Line>& block, Clip* clip, std::string* why, in
     clip->samples.assign(static_cast<size_t>(std::ceil(length * kRate)) + 1, 0.0f);
     for (const auto& n : notes)
         AddNote(clip->samples, n.voice, n.start, n.dur, n.f0, n.f1, false, n.seed);
-    Normalise(clip->samples, std::min(peak, -1.5)); // effects never clip
     return true;
+}
+
+// kind NAME LUFS [played=V]
+bool ReadKind(const Line& line, std::map<std::string, Kind>* kinds)
+{
+    const auto& w = line.words;
+    Kind kind;
+    if (w.size() < 3 || w.size() > 4 || !ToDouble(w[2], &kind.lufs) || kind.lufs >= 0
+        || (w.size() == 4 && (w[3].rfind("played=", 0) != 0 || !ToDouble(w[3].substr(7), &kind.played))))
+        return false;
+    return kind.played > 0 && kind.played <= 1 && kinds->emplace(w[1], kind).second;
 }
 
 } // namespace
 
-bool ReadSoundFile(const std::string& path, std::vector<Clip>* clips, std::string* error)
+bool ReadClipKind(const std::vector<std::string>& words, size_t from, Clip* clip)
+{
+    if (words.size() <= from || words.size() > from + 2)
+        return false;
+    clip->kind = words[from];
+    if (words.size() == from + 1)
+        return true;
+    const std::string& played = words[from + 1];
+    return played.rfind("played=", 0) == 0 && ToDouble(played.substr(7), &clip->played) && clip->played > 0
+        && clip->played <= 1;
+}
+
+bool ReadSoundFile(
+    const std::string& path, std::vector<Clip>* clips, std::map<std::string, Kind>* kinds, std::string* error)
 {
     std::ifstream in(path);
     if (!in)
@@ -146,12 +163,21 @@ bool ReadSoundFile(const std::string& path, std::vector<Clip>* clips, std::strin
         if (line.words.empty())
             continue;
         const auto& first = line.words[0];
+        if (block.empty() && first == "kind")
+        {
+            if (!ReadKind(line, kinds))
+                return *error = path + ":" + std::to_string(number)
+                           + ": expected \"kind NAME LUFS [played=VOLUME]\", once per name",
+                       false;
+            continue;
+        }
         if (block.empty() && first != "effect" && first != "music")
-            return *error = path + ":" + std::to_string(number) + ": expected \"effect\" or \"music\"", false;
+            return *error = path + ":" + std::to_string(number) + ": expected \"kind\", \"effect\" or \"music\"", false;
         block.push_back(line);
         if (first != "end")
             continue;
         Clip clip;
+        clip.where = path + ":" + std::to_string(block[0].number);
         std::string why;
         int bad = block[0].number;
         const bool ok = block[0].words[0] == "effect"

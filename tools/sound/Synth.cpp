@@ -27,6 +27,23 @@ double Envelope(const Voice& v, double t, double held)
     return r >= v.release ? 0.0 : level(held) * (1.0 - r / v.release);
 }
 
+// The correction that rounds a jump of 2 in a wave at phase 0 to what a band-limited wave
+// does there (polyBLEP), so that a square's edges do not fold back as noise at 22 kHz.
+double Blep(double phase, double step)
+{
+    if (phase < step)
+    {
+        const double t = phase / step;
+        return t + t - t * t - 1.0;
+    }
+    if (phase > 1.0 - step)
+    {
+        const double t = (phase - 1.0) / step;
+        return t * t + t + t + 1.0;
+    }
+    return 0.0;
+}
+
 } // namespace
 
 void AddNote(std::vector<float>& buffer, const Voice& voice, double start, double seconds, double f0, double f1,
@@ -37,6 +54,10 @@ void AddNote(std::vector<float>& buffer, const Voice& voice, double start, doubl
     const long long size = static_cast<long long>(buffer.size());
     double phase = 0, filtered = 0;
     unsigned noise = seed * 747796405u + 2891336453u;
+    // Most notes hold one pitch and one filter: those are worked out once, not every sample.
+    const bool slides = f0 != f1;
+    auto smoothing = [](double cutoff) { return 1.0 - std::exp(-2 * M_PI * std::min(cutoff, kRate * 0.45) / kRate); };
+    const double steadyAlpha = smoothing(voice.wave == Wave::Noise ? f0 : voice.lowpass);
     for (long long n = 0; n < count; ++n)
     {
         long long at = first + n;
@@ -45,17 +66,23 @@ void AddNote(std::vector<float>& buffer, const Voice& voice, double start, doubl
         if (at < 0 || at >= size)
             continue;
         const double t = static_cast<double>(n) / kRate;
-        const double k = seconds > 0 ? std::min(1.0, t / seconds) : 1.0;
-        double f = f0 * std::pow(f1 / f0, k);
+        double f = f0;
+        if (slides)
+            f *= std::pow(f1 / f0, seconds > 0 ? std::min(1.0, t / seconds) : 1.0);
+        const double bright = f; // the "pitch" of noise is its brightness
         if (voice.vibratoHz > 0)
             f *= std::pow(2.0, voice.vibratoSemitones / 12.0 * std::sin(2 * M_PI * voice.vibratoHz * t));
         double sample = 0;
-        double cutoff = voice.lowpass;
+        const double step = std::min(f / kRate, 0.5);
         switch (voice.wave)
         {
-        case Wave::Square:
-            sample = phase < voice.duty ? 1.0 : -1.0;
+        case Wave::Square: // less its mean, so that a narrow pulse carries no offset
+        {
+            const double fall = phase - voice.duty;
+            sample = (phase < voice.duty ? 1.0 : -1.0) + 1.0 - 2.0 * voice.duty + Blep(phase, step)
+                - Blep(fall - std::floor(fall), step);
             break;
+        }
         case Wave::Triangle:
             sample = 4.0 * std::abs(phase - 0.5) - 1.0;
             break;
@@ -63,32 +90,19 @@ void AddNote(std::vector<float>& buffer, const Voice& voice, double start, doubl
             sample = std::sin(2 * M_PI * phase);
             break;
         case Wave::Saw:
-            sample = 2.0 * phase - 1.0;
+            sample = 2.0 * phase - 1.0 - Blep(phase, step);
             break;
         case Wave::Noise:
             noise = noise * 1664525u + 1013904223u;
             sample = static_cast<double>(noise >> 8) / static_cast<double>(1u << 23) - 1.0;
-            cutoff = f; // the "pitch" of noise is its brightness
             break;
         }
         phase += f / kRate;
         phase -= std::floor(phase);
-        const double alpha = 1.0 - std::exp(-2 * M_PI * std::min(cutoff, kRate * 0.45) / kRate);
+        const double alpha = slides && voice.wave == Wave::Noise ? smoothing(bright) : steadyAlpha;
         filtered += alpha * (sample - filtered);
         buffer[at] += static_cast<float>(filtered * voice.volume * Envelope(voice, t, seconds));
     }
-}
-
-void Normalise(std::vector<float>& buffer, double peakDb)
-{
-    float peak = 0;
-    for (float s : buffer)
-        peak = std::max(peak, std::abs(s));
-    if (peak <= 0)
-        return;
-    const float gain = static_cast<float>(std::pow(10.0, peakDb / 20.0)) / peak;
-    for (float& s : buffer)
-        s *= gain;
 }
 
 bool WriteWav(const std::string& path, const std::vector<float>& buffer, std::string* error)

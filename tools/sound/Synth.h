@@ -39,9 +39,6 @@ struct Voice
 void AddNote(std::vector<float>& buffer, const Voice& voice, double start, double seconds, double f0, double f1,
     bool wrap, unsigned seed);
 
-// Scales the buffer so that its peak sits at `peakDb` dBFS (below 0).
-void Normalise(std::vector<float>& buffer, double peakDb);
-
 // 16-bit PCM mono WAV.
 bool WriteWav(const std::string& path, const std::vector<float>& buffer, std::string* error);
 

@@ -7,8 +7,10 @@
 #include "engine/render/SdlRenderer.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 namespace engine
 {
@@ -39,6 +41,17 @@ struct SdlVideo
             SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
 };
+
+// SDL's drivers that show nothing, tried when no display answers.
+bool IsInvisibleDriver()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    if (!driver || (chosen && *chosen))
+        return false;
+    const std::string_view name(driver);
+    return name == "offscreen" || name == "dummy" || name == "evdev";
+}
 
 // Full screen, or the window's size for the mode, centred on its screen.
 void ApplyWindowMode(SDL_Window* window, const Application::WindowMode& mode, Application::Size base)
@@ -115,7 +128,7 @@ private:
 // Ticks at about 60 frames a second, as the game's logic counts frames; draws only frames
 // whose picture changed and sleeps between frames. Without the focus the game is paused:
 // nothing ticks or draws until it comes back (the music plays on by itself).
-int WindowLoop(ILoopClient& client, SDL_Window* window, SdlRenderer& renderer, IAudio& audio)
+int WindowLoop(ILoopClient& client, SDL_Window* window, SdlRenderer& renderer)
 {
     WindowInput input(client, window, renderer);
     DrawList list;
@@ -141,8 +154,7 @@ int WindowLoop(ILoopClient& client, SDL_Window* window, SdlRenderer& renderer, I
             delta = kTargetFrameTime;
             continue;
         }
-        audio.Update(delta);
-        client.Tick(delta);
+        client.Tick(delta); // the world advances the audio's clocks with its own
         DrawFrame(client, renderer, list);
         renderer.Present();
         if (input.Quit() || client.WantsQuit())
@@ -156,14 +168,61 @@ int WindowLoop(ILoopClient& client, SDL_Window* window, SdlRenderer& renderer, I
     }
 }
 
+// The desktop matches the window to its menu entry and icon by the application id; SDL reads it
+// when video starts. A class the user set in the environment stays.
+void NameApplication(const WindowOptions& options)
+{
+    SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
+    if (options.appId.empty())
+        return;
+    setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str(), 0);
+}
+
+void SetIcon(SDL_Window* window, const std::string& path)
+{
+    if (path.empty())
+        return;
+    SDL_Surface* icon = IMG_Load(path.c_str());
+    if (icon == nullptr)
+    {
+        Log::Warning("Window:: SetIcon - no icon. " + path + ": " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 } // namespace
+
+bool CanOpenDisplay(std::string& why)
+{
+    const auto set = [](const char* name)
+    {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    if (!set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY"))
+    {
+        why = "DISPLAY and WAYLAND_DISPLAY are not set";
+        return false;
+    }
+    const SdlVideo video;
+    if (!video.ok)
+        why = SDL_GetError();
+    else if (IsInvisibleDriver())
+        why = "no X server or Wayland compositor answered";
+    return video.ok && why.empty();
+}
 
 int RunWindow(ILoopClient& client, const WindowOptions& options)
 {
+    NameApplication(options);
     SdlVideo video;
-    if (!video.ok)
+    if (!video.ok || IsInvisibleDriver())
     {
-        Log::Error(std::string("Window:: RunWindow - no video. ") + SDL_GetError());
+        Log::Error(
+            std::string("Window:: RunWindow - no video. ") + (video.ok ? "no display answered" : SDL_GetError()));
         return 1;
     }
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -173,6 +232,7 @@ int RunWindow(ILoopClient& client, const WindowOptions& options)
         Log::Error(std::string("Window:: RunWindow - cannot open the window. ") + SDL_GetError());
         return 1;
     }
+    SetIcon(window, options.iconPath);
     const Application::Size base { options.width, options.height };
     if (!(Application::GetWindowMode() == Application::WindowMode {}))
         ApplyWindowMode(window, Application::GetWindowMode(), base);
@@ -185,7 +245,7 @@ int RunWindow(ILoopClient& client, const WindowOptions& options)
             renderer->LoadFont(options.fontPath);
         auto audio = CreateAudio(options.resourceDir);
         client.Attach(*renderer, *audio);
-        status = WindowLoop(client, window, *renderer, *audio);
+        status = WindowLoop(client, window, *renderer);
         client.Detach();
     }
     Application::SetWindowModeHandler(nullptr);
@@ -209,7 +269,6 @@ int RunHeadless(ILoopClient& client, const HeadlessOptions& options)
     Application::SetScreenSize(renderer->OutputWidth(), renderer->OutputHeight());
     for (int frame = 0; frame < options.frames && !client.WantsQuit(); ++frame)
     {
-        audio->Update(options.frameTime);
         client.Tick(options.frameTime);
         if (renderer->DrawsPictures())
             DrawFrame(client, *renderer, list);

@@ -10,14 +10,22 @@ namespace engine
 struct WindowOptions
 {
     std::string title;
+    std::string appId; // the desktop's name for the program (X11 class, Wayland app id); "" for SDL's
+    std::string iconPath; // PNG of the window's icon; "" for none
     std::string fontPath; // the labels' font; "" for none
     std::string resourceDir; // where the audio finds its clips
     int width = 450; // the window's size at start; it can be resized, F11 toggles full screen
     int height = 800;
 };
 
+// Whether a window can be shown: false, with why, when no display answers (no X server, no
+// Wayland compositor). SDL would then fall back to its offscreen driver and open a window nobody
+// can see or close. A driver chosen in SDL_VIDEODRIVER is taken as it is.
+bool CanOpenDisplay(std::string& why);
+
 // Opens the window and runs the client until it wants to quit or the window is closed
-// (also SIGTERM). Returns the exit status: 0, or 1 when no window could be opened.
+// (also SIGTERM). Returns the exit status: 0, or 1 when no window could be opened (also when no
+// display answers, see CanOpenDisplay).
 int RunWindow(ILoopClient& client, const WindowOptions& options);
 
 struct HeadlessOptions

@@ -56,26 +56,26 @@ float AudioSource::ClipLength() const
     return clip == kNoClip ? 0.0f : GetWorld().Audio().ClipLength(clip);
 }
 
-void AudioSource::SetVolume(float volume)
+void AudioSource::SetVolume(float volume, float rampSeconds)
 {
     m_volume = std::clamp(volume, 0.0f, 1.0f);
     if (HasVoice())
-        GetWorld().Audio().SetVolume(m_voice, m_volume);
+        GetWorld().Audio().SetVolume(m_voice, m_volume, rampSeconds);
 }
 
-void AudioSource::Play()
+void AudioSource::Play(float fadeInSeconds)
 {
     const ClipId clip = Clip();
     if (clip == kNoClip || !IsActiveAndEnabled())
         return;
     const VoiceId voice = Voice();
-    GetWorld().Audio().Play(voice, clip, m_loop);
+    GetWorld().Audio().Play(voice, clip, m_loop, fadeInSeconds);
 }
 
-void AudioSource::Stop()
+void AudioSource::Stop(float fadeOutSeconds)
 {
     if (HasVoice())
-        GetWorld().Audio().Stop(m_voice);
+        GetWorld().Audio().Stop(m_voice, fadeOutSeconds);
 }
 
 bool AudioSource::IsPlaying() const

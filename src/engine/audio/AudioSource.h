@@ -23,13 +23,15 @@ public:
     float ClipLength() const;
 
     float Volume() const { return m_volume; }
-    // Clamped to 0..1.
-    void SetVolume(float volume);
+    // Clamped to 0..1; a playing sound glides to it over rampSeconds.
+    void SetVolume(float volume, float rampSeconds = 0.0f);
     bool Loop() const { return m_loop; }
     void SetLoop(bool loop) { m_loop = loop; }
 
-    void Play();
-    void Stop();
+    // From silence up to the volume over fadeInSeconds; a sound the source was playing falls away.
+    void Play(float fadeInSeconds = 0.0f);
+    // Not playing from now on; what is heard falls to silence over fadeOutSeconds.
+    void Stop(float fadeOutSeconds = 0.0f);
     bool IsPlaying() const;
 
     void OnDisable() override { Stop(); }

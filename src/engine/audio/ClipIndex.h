@@ -2,9 +2,11 @@
 
 #include "engine/audio/IAudio.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine
 {
@@ -27,5 +29,14 @@ private:
 
 // Seconds of sound in a WAV file, from its header; 0 when the file is not a readable WAV.
 float WavDuration(const std::string& path);
+
+struct WavSamples
+{
+    int rate = 0;
+    int channels = 0; // in the file
+    std::vector<std::int16_t> samples; // mono
+};
+// A 16-bit PCM WAV, its channels mixed to one; false when the file is anything else.
+bool ReadWav(const std::string& path, WavSamples* wav);
 
 } // namespace engine

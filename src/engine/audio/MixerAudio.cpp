@@ -1,6 +1,6 @@
 #include "engine/Log.h"
-#include "engine/audio/ClipIndex.h"
 #include "engine/audio/IAudio.h"
+#include "engine/audio/SoftMixer.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -14,8 +14,9 @@ namespace engine
 namespace
 {
 
-// Clips as Mix_Chunks, one mixer channel per voice.
-class MixerAudio : public IAudio
+// The sound device, opened through SDL_mixer, fed by our own mixer through the music hook
+// (SDL_mixer's channels stay unused: their fades step and their sum clips).
+class MixerAudio : public SoftMixer
 {
 public:
     // nullptr when no sound device opens; error says why.
@@ -26,127 +27,55 @@ public:
             error = SDL_GetError();
             return nullptr;
         }
-        Mix_Init(MIX_INIT_OGG);
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
+        int frequency = 0, channels = 0;
+        Uint16 format = 0;
+        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0 || Mix_QuerySpec(&frequency, &format, &channels) == 0
+            || format != AUDIO_S16SYS)
         {
             error = Mix_GetError();
-            Mix_Quit();
+            Mix_CloseAudio();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return nullptr;
         }
-        return std::unique_ptr<MixerAudio>(new MixerAudio(resourceRoot));
+        Mix_AllocateChannels(0);
+        auto audio = std::unique_ptr<MixerAudio>(new MixerAudio(resourceRoot, frequency, channels));
+        Mix_HookMusic(&MixerAudio::Fill, audio.get());
+        return audio;
     }
 
     ~MixerAudio() override
     {
-        Mix_HaltChannel(-1);
-        for (Mix_Chunk* chunk : m_chunks)
-            Mix_FreeChunk(chunk);
+        Mix_HookMusic(nullptr, nullptr);
         Mix_CloseAudio();
-        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    ClipId LoadClip(const std::string& resourcePath) override
-    {
-        return m_index.Find(resourcePath,
-            [this](const std::string& file)
-            {
-                Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-                if (chunk == nullptr)
-                {
-                    Log::Warning("Audio:: LoadClip - cannot read clip. file: " + file + " (" + Mix_GetError() + ")");
-                    return kNoClip;
-                }
-                m_chunks.push_back(chunk);
-                return static_cast<ClipId>(m_chunks.size() - 1);
-            });
-    }
-
-    float ClipLength(ClipId clip) const override
-    {
-        if (!IsClip(clip) || m_bytesPerSecond <= 0)
-            return 0.0f;
-        return static_cast<float>(m_chunks[clip]->alen) / static_cast<float>(m_bytesPerSecond);
-    }
-
-    VoiceId CreateVoice() override
-    {
-        const auto free = std::find(m_alive.begin(), m_alive.end(), false);
-        const auto voice = static_cast<VoiceId>(free - m_alive.begin());
-        if (free == m_alive.end())
-        {
-            m_alive.push_back(true);
-            m_volumes.push_back(1.0f);
-            Mix_AllocateChannels(static_cast<int>(m_alive.size()));
-        }
-        else
-            *free = true;
-        SetVolume(voice, 1.0f);
-        return voice;
-    }
-
-    void DestroyVoice(VoiceId voice) override
-    {
-        if (IsVoice(voice))
-        {
-            Mix_HaltChannel(voice);
-            m_alive[voice] = false;
-        }
-    }
-
-    void Play(VoiceId voice, ClipId clip, bool loop) override
-    {
-        if (!IsVoice(voice))
-            return;
-        if (!IsClip(clip))
-        {
-            Mix_HaltChannel(voice);
-            return;
-        }
-        Mix_PlayChannel(voice, m_chunks[clip], loop ? -1 : 0);
-    }
-
-    void Stop(VoiceId voice) override
-    {
-        if (IsVoice(voice))
-            Mix_HaltChannel(voice);
-    }
-
-    void SetVolume(VoiceId voice, float volume) override
-    {
-        if (!IsVoice(voice))
-            return;
-        m_volumes[voice] = std::clamp(volume, 0.0f, 1.0f);
-        Mix_Volume(voice, static_cast<int>(std::lround(m_volumes[voice] * MIX_MAX_VOLUME)));
-    }
-
-    bool IsPlaying(VoiceId voice) const override { return IsVoice(voice) && Mix_Playing(voice) != 0; }
-    float Volume(VoiceId voice) const override { return IsVoice(voice) ? m_volumes[voice] : 0.0f; }
-    void Update(float) override { }
-
 private:
-    explicit MixerAudio(const std::string& resourceRoot)
-        : m_index(resourceRoot)
+    MixerAudio(const std::string& resourceRoot, int frequency, int channels)
+        : SoftMixer(resourceRoot, frequency)
+        , m_channels(std::max(channels, 1))
     {
-        int frequency = 0, channels = 0;
-        Uint16 format = 0;
-        if (Mix_QuerySpec(&frequency, &format, &channels) != 0)
-            m_bytesPerSecond = frequency * channels * (SDL_AUDIO_BITSIZE(format) / 8);
-        Mix_AllocateChannels(0);
     }
 
-    bool IsClip(ClipId clip) const { return clip >= 0 && static_cast<std::size_t>(clip) < m_chunks.size(); }
-    bool IsVoice(VoiceId voice) const
+    // On the device's thread: mono from the mixer, copied to every channel.
+    static void Fill(void* self, Uint8* stream, int bytes)
     {
-        return voice >= 0 && static_cast<std::size_t>(voice) < m_alive.size() && m_alive[voice];
+        auto& audio = *static_cast<MixerAudio*>(self);
+        const int frames = bytes / (2 * audio.m_channels);
+        if (static_cast<int>(audio.m_mono.size()) < frames)
+            audio.m_mono.resize(static_cast<std::size_t>(frames));
+        audio.Render(audio.m_mono.data(), frames);
+        auto* out = reinterpret_cast<Sint16*>(stream);
+        for (int i = 0; i < frames; ++i)
+        {
+            const auto sample = static_cast<Sint16>(std::lround(audio.m_mono[i] * 32767.0f));
+            for (int c = 0; c < audio.m_channels; ++c)
+                *out++ = sample;
+        }
     }
 
-    ClipIndex m_index;
-    std::vector<Mix_Chunk*> m_chunks;
-    std::vector<bool> m_alive;
-    std::vector<float> m_volumes;
-    int m_bytesPerSecond = 0;
+    int m_channels;
+    std::vector<float> m_mono;
 };
 
 } // namespace

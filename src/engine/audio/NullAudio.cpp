@@ -34,17 +34,7 @@ public:
         return IsClip(clip) ? m_lengths[static_cast<std::size_t>(clip)] : 0.0f;
     }
 
-    VoiceId CreateVoice() override
-    {
-        for (std::size_t i = 0; i < m_voices.size(); ++i)
-            if (!m_voices[i].alive)
-            {
-                m_voices[i] = Voice {};
-                return static_cast<VoiceId>(i);
-            }
-        m_voices.push_back(Voice {});
-        return static_cast<VoiceId>(m_voices.size() - 1);
-    }
+    VoiceId CreateVoice() override { return ClaimVoice(m_voices); }
 
     void DestroyVoice(VoiceId voice) override
     {
@@ -52,7 +42,7 @@ public:
             v->alive = false;
     }
 
-    void Play(VoiceId voice, ClipId clip, bool loop) override
+    void Play(VoiceId voice, ClipId clip, bool loop, float) override
     {
         Voice* v = Find(voice);
         if (v == nullptr)
@@ -63,13 +53,13 @@ public:
         v->playing = IsClip(clip);
     }
 
-    void Stop(VoiceId voice) override
+    void Stop(VoiceId voice, float) override
     {
         if (Voice* v = Find(voice))
             v->playing = false;
     }
 
-    void SetVolume(VoiceId voice, float volume) override
+    void SetVolume(VoiceId voice, float volume, float) override
     {
         if (Voice* v = Find(voice))
             v->volume = volume;

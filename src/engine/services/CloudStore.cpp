@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/services/CloudKey.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine::services
@@ -41,6 +42,11 @@ bool CloudStore::SetString(const std::string& key, const std::string& value)
     return true;
 }
 
+bool CloudStore::IsDamaged(const std::string& key) const
+{
+    return std::find(m_damaged.begin(), m_damaged.end(), key) != m_damaged.end();
+}
+
 std::size_t CloudStore::SnapshotCount() const
 {
     std::size_t count = m_snapshot.size();
@@ -71,11 +77,24 @@ void CloudStore::Synchronize()
         return;
     }
     ICloudFolder::Entries remote;
-    if (ServiceResult error = m_folder->ReadAll(remote))
+    std::vector<std::string> damaged;
+    if (ServiceResult error = m_folder->ReadAll(remote, damaged))
     {
         Finish(std::move(error));
         return;
     }
+    if (!damaged.empty() && damaged != m_damaged)
+    {
+        std::string keys;
+        for (const std::string& key : damaged)
+            keys += (keys.empty() ? "" : ", ") + key;
+        Log::Warning("CloudStore:: Synchronize - skipped the entries that do not read: " + keys);
+    }
+    // A file caught half-synced keeps the value last read until it reads again.
+    for (const std::string& key : damaged)
+        if (const auto it = m_snapshot.find(key); it != m_snapshot.end())
+            remote.emplace(key, it->second);
+    m_damaged = std::move(damaged);
     CloudDataChange change;
     change.reason = m_synchronizedOnce ? CloudChangeReason::ServerChange : CloudChangeReason::InitialSync;
     for (const auto& [key, value] : remote)

@@ -1,5 +1,6 @@
 #include "engine/storage/AtomicFile.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -11,6 +12,23 @@ namespace engine
 {
 namespace
 {
+constexpr std::string_view kTemporaryMark = ".tmp-";
+// mkostemp's six letters and digits.
+constexpr std::size_t kTemporaryLetters = 6;
+
+bool IsTemporaryName(std::string_view name)
+{
+    if (name.size() <= kTemporaryMark.size() + kTemporaryLetters)
+        return false;
+    const std::size_t mark = name.size() - kTemporaryLetters - kTemporaryMark.size();
+    if (name.substr(mark, kTemporaryMark.size()) != kTemporaryMark)
+        return false;
+    for (const char c : name.substr(mark + kTemporaryMark.size()))
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
 bool WriteAll(int fd, std::string_view contents)
 {
     while (!contents.empty())
@@ -38,7 +56,7 @@ void SyncFolder(const std::filesystem::path& folder)
 
 bool WriteFileAtomically(const std::string& path, std::string_view contents, std::string& error)
 {
-    std::string temp = path + ".tmp-XXXXXX";
+    std::string temp = path + std::string(kTemporaryMark) + std::string(kTemporaryLetters, 'X');
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
     {
@@ -56,6 +74,22 @@ bool WriteFileAtomically(const std::string& path, std::string_view contents, std
     }
     SyncFolder(std::filesystem::path(path).parent_path());
     return true;
+}
+
+void RemoveStaleTemporaryFiles(const std::filesystem::path& folder, std::chrono::seconds olderThan)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+    {
+        std::error_code entryError;
+        if (!IsTemporaryName(entry.path().filename().string()) || !entry.is_regular_file(entryError))
+            continue;
+        const auto written = entry.last_write_time(entryError);
+        if (!entryError && now - written >= olderThan)
+            fs::remove(entry.path(), entryError);
+    }
 }
 
 } // namespace engine

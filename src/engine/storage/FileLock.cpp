@@ -30,10 +30,12 @@ FileLock& FileLock::operator=(FileLock&& other) noexcept
     return *this;
 }
 
-FileLock::Result FileLock::TryAcquire(const std::string& path, std::string& error)
+FileLock::Result FileLock::TryAcquire(const std::string& path, std::string& error, bool create)
 {
     Release();
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = ::open(path.c_str(), create ? O_RDWR | O_CREAT | O_CLOEXEC : O_RDONLY | O_CLOEXEC, 0644);
+    if (fd < 0 && !create && errno == ENOENT)
+        return Result::Acquired;
     if (fd < 0)
     {
         error = std::strerror(errno);

@@ -23,8 +23,9 @@ public:
         HeldElsewhere,
         Failed,
     };
-    // Creates the file if needed; never waits.
-    Result TryAcquire(const std::string& path, std::string& error);
+    // Creates the file if needed (unless create is false: a missing file is then no lock held
+    // by anyone, and Acquired holds nothing); never waits.
+    Result TryAcquire(const std::string& path, std::string& error, bool create = true);
 
 private:
     void Release();

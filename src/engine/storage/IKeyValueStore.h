@@ -46,6 +46,9 @@ enum class StoreOpenStatus
     // Another process holds the data folder.
     Locked,
     Failed,
+    // Only when reading without changes: there is no store file, or it is damaged (and stays as it is).
+    Missing,
+    Damaged,
 };
 
 struct StoreOpenResult
@@ -58,6 +61,10 @@ struct StoreOpenResult
 
 // The store in SQLite inside dataDir, held exclusively by this process while it is open.
 StoreOpenResult CreateSqliteKeyValueStore(const std::string& dataDir);
+// The store of dataDir as it is, changing nothing there: no folder, lock or side file is made
+// and a damaged file stays where it is. The store read is a private copy, so what is written
+// to it never reaches dataDir. Opened, Missing, Damaged, Locked or Failed.
+StoreOpenResult ReadSqliteKeyValueStore(const std::string& dataDir);
 // A store that lives only in memory (tests, and a fallback when nothing can be written).
 std::unique_ptr<IKeyValueStore> CreateMemoryKeyValueStore();
 

@@ -4,6 +4,7 @@
 #include "engine/storage/BufferedKeyValueStore.h"
 #include "engine/storage/FileLock.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <sqlite3.h>
@@ -17,6 +18,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kStoreFile = "prefs.sqlite3";
 constexpr const char* kLockFile = "prefs.lock";
+// A save store holds a few hundred short entries; anything far larger is not one.
+constexpr std::uintmax_t kMaxStoreBytes = 64u << 20;
 
 enum Kind : int
 {
@@ -54,7 +57,17 @@ public:
         : m_lock(std::move(lock))
     {
     }
-    ~SqliteKeyValueStore() override { Close(); }
+    ~SqliteKeyValueStore() override
+    {
+        Close();
+        if (!m_scratch.empty())
+        {
+            std::error_code ec;
+            fs::remove_all(m_scratch, ec);
+        }
+    }
+    // The folder of a private copy, removed with the store.
+    void RemoveWhenClosed(fs::path folder) { m_scratch = std::move(folder); }
 
     OpenError Open(const std::string& path, std::string& error);
     void Close();
@@ -72,6 +85,7 @@ private:
     bool WriteChange(const std::string& key, const std::optional<StoreValue>& value);
 
     FileLock m_lock; // first in, last out: held until the database is closed
+    fs::path m_scratch;
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_begin = nullptr;
     sqlite3_stmt* m_commit = nullptr;
@@ -310,6 +324,26 @@ void Recover(SqliteKeyValueStore& damaged, const fs::path& file, const std::stri
         file.string(), damage, result.movedTo);
     result.store = std::move(fresh);
 }
+// Takes the data folder's lock; false, with what to tell in result, when another process holds
+// it or it cannot be taken. Without create, a folder that has no lock file is held by no one.
+bool LockDataFolder(const std::string& dataDir, bool create, FileLock& lock, StoreOpenResult& result)
+{
+    std::string error;
+    switch (lock.TryAcquire((fs::path(dataDir) / kLockFile).string(), error, create))
+    {
+    case FileLock::Result::Acquired:
+        return true;
+    case FileLock::Result::HeldElsewhere:
+        result.status = StoreOpenStatus::Locked;
+        result.message = Format(
+            "The data folder {0} is in use by another running copy of the program; close that one first.", dataDir);
+        return false;
+    case FileLock::Result::Failed:
+        break;
+    }
+    result.message = Format("Cannot lock the data folder {0}: {1}", dataDir, error);
+    return false;
+}
 } // namespace
 
 StoreOpenResult CreateSqliteKeyValueStore(const std::string& dataDir)
@@ -321,19 +355,8 @@ StoreOpenResult CreateSqliteKeyValueStore(const std::string& dataDir)
 
     FileLock lock;
     std::string error;
-    switch (lock.TryAcquire((fs::path(dataDir) / kLockFile).string(), error))
-    {
-    case FileLock::Result::Acquired:
-        break;
-    case FileLock::Result::HeldElsewhere:
-        result.status = StoreOpenStatus::Locked;
-        result.message = Format(
-            "The data folder {0} is in use by another running copy of the program; close that one first.", dataDir);
+    if (!LockDataFolder(dataDir, true, lock, result))
         return result;
-    case FileLock::Result::Failed:
-        result.message = Format("Cannot lock the data folder {0}: {1}", dataDir, error);
-        return result;
-    }
 
     auto store = std::make_unique<SqliteKeyValueStore>(std::move(lock));
     const OpenError opened = store->Open(file.string(), error);
@@ -350,6 +373,84 @@ StoreOpenResult CreateSqliteKeyValueStore(const std::string& dataDir)
     }
 
     Recover(*store, file, error, result);
+    return result;
+}
+
+namespace
+{
+// Copies the store file and its log into a private folder; a reader there sees every committed
+// change (SQLite replays the log) and can make side files without touching the data folder.
+bool CopyForReading(const fs::path& file, const fs::path& into, std::string& error)
+{
+    for (const std::string side : { "", "-wal" })
+    {
+        const fs::path from = file.string() + side;
+        std::error_code ec;
+        const fs::file_status status = fs::status(from, ec);
+        if (!side.empty() && !fs::exists(status))
+            continue;
+        if (!fs::is_regular_file(status))
+        {
+            error = from.string() + (fs::is_directory(status) ? " is a folder, not a file" : " is not a regular file");
+            return false;
+        }
+        if (fs::file_size(from, ec) > kMaxStoreBytes)
+        {
+            error = from.string() + " is larger than " + std::to_string(kMaxStoreBytes >> 20) + " MiB";
+            return false;
+        }
+        if (!fs::copy_file(from, into / (std::string(kStoreFile) + side), ec))
+        {
+            error = "cannot read " + from.string() + ": " + ec.message();
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
+StoreOpenResult ReadSqliteKeyValueStore(const std::string& dataDir)
+{
+    StoreOpenResult result;
+    const fs::path file = fs::path(dataDir) / kStoreFile;
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(file, ec)))
+    {
+        result.status = StoreOpenStatus::Missing;
+        result.message = Format("There is no saved career in {0} (no {1}).", dataDir, kStoreFile);
+        return result;
+    }
+    // Held while the files are copied, so that no running copy of the game writes meanwhile.
+    FileLock lock;
+    std::string error;
+    if (!LockDataFolder(dataDir, false, lock, result))
+        return result;
+    std::string scratch = (fs::temp_directory_path(ec) / "orlumet-read-XXXXXX").string();
+    if (ec || !::mkdtemp(scratch.data()))
+    {
+        result.message = "Cannot make a folder to read the store in: " + ec.message();
+        return result;
+    }
+    auto store = std::make_unique<SqliteKeyValueStore>(FileLock());
+    store->RemoveWhenClosed(scratch);
+    if (!CopyForReading(file, scratch, error))
+    {
+        result.status = StoreOpenStatus::Damaged;
+        result.message = Format("The store {0} cannot be read: {1}", file.string(), error);
+        return result;
+    }
+    lock = FileLock();
+    const OpenError opened = store->Open((fs::path(scratch) / kStoreFile).string(), error);
+    if (opened != OpenError::None)
+    {
+        const bool damaged = opened == OpenError::Damaged;
+        result.status = damaged ? StoreOpenStatus::Damaged : StoreOpenStatus::Failed;
+        result.message = damaged ? Format("The store {0} is damaged ({1}); it is left as it is.", file.string(), error)
+                                 : Format("Cannot open the store {0}: {1}", file.string(), error);
+        return result;
+    }
+    result.status = StoreOpenStatus::Opened;
+    result.store = std::move(store);
     return result;
 }
 
