@@ -1,5 +1,6 @@
 // A busy office frame drawn by the software renderer at 720 x 1280: 500 sprites from one
-// atlas texture and 60 labels, 10 of them changing every frame.
+// atlas texture and 60 labels, 10 of them changing every frame. With the argument 1 the view
+// also moves by a pixel every frame, so the whole frame is drawn, not only where labels changed.
 #include "engine/render/IRenderer.h"
 
 #include <benchmark/benchmark.h>
@@ -99,10 +100,12 @@ void BM_SoftwareFrame(benchmark::State& state)
             label.revision = frame;
             label.runs[0].text = std::to_string(frame * 1000 + static_cast<std::uint64_t>(i)) + "원";
         }
+        if (state.range(0) != 0)
+            list.viewCenterY = static_cast<float>(frame % 2);
         renderer->Draw(list);
     }
     state.counters["textRenders/frame"] = static_cast<double>(renderer->Stats().textRenders) / (frame + 1);
 }
-BENCHMARK(BM_SoftwareFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SoftwareFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
