@@ -75,6 +75,8 @@ TEST_F(UpgradeScreenTest, RowsAreBoughtInOrderOnlyWithTheMoneyAndTheGameIsSaved)
     EXPECT_FALSE(harness.Find(At(kNotice, "btnClose"))->ActiveSelf());
     ASSERT_TRUE(harness.Tap(At(kNotice, "btnTwo/btnOk")));
     EXPECT_EQ(harness.LabelText(At(kNotice, "titleBar/titleLabel")), Text("PurchaseSuccess"));
+    // Good news said once: the body says something the title does not.
+    EXPECT_EQ(harness.LabelText(At(kNotice, "descOne/desc")), Text("PurchaseSuccessDesc"));
     EXPECT_EQ(Player().money(), 0);
     EXPECT_EQ(Player().upgradeWorkCount(), 1);
     EXPECT_EQ(Player().touchWorkAbility(), touch + first.upgradeTouchWorkAbility());
