@@ -140,7 +140,7 @@ TEST_F(SettingPopupTest, LinksOpenTheMakersPagesAndTheMailPopupShowsTheAddress)
         EXPECT_EQ(opened.back(), url) << button;
     }
     ASSERT_TRUE(harness.Tap(kSetting + "/btnMail"));
-    EXPECT_EQ(harness.LabelText(PopupPath("CommonPopup") + "/titleBar/titleLabel"), "Mail");
+    EXPECT_EQ(harness.LabelText(PopupPath("CommonPopup") + "/titleBar/titleLabel"), Text("Mail"));
     EXPECT_NE(harness.LabelText(PopupPath("CommonPopup") + "/descOne/desc").find(BuildSettings::kContactMail),
         std::string::npos);
     harness.PressBack(); // not the back key's: the settings popup closes instead
