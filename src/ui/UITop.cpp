@@ -124,7 +124,7 @@ void UITop::Refresh()
         player->maxHP() > 0 ? static_cast<float>(player->hp()) / static_cast<float>(player->maxHP()) : 0.0f);
     gradeLabel->SetText(player->GetMyGradeName());
     FitOnOneLine(*gradeLabel);
-    moneyLabel->SetText(engine::ToText(player->money()));
+    moneyLabel->SetText(LocalizeManager::Instance().ShortMoney(player->money()));
     RefreshPromotionPercent(player->promotionPercent());
     hpStatusLabel->SetText(engine::Format("{0}/{1}", std::min(player->hp(), player->maxHP()), player->maxHP()));
     exStatusLabel->SetText(engine::Format("{0}/{1}", std::min(player->experience(), needed), needed));

@@ -106,7 +106,7 @@ TEST_F(UITopTest, ShowsThePlayersState)
     EXPECT_EQ(Label("otherCompany/levelLabel"), "3");
     EXPECT_EQ(Label("otherCompany/levelTextLabel"), engine::Format(Text("CompanyShort"), ""));
     EXPECT_EQ(Label("gradeLabel"), Player().GetMyGradeName());
-    EXPECT_EQ(Label("moneyLabel"), "12345");
+    EXPECT_EQ(Label("moneyLabel"), "12,345");
     EXPECT_EQ(Label("hpStatusLabel"), "50/100");
     const int needed = Registry().GetMyGradeData()->experience();
     EXPECT_EQ(Label("exStatusLabel"), engine::Format("40/{0}", needed));
@@ -139,12 +139,23 @@ TEST_F(UITopTest, RefreshFollowsTheBusAndStopsAtTheGameEnd)
 {
     Player().AddMoney(5);
     MessageManager::Instance().SendMessage(eMessageReceiver::UITop, eMessageType::Refresh, "");
-    EXPECT_EQ(Label("moneyLabel"), "12350");
+    EXPECT_EQ(Label("moneyLabel"), "12,350");
     MessageManager::Instance().SendMessage(eMessageReceiver::UITop, eMessageType::None, "");
     Player().AddMoney(5);
     Registry().SetGameEnd(true);
     top->Refresh();
-    EXPECT_EQ(Label("moneyLabel"), "12350");
+    EXPECT_EQ(Label("moneyLabel"), "12,350");
+}
+
+// The bar has little room: a large fortune is shortened in the units of the player's language.
+TEST_F(UITopTest, ALargeFortuneIsShortenedInTheLanguagesUnits)
+{
+    Player().AddMoney(461236 - Player().money());
+    top->Refresh();
+    EXPECT_EQ(Label("moneyLabel"), "461K");
+    LocalizeManager::Instance().SetLanguage(LocalizeManager::Language::Korean);
+    top->Refresh();
+    EXPECT_EQ(Label("moneyLabel"), "46만");
 }
 
 TEST_F(UITopTest, ARankWithoutAnExperienceTargetShowsAnEmptyBar)
