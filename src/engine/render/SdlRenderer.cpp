@@ -477,14 +477,19 @@ void SdlRenderer::ExecuteIn(const std::vector<Step>& steps, const IntRect& area)
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, 255);
     SDL_RenderFillRect(m_renderer, &whole);
+    IntRect current = area;
     for (std::size_t i = 1; i < steps.size(); ++i)
     {
         const Step& step = steps[i];
         if (Empty(Intersection(step.Bounds(), area)))
             continue;
         const IntRect c = Intersection(step.clip, area);
-        const SDL_Rect clip { c.x, c.y, c.w, c.h };
-        SDL_RenderSetClipRect(m_renderer, &clip);
+        if (!(c == current))
+        {
+            current = c;
+            const SDL_Rect clip { c.x, c.y, c.w, c.h };
+            SDL_RenderSetClipRect(m_renderer, &clip);
+        }
         ExecuteStep(step);
     }
 }
