@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <string>
 
 namespace
 {
@@ -95,6 +97,40 @@ TEST_F(FrameSkipTest, AFrameIsDrawnOnlyWhenSomethingVisibleChanged)
         desk.GetComponent<engine::UISprite>()->SetColor({ 1, 1, 1, 1 });
         label.GetComponent<engine::UILabel>()->SetText("1,000");
         marker.SetActive(false);
+    }
+}
+
+// Where only a part changed, that part is drawn again over the kept picture: the result must
+// be the picture drawn whole.
+TEST_F(FrameSkipTest, AMendedPictureIsThePictureDrawnWhole)
+{
+    auto whole = engine::CreateSoftwareRenderer(360, 640);
+    whole->LoadFont(std::string(ORLUMET_RES_DIR) + "/Font/FontKorean.ttf");
+    const std::function<void()> changes[] = {
+        [&] {
+            desk.GetTransform().SetLocalPosition({ 37, -12, 0 });
+        },
+        [&] { desk.GetTransform().SetLocalRotation(30.0f); },
+        [&] { label.GetComponent<engine::UILabel>()->SetText("123,456,789"); },
+        [&] { marker.SetActive(true); },
+        [&] {
+            marker.GetTransform().SetLocalPosition({ 10, -250, 0 });
+        },
+        [&] {
+            desk.GetComponent<engine::UISprite>()->SetColor({ 0.2f, 0.5f, 1, 0.5f });
+        },
+        [&] {
+            label.GetTransform().SetLocalPosition({ -60, 200, 0 });
+        },
+        [&] { marker.SetActive(false); },
+    };
+    harness.Step(2);
+    for (std::size_t i = 0; i < std::size(changes); ++i)
+    {
+        changes[i]();
+        harness.Step();
+        whole->Draw(harness.LastDrawList());
+        EXPECT_EQ(harness.Renderer().ReadPixels(), whole->ReadPixels()) << "after change " << i;
     }
 }
 
