@@ -36,6 +36,9 @@ class UIBase;
 // A parent that opens a child and wants to come back calls AddHistoryPopup(its object) and
 // Hide(), then opens the child; the child's close shows the parent again.
 //
+// Only the topmost shown popup's dim is shown: a popup under another one is dimmed with the
+// rest of the screen, not twice as dark around it.
+//
 // Scene changes destroy the popups without closing them: scene controllers call Clear()
 // before they load another scene.
 class PopupManager
@@ -95,6 +98,7 @@ private:
 
     // The back key's target after the popups changed (see the class note).
     void RefreshTopPopup();
+    void RefreshDims();
 
     // Steps before the popup's own component: the template copy under the UI root.
     engine::GameObject* Create(std::string_view typeName);
