@@ -42,6 +42,7 @@ constexpr float kShakeSeconds = 0.25f;
 // The hint stays inside the 720-wide frame whichever desk is the player's.
 constexpr int kHintWidth = 320;
 constexpr float kHintMaxX = 360.0f - kHintWidth * 0.5f - 10.0f;
+constexpr int kHitSize = 36;
 constexpr int kNumberSize = 24;
 
 engine::Color Hex(unsigned rgb)
@@ -52,9 +53,11 @@ engine::Color Hex(unsigned rgb)
 
 const engine::Color kBarFrame = Hex(0x1a1c2c);
 const engine::Color kBarWork = Hex(0xffcd75);
-const engine::Color kHitColor = Hex(0xf4f4f4);
+// Light tones of the palette in an ink outline: they read on the pale wall and the floor alike.
+const engine::Color kHitColor = Hex(0xffcd75);
 const engine::Color kMoneyColor = Hex(0xa7f070);
 const engine::Color kExpColor = Hex(0x73eff7);
+const engine::Color kHintColor = Hex(0xf4f4f4);
 
 engine::UISprite& AddBlock(
     engine::GameObject& parent, const char* name, int width, int height, const engine::Color& color)
@@ -248,7 +251,7 @@ void Desk::AttackWork(int attack)
     if (!top)
         return;
     if (floatingTexts && IsMyDesk())
-        floatingTexts->Show("+" + engine::ToText(attack), PileTop(), kHitColor, kNumberSize);
+        floatingTexts->Show("+" + engine::ToText(attack), PileTop(), kHitColor, kHitSize);
     if (top->Attack(attack))
         RemoveWork(1);
     else
@@ -286,9 +289,9 @@ void Desk::ShowEmptyDesk()
         return;
     engine::Vec3 at = PileTop();
     at.x = std::clamp(at.x, -kHintMaxX, kHintMaxX);
-    m_hint
-        = &floatingTexts->Show(LocalizeManager::Instance().Get("EmptyDeskHint"), at, kHitColor, kNumberSize, kHintWidth)
-               .GetGameObject();
+    m_hint = &floatingTexts
+                  ->Show(LocalizeManager::Instance().Get("EmptyDeskHint"), at, kHintColor, kNumberSize, kHintWidth)
+                  .GetGameObject();
 }
 
 engine::Vec3 Desk::PileTop() const

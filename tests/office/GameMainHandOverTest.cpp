@@ -6,6 +6,7 @@
 #include "office/Character.h"
 #include "office/Desk.h"
 #include "office/MyCharacter.h"
+#include "ui/GameServicesViewText.h"
 #include "ui/UIBottom.h"
 #include "ui/UITop.h"
 
@@ -141,7 +142,8 @@ TEST_F(HandOverTest, APresidentsSecondJobEndsNothingAndThePayIsShown)
     Harness().Step();
     EXPECT_FALSE(Registry().isGameEnd());
     EXPECT_FALSE(Registry().m_checkTwoJobEvent);
-    EXPECT_EQ(Main().uiTop->moneyLabel->Text(), std::to_string(Player().money()));
+    Harness().RunFor(1.0f); // the money counts up to the pay
+    EXPECT_EQ(Main().uiTop->moneyLabel->Text(), GameServicesViewText::GroupedNumber(Player().money()));
     EXPECT_EQ(PopupManager::Instance().GetCurrentPopupCount(), 0);
     EXPECT_FALSE(Registry().isGamePause());
 }
