@@ -102,9 +102,29 @@ void PopupManager::RefreshDims()
         if (!dim)
             continue;
         dim->SetActive(!covered);
+        Cover(*it, covered);
         // A hidden parent covers nothing.
         covered = covered || it->object->ActiveInHierarchy();
     }
+}
+
+void PopupManager::Cover(OpenPopup& open, bool covered)
+{
+    if (!covered)
+    {
+        for (const auto& part : open.coveredParts)
+            if (part)
+                part->SetActive(true);
+        open.coveredParts.clear();
+        return;
+    }
+    // Only parts that show: a close button the popup hid itself stays hidden when uncovered.
+    for (const std::string_view name : { "btnClose", "titleBar" })
+        if (engine::GameObject* part = open.object->FindChild(name); part && part->ActiveSelf())
+        {
+            part->SetActive(false);
+            open.coveredParts.emplace_back(part);
+        }
 }
 
 bool PopupManager::HasTemplate(std::string_view typeName)

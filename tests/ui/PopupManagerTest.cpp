@@ -326,7 +326,7 @@ protected:
     ScopedTemplate framedTutorial = FramedTemplateOf<Tutorial>();
 };
 
-TEST_F(StackedPopupTest, StackedPopupsShareOneDimOverTheLowerOnesCloseAndTitle)
+TEST_F(StackedPopupTest, StackedPopupsShareOneDimAndOnlyTheTopOneShowsItsCloseAndTitle)
 {
     PopupA* under = Popups().Show<PopupA>(true);
     PopupB* over = Popups().Show<PopupB>(true);
@@ -335,12 +335,12 @@ TEST_F(StackedPopupTest, StackedPopupsShareOneDimOverTheLowerOnesCloseAndTitle)
     EXPECT_EQ(ShownDims(), std::vector<const engine::GameObject*> { over->Dim() });
     const auto drawn = Drawn();
     const std::ptrdiff_t dim = Order(drawn, over->Dim());
-    for (const char* part : { "btnClose", "titleBar", "panel" })
-    {
-        const std::ptrdiff_t lower = Order(drawn, under->GetGameObject().FindChild(part));
-        ASSERT_GE(lower, 0) << part;
-        EXPECT_LT(lower, dim) << part << " of the lower popup is under the dim";
-    }
+    const std::ptrdiff_t panel = Order(drawn, under->GetGameObject().FindChild("panel"));
+    ASSERT_GE(panel, 0);
+    EXPECT_LT(panel, dim) << "the lower popup is under the dim";
+    for (const char* part : { "btnClose", "titleBar" })
+        EXPECT_FALSE(under->GetGameObject().FindChild(part)->ActiveSelf()) << part << " of the lower popup is hidden";
+    EXPECT_TRUE(over->GetGameObject().FindChild("btnClose")->ActiveSelf());
 
     // A tutorial over both takes the dim; closing each hands it down again.
     auto* help = Popups().Show<Tutorial>(false);
@@ -351,6 +351,14 @@ TEST_F(StackedPopupTest, StackedPopupsShareOneDimOverTheLowerOnesCloseAndTitle)
     over->Close();
     harness.Step();
     EXPECT_EQ(ShownDims(), std::vector<const engine::GameObject*> { under->Dim() });
+    EXPECT_TRUE(under->GetGameObject().FindChild("btnClose")->ActiveSelf()) << "uncovered, it shows again";
+    EXPECT_TRUE(under->GetGameObject().FindChild("titleBar")->ActiveSelf());
+
+    // A close button the popup hid itself stays hidden.
+    under->GetGameObject().FindChild("btnClose")->SetActive(false);
+    Popups().Show<PopupB>(true)->Close();
+    harness.Step();
+    EXPECT_FALSE(under->GetGameObject().FindChild("btnClose")->ActiveSelf());
 }
 
 TEST_F(StackedPopupTest, AHiddenParentLeavesTheDimToItsChildAndTakesItBack)
