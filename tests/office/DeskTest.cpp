@@ -9,8 +9,12 @@
 #include "office/FloatingTextPool.h"
 #include "office/Work.h"
 #include "office/WorkListStr.h"
+#include "support/ShippedTexts.h"
+#include "support/TextFit.h"
+#include "ui/GameServicesViewText.h"
 
 #include <array>
+#include <limits>
 #include <vector>
 
 namespace
@@ -350,6 +354,36 @@ TEST_F(DeskTest, AnEmptyDeskAnswersATapWithAShakeAndOneHint)
     Registry().SetGamePause();
     mine.OnClickMyDesk();
     EXPECT_TRUE(Floating().empty()) << "no hint while paused";
+}
+
+class DeskTextFitTest : public OfficeTest
+{
+protected:
+    DeskTextFitTest()
+        : OfficeTest(true)
+    {
+    }
+};
+
+// Measured with the game's font in both languages: the empty desk's hint in two lines of its
+// width, and the largest pay on one line inside the frame from the rightmost pile.
+TEST_F(DeskTextFitTest, TheHintAndTheLargestPayFitTheFrame)
+{
+    constexpr float kRightmostPile = 155.0f; // the intern's desk at 200, its pile 45 left of it
+    constexpr float kPayRoom = 2.0f * (360.0f - kRightmostPile);
+    engine::GameObject& office = world.CreateObject("Office");
+    FloatingTextPool& texts = FloatingTextPool::Create(office, 0);
+    for (const auto language : kShippedLanguages)
+    {
+        SCOPED_TRACE(static_cast<int>(language));
+        LoadShippedTexts(language);
+        const LocalizeManager& words = LocalizeManager::Instance();
+        const std::string largest = GameServicesViewText::GroupedNumber(std::numeric_limits<int>::max());
+        for (const char* key : { "GainMoney", "GainExp" })
+            TextFit::ExpectOneLine(texts.Show(engine::Format(words.Get(key), largest), {}, {}, 24), kPayRoom);
+        engine::UILabel& hint = texts.Show(words.Get("EmptyDeskHint"), {}, {}, 24, 320);
+        TextFit::ExpectFits(hint, 2.5f * TextFit::OneLine(hint)); // two lines, not three
+    }
 }
 
 } // namespace
