@@ -5,6 +5,7 @@
 #include "office/Desk.h"
 #include "office/EmployerCharacter.h"
 #include "ui/UIBottom.h"
+#include "ui/UITop.h"
 
 namespace
 {
@@ -107,6 +108,8 @@ TEST_F(GameMainScreenshotTest, TapsAnswerInBothLanguages)
         Shoot(std::string("Paid") + name);
         Harness().RunFor(1.5f);
         Player().MinusHP(Player().hp() - 10);
+        Main().uiTop->Refresh();
+        EXPECT_TRUE(Main().uiTop->hpLowFlash->Enabled()) << "the HP bar blinks";
         desk.OnClickMyDesk();
         Shoot(std::string("EmptyDesk") + name);
 
