@@ -30,11 +30,11 @@ constexpr const char* kWorkPath = "Prefabs/Work";
 // Work01 and Work04 have a lip that the next item covers.
 constexpr float kLipHeight = 7.0f;
 
-// The bar of the top item's remaining work: a dark frame one art pixel wide round the fill.
+// The bar of the top item's remaining work, where the next item would go: a dark frame one art
+// pixel wide round the fill.
 constexpr int kBarWidth = 70;
 constexpr int kBarHeight = 20;
 constexpr int kBarBorder = 5;
-constexpr float kBarOverPile = 0.0f;
 constexpr float kTextOverPile = 25.0f;
 constexpr float kExpUnderMoney = 30.0f;
 constexpr float kShakeDistance = 10.0f;
@@ -309,7 +309,7 @@ void Desk::RefreshWorkBar()
     workBar->SetActive(shown);
     if (!shown)
         return;
-    workBar->GetTransform().SetLocalPosition({ 0.0f, m_nextPosition.y + kBarOverPile, 0.0f });
+    workBar->GetTransform().SetLocalPosition({ 0.0f, m_nextPosition.y, 0.0f });
     if (workBarFill)
         workBarFill->SetFillAmount(top->maxHP() > 0 ? static_cast<float>(top->HP()) / top->maxHP() : 0.0f);
 }
