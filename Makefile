@@ -1,7 +1,8 @@
 # The two commands of the README: `make play` and `make test`.
-.PHONY: play test build build-release deps bench format clean
+.PHONY: play test build build-release deps bench format clean build-play build-install install deb
 
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
 deps:
 	@scripts/install-deps
@@ -14,8 +15,25 @@ build-release: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 
-play: build-release
-	build/release/orlumet
+# The game alone (build/play): the program, its resources and the tools that make them; no tests.
+build-play: deps
+	cmake --preset play >/dev/null
+	cmake --build --preset play -j $(JOBS) --target orlumet
+
+play: build-play
+	build/play/orlumet
+
+# What the install adds to the game: screenshots, the manual page.
+build-install: deps
+	cmake --preset play >/dev/null
+	cmake --build --preset play -j $(JOBS)
+
+install: build-install
+	cmake --install build/play --prefix $(PREFIX)
+
+# build/play/orlumet_<version>_amd64.deb
+deb: build-install
+	cd build/play && cpack -G DEB
 
 test: build
 	ctest --preset dev -j $(JOBS)
@@ -30,3 +48,13 @@ format:
 
 clean:
 	rm -rf build
+
+# The fuzz targets over the instrumented game (clang): each runs FUZZ_SECONDS from its seeds,
+# FUZZ_PARALLEL at a time; any crash fails.
+.PHONY: fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_PARALLEL ?= 1
+fuzz: deps
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	scripts/run-fuzz $(FUZZ_SECONDS) $(FUZZ_PARALLEL)

@@ -2,6 +2,7 @@
 # Defaults keep existing saves readable; override with -DNAME=value.
 
 set(ORLUMET_VERSION "1.0.0" CACHE STRING "Application version text")
+set(ORLUMET_RELEASE_DATE "2026-12-25" CACHE STRING "Date of this version's release (YYYY-MM-DD), for the AppStream data")
 
 # Save secrets. Changing any of these makes existing saves unreadable.
 set(ORLUMET_SAVE_PASSWORD "kwofficelife7q2" CACHE STRING "Password of the encrypted cloud save document (15 chars)")
@@ -15,7 +16,10 @@ option(ORLUMET_DEV_TEST_MODE "Start with the developer test panel enabled" OFF)
 # builds open their store by id.
 set(ORLUMET_IOS_APP_ID "6400000001" CACHE STRING "App Store id of the game")
 set(ORLUMET_ANDROID_PACKAGE_ID "com.zorvane.orlumet" CACHE STRING "Android package id of the game")
+# The desktop knows the game by a reverse-DNS id: its menu entry, icon, AppStream file and window class.
+set(ORLUMET_APP_ID "${ORLUMET_ANDROID_PACKAGE_ID}" CACHE STRING "Reverse-DNS id of the game on the desktop")
 set(ORLUMET_STORE_URL "https://zorvane.example/games/orlumet" CACHE STRING "Store page of the game on the desktop")
+set(ORLUMET_SCREENSHOT_URL "${ORLUMET_STORE_URL}/screenshots" CACHE STRING "Where the maker publishes the screenshots the build takes")
 set(ORLUMET_IOS_STORE_URL "https://zorvane.example/store/ios/orlumet" CACHE STRING "App Store page of the game")
 set(ORLUMET_ANDROID_STORE_URL "https://zorvane.example/store/android/orlumet" CACHE STRING "Android store page of the game")
 set(ORLUMET_REVIEW_URL "https://zorvane.example/games/orlumet/review" CACHE STRING "Page the desktop's review prompt opens; empty: the store page")

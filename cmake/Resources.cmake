@@ -30,7 +30,10 @@ else()
     set(ORLUMET_FONT_OUT "")
 endif()
 
-add_custom_target(orlumet_resources ALL DEPENDS "${ORLUMET_DATA_STAMP}" ${ORLUMET_FONT_OUT})
+# The tables and the font apart from the generated art and sound (the fuzz seeds need no sound).
+add_custom_target(orlumet_data DEPENDS "${ORLUMET_DATA_STAMP}" ${ORLUMET_FONT_OUT})
+add_custom_target(orlumet_resources ALL)
+add_dependencies(orlumet_resources orlumet_data)
 if(TARGET orlumet)
     add_dependencies(orlumet orlumet_resources)
 endif()

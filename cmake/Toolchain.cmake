@@ -18,3 +18,11 @@ if(ORLUMET_SANITIZE)
                                                      -fno-sanitize-recover=undefined)
     target_link_options(orlumet_options INTERFACE -fsanitize=address,undefined)
 endif()
+
+# A fuzz build instruments every library for libFuzzer's coverage, not only the fuzz entry
+# files: the fuzzer must see the game's own branches to find its way into them.
+if(ORLUMET_BUILD_FUZZ)
+    target_compile_options(orlumet_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                                     -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(orlumet_options INTERFACE -fsanitize=address,undefined)
+endif()

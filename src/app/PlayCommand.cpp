@@ -1,9 +1,11 @@
 #include "app/Command.h"
 #include "app/GameStartUp.h"
+#include "app/OptionChecks.h"
 #include "app/RunOptions.h"
 #include "core/GuardedKeyStore.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/Random.h"
 #include "engine/scene/World.h"
 #include "office/GameMainScene.h"
 #include "platform/PluginManager.h"
@@ -23,7 +25,13 @@ constexpr int kBadData = 2;
 class PlayCommand : public Command
 {
 public:
-    void Setup(CLI::App& app) override { AddRunOptions(app, m_options, true); }
+    void Setup(CLI::App& app) override
+    {
+        AddRunOptions(app, m_options, true);
+        m_seedOption
+            = app.add_option("--seed", m_seed, "Seed of every random draw, to replay a run (else a new one each time)")
+                  ->check(SeedNumber());
+    }
 
     int Run(const GlobalOptions& global) override
     {
@@ -32,6 +40,7 @@ public:
         RegisterGameMainScene();
         if (!OpenStore())
             return kBadData;
+        SeedDraws();
         GameLoop::InstallServices(PluginManager::CreateDesktopServices(global.cloudDir));
         engine::World& world = engine::World::Instance();
         std::string error;
@@ -52,6 +61,14 @@ public:
     }
 
 private:
+    // Fresh chance at every launch; the seed is told so that a player's run can be replayed.
+    void SeedDraws()
+    {
+        const std::uint64_t seed = m_seedOption->count() > 0 ? m_seed : engine::Random::EntropySeed();
+        engine::Random::Instance().Seed(seed);
+        engine::Log::Info("PlayCommand:: Run - the draws of this run come from --seed " + std::to_string(seed));
+    }
+
     static bool OpenStore()
     {
         const engine::StoreOpenResult opened = GuardedKeyStore::OpenStore(engine::Paths::DataDir());
@@ -63,6 +80,8 @@ private:
     }
 
     RunOptions m_options;
+    std::uint64_t m_seed = 0;
+    CLI::Option* m_seedOption = nullptr;
 };
 
 const RegisterCommand<PlayCommand> kRegister("", "Play the game");

@@ -61,6 +61,8 @@ int RunClient(engine::ILoopClient& client, const RunOptions& options)
     }
     engine::WindowOptions window;
     window.title = "Orlumet";
+    window.appId = BuildSettings::kAppId;
+    window.iconPath = (std::filesystem::path(res) / "icons" / "64.png").string();
     window.fontPath = font;
     window.resourceDir = res;
     return engine::RunWindow(client, window);

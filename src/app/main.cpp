@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "platform/LocalizeManager.h"
+#include "scenes/GameSingletons.h"
 
 #include <cstdio>
 
@@ -30,10 +31,17 @@ void ApplyGlobalOptions(const GlobalOptions& options)
     if (options.testMode || BuildSettings::kDevTestMode)
         GameManager::Instance().m_checkTestMode = true;
 }
+
+// Whichever way main returns, the game is shut down before static destruction begins.
+struct ShutDownAtReturn
+{
+    ~ShutDownAtReturn() { ShutDownGame(); }
+};
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const ShutDownAtReturn shutDown;
     engine::Paths::SetApplicationName("orlumet");
 
     CLI::App app { "Orlumet, an office-career game", "orlumet" };
@@ -66,6 +74,12 @@ int main(int argc, char** argv)
         command->Setup(*sub);
         commands.emplace_back(sub, std::move(command));
     }
+    app.set_version_flag("--version", "orlumet " + std::string(BuildSettings::kVersion));
+    // After the commands, which would copy the footer. The manual page is made from this help text.
+    app.footer("Files: the player's saves in $XDG_DATA_HOME/orlumet (~/.local/share/orlumet); the game's\n"
+               "resources in res/ beside the program, or ../share/orlumet from it when installed.\n"
+               "Exit status: 0 done; 1 a check failed, or no window or picture could be made;\n"
+               "2 bad input, bad data or usage.");
 
     try
     {

@@ -27,10 +27,10 @@ std::string SuccessLine(
         player.AddMoney(amount);
         if (moneyAdded)
             moneyAdded(amount);
-        return engine::Format("({0} ((+{1})))", TextLookup::Get("Money"), amount);
+        return engine::Format("{0} ((+{1}))", TextLookup::Get("Money"), engine::GroupedNumber(amount));
     case eOkRewardType::MinusMoney:
         player.MinusMoney(amount);
-        return engine::Format("({0} ((-{1})))", TextLookup::Get("Money"), amount);
+        return engine::Format("{0} ((-{1}))", TextLookup::Get("Money"), engine::GroupedNumber(amount));
     case eOkRewardType::NoSalaryToPromotion:
         GameManager::Instance().SetIsNoMoneyToPromotion(true);
         return TextLookup::Get("NoSalaryToPromotion");
@@ -61,10 +61,10 @@ std::string FailLine(
         player.AddMoney(amount);
         if (moneyAdded)
             moneyAdded(amount);
-        return engine::Format("({0} +{1})", TextLookup::Get("Money"), amount);
+        return engine::Format("{0} +{1}", TextLookup::Get("Money"), engine::GroupedNumber(amount));
     case eCancelRewardType::MinusMoney:
         player.MinusMoney(amount);
-        return engine::Format("({0} -{1})", TextLookup::Get("Money"), amount);
+        return engine::Format("{0} -{1}", TextLookup::Get("Money"), engine::GroupedNumber(amount));
     case eCancelRewardType::GameEnd:
         return TextLookup::Get("GameEnd");
     case eCancelRewardType::PromotionPercentZero:

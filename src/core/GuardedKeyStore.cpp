@@ -32,6 +32,19 @@ GuardState& State()
     return state;
 }
 
+// The key index's own draws: saving must not move the game's dice, or a seeded replay would
+// part from its original at the first save.
+engine::Random& KeyIndexDraws()
+{
+    static engine::Random draws = []
+    {
+        engine::Random r;
+        r.Seed(engine::Random::EntropySeed());
+        return r;
+    }();
+    return draws;
+}
+
 std::string Join(std::string_view a, std::string_view b)
 {
     std::string out;
@@ -96,7 +109,7 @@ void GuardedKeyStore::SaveEncryption(std::string_view key, std::string_view type
         engine::Log::Info(line);
         return;
     }
-    const int keyIndex = engine::Random::Instance().Range(0, kKeyCount - 1);
+    const int keyIndex = KeyIndexDraws().Range(0, kKeyCount - 1);
     Store().SetString(Join(key, kCheckSuffix), MakeCheck(type, keyIndex, value));
     Store().SetInt(Join(key, kUsedKeySuffix), keyIndex);
 }

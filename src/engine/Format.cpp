@@ -34,6 +34,64 @@ std::string ToText(float value)
     return ShortestText(value);
 }
 
+std::string GroupedNumber(long long value)
+{
+    const std::string digits = std::to_string(value);
+    const std::size_t sign = value < 0 ? 1 : 0;
+    std::string out = digits.substr(0, sign);
+    for (std::size_t i = sign; i < digits.size(); ++i)
+    {
+        if (i > sign && (digits.size() - i) % 3 == 0)
+            out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+std::string GroupedAmount(double value)
+{
+    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15)
+        return GroupedNumber(static_cast<long long>(value));
+    return ToText(value);
+}
+
+std::string ShortMoneyText(long long value, MoneyUnits units)
+{
+    constexpr long long kShortFrom = 100000;
+    if (value > -kShortFrom && value < kShortFrom)
+        return GroupedNumber(value);
+    const std::string sign = value < 0 ? "-" : "";
+    // Negated in unsigned arithmetic so that the lowest long long has a size too.
+    const unsigned long long size = value < 0 ? 0ull - static_cast<unsigned long long>(value) : value;
+    struct Unit
+    {
+        unsigned long long scale;
+        const char* suffix;
+    };
+    static constexpr Unit kThousands[] = { { 1000000000ull, "B" }, { 1000000ull, "M" }, { 1000ull, "K" } };
+    static constexpr Unit kTenThousands[] = { { 100000000ull, "억" }, { 10000ull, "만" } };
+    const auto pick = [&](const auto& list)
+    {
+        for (const Unit& unit : list)
+        {
+            if (size < unit.scale)
+                continue;
+            const unsigned long long whole = size / unit.scale;
+            // One decimal while the whole part is short, as in "21.4M".
+            if (whole < 100 && unit.scale >= 1000000ull)
+            {
+                const unsigned long long tenth = size / (unit.scale / 10) % 10;
+                if (tenth != 0)
+                    return sign + GroupedNumber(static_cast<long long>(whole)) + "." + std::to_string(tenth)
+                        + unit.suffix;
+            }
+            return sign + GroupedNumber(static_cast<long long>(whole)) + unit.suffix;
+        }
+        return GroupedNumber(value);
+    };
+    return units == MoneyUnits::TenThousands ? pick(kTenThousands) : pick(kThousands);
+}
+
 std::string FormatArgs(std::string_view pattern, const std::vector<std::string>& args)
 {
     std::string out;

@@ -42,6 +42,22 @@ inline std::string ToText(unsigned value)
 std::string ToText(double value);
 std::string ToText(float value);
 
+// Numbers as every label shows them, money above all: digits grouped by thousands
+// ("461,236", "-1,200"). An amount with a fraction (a table's float can hold one) keeps its
+// digits after the point.
+std::string GroupedNumber(long long value);
+std::string GroupedAmount(double value);
+
+// Where room is short, a large sum in the units of its language, cut down (never rounded
+// up, so it never shows more than there is): "461K", "21.4M" in thousands and millions;
+// "46만", "21억" in tens of thousands and hundreds of millions. Sums under 100,000 read in full.
+enum class MoneyUnits
+{
+    Thousands,
+    TenThousands,
+};
+std::string ShortMoneyText(long long value, MoneyUnits units);
+
 template <typename... Args> std::string Format(std::string_view pattern, const Args&... args)
 {
     return FormatArgs(pattern, { ToText(args)... });

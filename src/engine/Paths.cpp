@@ -28,7 +28,15 @@ std::string Paths::ResourceDir()
 {
     if (!g_resDir.empty())
         return g_resDir;
-    return (std::filesystem::path(ExecutableDir()) / "res").string();
+    // A build runs beside its res/; an installed program in <prefix>/bin finds <prefix>/share/<name>.
+    // Only the program's own place counts, never the working folder or the environment.
+    const std::filesystem::path exe = ExecutableDir();
+    const std::filesystem::path beside = exe / "res";
+    const std::filesystem::path installed = exe.parent_path() / "share" / g_appName;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(beside, ec) && std::filesystem::is_directory(installed, ec))
+        return installed.string();
+    return beside.string();
 }
 
 void Paths::SetResourceDir(const std::string& dir)

@@ -12,7 +12,8 @@ public:
     // The application's folder name under the user's data folder (set once by main).
     static void SetApplicationName(const std::string& name);
 
-    // res/ next to the executable, unless overridden (--res-dir).
+    // res/ next to the executable, else ../share/<name> from it (an installed program), unless
+    // overridden (--res-dir).
     static std::string ResourceDir();
     static void SetResourceDir(const std::string& dir);
 

@@ -1,6 +1,7 @@
 #include "engine/Random.h"
 
 #include <algorithm>
+#include <random>
 
 namespace engine
 {
@@ -30,6 +31,12 @@ void Random::ResetInstance()
 void Random::Seed(std::uint64_t seed)
 {
     m_state = seed;
+}
+
+std::uint64_t Random::EntropySeed()
+{
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
 void Random::Script(std::initializer_list<int> values)

@@ -13,11 +13,16 @@ namespace engine
 class Random
 {
 public:
+    // The process's draws: from a fixed seed until the program seeds them (the game at its start,
+    // the bot with its seed), so that whatever does not ask stays reproducible.
     static Random& Instance();
     // Back to a fresh generator with the default seed and no script (tests call it).
     static void ResetInstance();
 
     void Seed(std::uint64_t seed);
+    // A seed from the operating system's entropy, different at every call: the game's draws
+    // start from one at every launch unless a seed is asked for.
+    static std::uint64_t EntropySeed();
     void Script(std::initializer_list<int> values);
     void ScriptFloat(std::initializer_list<float> values);
     void ClearScript()

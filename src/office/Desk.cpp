@@ -18,7 +18,6 @@
 #include "office/UpdateManager.h"
 #include "office/Work.h"
 #include "platform/LocalizeManager.h"
-#include "ui/GameServicesViewText.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -266,10 +265,10 @@ void Desk::ShowReward(int money, int exp)
     const LocalizeManager& texts = LocalizeManager::Instance();
     const engine::Vec3 at = PileTop();
     if (money > 0)
-        floatingTexts->Show(engine::Format(texts.Get("GainMoney"), GameServicesViewText::GroupedNumber(money)), at,
-            kMoneyColor, kNumberSize);
+        floatingTexts->Show(
+            engine::Format(texts.Get("GainMoney"), engine::GroupedNumber(money)), at, kMoneyColor, kNumberSize);
     if (exp > 0)
-        floatingTexts->Show(engine::Format(texts.Get("GainExp"), GameServicesViewText::GroupedNumber(exp)),
+        floatingTexts->Show(engine::Format(texts.Get("GainExp"), engine::GroupedNumber(exp)),
             { at.x, at.y - kExpUnderMoney, at.z }, kExpColor, kNumberSize);
 }
 

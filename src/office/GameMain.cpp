@@ -4,7 +4,6 @@
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenAlpha.h"
@@ -48,9 +47,8 @@ void GameMain::Awake()
     gm.SetEventStory(false);
     gm.SetEventStoryQuestionerGrade(0);
 
-    for (const auto& camera : m_cameraList)
-        if (camera)
-            camera->SetOrthographicSize(gm.GetScreenRatio());
+    // The output's own size: the office may be the first scene a window shows.
+    m_cameraList.Apply(GetWorld());
     if (m_version)
         m_version->SetText(gm.gameVersion());
     PopupManager::Instance().SetPopupUIRoot(m_UIPopupRoot.Get());
@@ -126,6 +124,7 @@ void GameMain::ForgetReplacedCareer()
 
 void GameMain::Update()
 {
+    m_cameraList.Refresh(GetWorld());
     ForgetReplacedCareer();
     UpdateManager::Instance().Kw_OnUpdate();
     if (GetWorld().WasPressed(engine::InputEvent::Type::Back))

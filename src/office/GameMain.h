@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
 #include "office/IMessageable.h"
+#include "office/SceneCameras.h"
 
 #include <functional>
 #include <string>
@@ -11,7 +12,6 @@
 
 namespace engine
 {
-class Camera;
 class GameObject;
 class TweenAlpha;
 class TweenPosition;
@@ -40,7 +40,7 @@ public:
     static constexpr float CHECK_NO_WORK_TIME = 10.0f;
 
     // --- Scene references, set by the scene builder ---
-    std::vector<engine::ObjectRef<engine::Camera>> m_cameraList;
+    SceneCameras m_cameraList;
     engine::ObjectRef<engine::UILabel> m_version;
     engine::ObjectRef<engine::GameObject> m_UIPopupRoot;
     engine::ObjectRef<engine::UISprite> background;

@@ -37,12 +37,12 @@ std::string TitleReward(eSubGradeRewardType type, float value, PlayerInfo& playe
         player.MinusPromotionPercent(value);
         return engine::Format("{0} ((-{1}%))", Text("PromotionPercent"), value);
     case eSubGradeRewardType::SeverancePayDouble:
-        // The severance pay itself counts the title when the career ends.
-        return engine::Format("{0} ((X2))\n{1}", Text("SeverancePayAdd"), Text("SeverancePayTripleDesc"));
+        // The severance pay itself counts the title when the career ends: three times the base.
+        return engine::Format("{0} ((X3))\n{1}", Text("SeverancePayAdd"), Text("SeverancePayTripleDesc"));
     case eSubGradeRewardType::PartTimeJobRewardUp:
         return engine::Format("{0} ((+{1}))", Text("PartTimeJobWorkReward"), value);
     case eSubGradeRewardType::RewardMoneyUp:
-        return engine::Format("{0} ((+{1}))", Text("RewardMoneyUp"), value);
+        return engine::Format("{0} ((+{1}))", Text("RewardMoneyUp"), engine::GroupedNumber(value));
     default:
         return {};
     }
@@ -127,7 +127,7 @@ void GameMain::ShowPromotionSuccess(int severanceBefore)
     const std::string name = Text(engine::Format("GradeName{0:00}", grade->index()));
     const std::string desc = engine::Format("{0}\n{1} : {2} → (({3}))",
         engine::Format(Text("PromotionSuccessDesc"), GameManager::InsertTextColor(name)), Text("SeverancePayDouble"),
-        severanceBefore * 2, grade->severancePay() * 2);
+        engine::GroupedNumber(severanceBefore * 2), engine::GroupedNumber(grade->severancePay() * 2));
     popup->Init(
         Text("PromotionSuccessTitle"), desc, Text(engine::Format("GradeDesc{0:00}", grade->index())), grade->imgPath());
     popup->SetCloseCallback([this] { ClosePromotionSuccessPopup(); });

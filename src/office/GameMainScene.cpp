@@ -133,7 +133,7 @@ void BuildOffice(engine::World& world)
     popups.GetTransform().SetDepth(100);
 
     auto& main = office.AddComponent<GameMain>();
-    main.m_cameraList.emplace_back(&camera);
+    main.m_cameraList.Add(&camera);
     main.m_version = &versionLabel;
     main.m_UIPopupRoot = &popups;
     main.background = back.GetComponent<engine::UISprite>();

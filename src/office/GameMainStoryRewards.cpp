@@ -52,10 +52,10 @@ std::optional<std::string> FigureReward(eOkRewardType type, float amount, Player
     case eOkRewardType::PlusMoney:
         player.AddMoney(value);
         RaiseHighMoney(player);
-        return engine::Format("({0} ((+{1})))", Text("Money"), value);
+        return engine::Format("{0} ((+{1}))", Text("Money"), engine::GroupedNumber(value));
     case eOkRewardType::MinusMoney:
         player.MinusMoney(value);
-        return engine::Format("({0} ((-{1})))", Text("Money"), value);
+        return engine::Format("{0} ((-{1}))", Text("Money"), engine::GroupedNumber(value));
     case eOkRewardType::NoSalaryToPromotion:
         GameManager::Instance().SetIsNoMoneyToPromotion(true);
         return Text("NoSalaryToPromotion");
@@ -82,7 +82,7 @@ std::string Lotto(float amount, PlayerInfo& player, std::string& answer)
     {
         answer = answer.substr(0, slash);
         player.MinusMoney(value);
-        return engine::Format("({0} ((-{1})))", Text("Money"), value);
+        return engine::Format("{0} ((-{1}))", Text("Money"), engine::GroupedNumber(value));
     }
     if (slash != std::string::npos)
         answer = answer.substr(slash + 1);
@@ -90,7 +90,7 @@ std::string Lotto(float amount, PlayerInfo& player, std::string& answer)
     RaiseHighMoney(player);
     GameManager::Instance().SetWinLotto(true);
     Achieve(eAchievementType::Lotto);
-    return engine::Format("{0} ((+{1}))", Text("WinLotto"), value * kLottoPrize);
+    return engine::Format("{0} ((+{1}))", Text("WinLotto"), engine::GroupedNumber(value * kLottoPrize));
 }
 
 // Life events, good icons and links: flags, achievements, and stories asked only once.
@@ -203,12 +203,12 @@ std::string GameMain::ApplyCancelRewards(const EventStoryData& story, bool& isGa
             player.MinusPromotionPercent(amount);
             break;
         case eCancelRewardType::PlusMoney:
-            reward += engine::Format("({0} ((+{1})))", Text("Money"), value);
+            reward += engine::Format("{0} ((+{1}))", Text("Money"), engine::GroupedNumber(value));
             player.AddMoney(value);
             RaiseHighMoney(player);
             break;
         case eCancelRewardType::MinusMoney:
-            reward += engine::Format("({0} ((-{1})))", Text("Money"), value);
+            reward += engine::Format("{0} ((-{1}))", Text("Money"), engine::GroupedNumber(value));
             player.MinusMoney(value);
             break;
         case eCancelRewardType::GameEnd:

@@ -1,6 +1,7 @@
 #include "platform/LocalizationCheck.h"
 
 #include "core/GameManager.h"
+#include "core/LicenceTextData.h"
 #include "engine/Resources.h"
 
 #include <map>
@@ -208,8 +209,8 @@ LocalizationCheck::Demand LocalizationCheck::DemandOf(const GameManager& registr
     for (const auto& message : registry.m_pushMessageDataList)
         demand.pushMessages.push_back(message->index());
     for (const auto& licence : registry.m_licenceTextDataList)
-        if (licence->isTitle())
-            demand.licenceTitles.push_back(licence->text());
+        if (licence->isTitle() || LicenceTextData::IsTextKey(licence->text()))
+            demand.licenceKeys.push_back(licence->text());
     for (const auto& [type, achievement] : registry.m_achievementDataList)
         demand.achievements.push_back({ ToInt(type), achievement->checkCount() > 1 });
     if (registry.etcData)

@@ -53,7 +53,7 @@ public:
         std::vector<int> openingStories;
         std::vector<int> tutorials;
         std::vector<int> pushMessages;
-        std::vector<std::string> licenceTitles;
+        std::vector<std::string> licenceKeys;
         std::vector<Achievement> achievements;
         int loadingTextCount = 0;
         int employerTextCount = 0;

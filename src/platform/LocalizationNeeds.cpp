@@ -32,18 +32,18 @@ constexpr const char* kFixedKeys[] = { "Accept", "Achievement", "AchievementEarn
     "PartTimeJobRewardMoneyTitle", "PartTimeJobWorkReward", "PartTimeWork", "PartTimeWorkDesc", "PercentToSurvival",
     "Price", "PromotionFailDesc", "PromotionFailTitle", "PromotionHiddenSuccessDesc", "PromotionHiddenSuccessTitle",
     "PromotionPercent", "PromotionPercentBonus", "PromotionSuccessDesc", "PromotionSuccessTitle", "PropertyList",
-    "PropertyListDesc", "Purchase", "PurchaseDesc", "PurchaseSuccess", "PushNoti", "Rank", "RateThisApp",
-    "ReasonForRetirement", "ReducedHelpMaxTime", "ReEmployment", "Refusal", "RemainCount", "RetirementAchievementBonus",
-    "RewardMoneyUp", "ScreeningOfInterview", "ScreeningOfPromotion", "SeverancePay", "SeverancePayAdd",
-    "SeverancePayDouble", "SeverancePayTriple", "SeverancePayTripleDesc", "Skip", "Slave", "SNSFail", "SNSMessage",
-    "Sound", "StudentLoan", "Success", "SurvivalPercent", "Timeout", "TimeoutDesc", "Tutorial", "TutorialSeeAgain",
-    "UITop_Experience", "UITop_GradeText", "UITop_MyCompany", "Upgrade", "UpgradeAddExp", "UpgradeAddSalary",
-    "UpgradeAdventure", "UpgradeHP", "UpgradeHPChargeQuantity", "UpgradeLeaderShip", "UpgradeLeaderShipDisabledDesc",
-    "UpgradeLeaderShipDisabledTitle", "UpgradeLowRankExp", "UpgradeLowRankMoney", "UpgradeLowRankWorkAbility",
-    "UpgradePromotionPercent", "UpgradeTalking", "UpgradeTouchWorkAbility", "UpgradeWork", "UpgradeWorkAbility",
-    "UpperClass", "View", "VoluntaryRetirement", "VoluntaryRetirementDesc", "WhyDoNotYouGoToWork", "WinLotto",
-    "YouCanNotGetAnyMoreWork", "YouWantGameExit", "YouWantToGoHome", "YouWantToPost", "ZorvaneGames", "ZorvaneNext",
-    "ZorvaneOtherGames", "ZorvanePendrake", "ZorvaneThankYou", "ZorvaneVellacourt",
+    "PropertyListDesc", "Purchase", "PurchaseDesc", "PurchaseSuccess", "PurchaseSuccessDesc", "PushNoti", "Rank",
+    "RateThisApp", "ReasonForRetirement", "ReducedHelpMaxTime", "ReEmployment", "Refusal", "RemainCount",
+    "RetirementAchievementBonus", "RewardMoneyUp", "ScreeningOfInterview", "ScreeningOfPromotion", "SeverancePay",
+    "SeverancePayAdd", "SeverancePayDouble", "SeverancePayTriple", "SeverancePayTripleDesc", "Skip", "Slave", "SNSFail",
+    "SNSMessage", "Sound", "StudentLoan", "Success", "SurvivalPercent", "Timeout", "TimeoutDesc", "Tutorial",
+    "TutorialSeeAgain", "UITop_Experience", "UITop_GradeText", "UITop_MyCompany", "Upgrade", "UpgradeAddExp",
+    "UpgradeAddSalary", "UpgradeAdventure", "UpgradeHP", "UpgradeHPChargeQuantity", "UpgradeLeaderShip",
+    "UpgradeLeaderShipDisabledDesc", "UpgradeLeaderShipDisabledTitle", "UpgradeLowRankExp", "UpgradeLowRankMoney",
+    "UpgradeLowRankWorkAbility", "UpgradePromotionPercent", "UpgradeTalking", "UpgradeTouchWorkAbility", "UpgradeWork",
+    "UpgradeWorkAbility", "UpperClass", "View", "VoluntaryRetirement", "VoluntaryRetirementDesc", "WhyDoNotYouGoToWork",
+    "WinLotto", "YouCanNotGetAnyMoreWork", "YouWantGameExit", "YouWantToGoHome", "YouWantToPost", "ZorvaneGames",
+    "ZorvaneNext", "ZorvaneOtherGames", "ZorvanePendrake", "ZorvaneThankYou", "ZorvaneVellacourt",
     // The desktop's settings, the share and link buttons and the ranking popup's own title.
     "Blog", "Facebook", "FullScreen", "Instagram", "Mail", "Ranking", "ReducedFlashing", "ShareEtc", "Twitter",
     "WhatsApp", "WindowScale", "WindowScaleFit", "WindowScaleTimes" };
@@ -177,7 +177,7 @@ void AddSceneNeeds(NeedList& needs, const LocalizationCheck::Demand& demand)
         needs.AddNumbered("PushMessage{0:00}", index);
     for (const int index : { 1, 2 })
         needs.AddNumbered("Img_TitleText{0:00}", index);
-    for (const std::string& title : demand.licenceTitles)
+    for (const std::string& title : demand.licenceKeys)
         needs.Add(title);
 }
 } // namespace

@@ -122,3 +122,9 @@ std::string LocalizeManager::Get(std::string_view key) const
     engine::Log::Warning(engine::Format("LocalizeManager:: Get - key is NOT Contains. key: {0}", key));
     return {};
 }
+
+std::string LocalizeManager::ShortMoney(long long value) const
+{
+    return engine::ShortMoneyText(
+        value, m_language == Language::Korean ? engine::MoneyUnits::TenThousands : engine::MoneyUnits::Thousands);
+}

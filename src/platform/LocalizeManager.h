@@ -43,6 +43,9 @@ public:
     // The text of key, or the empty text.
     std::string Get(std::string_view key) const;
 
+    // A large sum shortened in this language's units, for labels with little room.
+    std::string ShortMoney(long long value) const;
+
     int Count() const { return static_cast<int>(m_localizeList.size()); }
 
 private:

@@ -45,6 +45,7 @@ std::unique_ptr<engine::services::PlatformServices> PluginManager::CreateDesktop
 void PluginManager::SetServices(std::unique_ptr<engine::services::PlatformServices> services)
 {
     m_services = std::move(services);
+    m_authSubscribed = false;
     InstallNetworkCheck();
     if (m_services)
         m_services->Game().ViewRequested().Subscribe(
@@ -92,10 +93,19 @@ void PluginManager::Init_GameServices()
     m_checkConnectFail = false;
     auto& game = m_services->Game();
     SetGameServicesCatalogue();
-    // Each call subscribes once more, as on the phones; the handler is harmless when repeated.
-    game.AuthStatusChanged().Subscribe([this](const auto& event) { OnAuthStatusChange(event); });
-    if (game.IsAvailable())
-        game.Authenticate();
+    // Once: sign-in is tried again whenever a service is wanted after a failure.
+    if (!std::exchange(m_authSubscribed, true))
+        game.AuthStatusChanged().Subscribe([this](const auto& event) { OnAuthStatusChange(event); });
+    if (!game.IsAvailable())
+        return;
+    m_signInPending = true;
+    game.Authenticate();
+}
+
+void PluginManager::RetrySignIn()
+{
+    if (!m_checkConnect && !m_signInPending)
+        Init_GameServices();
 }
 
 void PluginManager::OnAuthStatusChange(const engine::services::AuthStatusEvent& event)
@@ -103,11 +113,13 @@ void PluginManager::OnAuthStatusChange(const engine::services::AuthStatusEvent& 
     if (event.error && !event.error->description.empty())
     {
         m_checkConnectFail = true;
+        m_signInPending = false;
         return;
     }
     switch (event.status)
     {
     case engine::services::AuthStatus::SignedIn:
+        m_signInPending = false;
         m_checkConnectFail = false;
         if (m_checkConnect)
             return;
@@ -115,6 +127,7 @@ void PluginManager::OnAuthStatusChange(const engine::services::AuthStatusEvent& 
         LoadAllData();
         break;
     case engine::services::AuthStatus::NotAvailable:
+        m_signInPending = false;
         m_checkConnect = false;
         break;
     case engine::services::AuthStatus::SigningIn:
@@ -202,6 +215,7 @@ void PluginManager::LoadDataFromServer(OnFinishedLoadDataCallback callback, bool
         AnswerLoad(eCallBackType::LoadDataFail, "");
         return;
     }
+    RetrySignIn();
     auto& cloud = m_services->Cloud();
     if (!m_checkInitLoadData)
     {
@@ -248,10 +262,9 @@ void PluginManager::SaveDataAtServer(OnFinishedSaveDataCallback callback, bool i
         AnswerSave(eCallBackType::LoadDataFail);
         return;
     }
+    RetrySignIn();
     if (!CheckConnectServer(isShowAlertPopup))
     {
-        if (isShowAlertPopup)
-            Init_GameServices();
         AnswerSave(eCallBackType::ConnectFail);
         return;
     }

@@ -136,6 +136,9 @@ private:
     static void InstallNetworkCheck();
     // Network, sign-in and no tampering: what every report and view needs.
     bool CanReport();
+    // Signs in again when a service is wanted and the last attempt failed or never ran (no
+    // network at start): a cloud folder that comes back later then serves the rest of the run.
+    void RetrySignIn();
     // The achievements and leaderboards the game defines, for the game services.
     void SetGameServicesCatalogue();
     void AnswerLoad(eCallBackType callbackType, const std::string& saveData);
@@ -156,6 +159,10 @@ private:
     bool m_checkInitLoadData = false;
     bool m_checkConnect = false;
     bool m_checkConnectFail = false;
+    // A sign-in was started and its status has not come yet.
+    bool m_signInPending = false;
+    // The sign-in handler listens to these services once, however often sign-in is tried.
+    bool m_authSubscribed = false;
     std::vector<engine::services::AchievementDescription> m_achievementList;
     std::vector<engine::services::Achievement> m_completeAchievementList;
 };

@@ -97,7 +97,10 @@ bool IsMet(eAchievementType type, const AchievementData& d, const GameManager& g
 
 bool PluginManager::CanReport()
 {
-    return CheckNetwork(false) && CheckConnectServer(false) && !GameManager::Instance().CheckCheating(false);
+    if (!CheckNetwork(false) || GameManager::Instance().CheckCheating(false))
+        return false;
+    RetrySignIn();
+    return CheckConnectServer(false);
 }
 
 void PluginManager::SetGameServicesCatalogue()
@@ -292,11 +295,9 @@ void PluginManager::ShowAchievementUI()
 {
     if (!CheckNetwork(true) || GameManager::Instance().CheckCheating(false))
         return;
+    RetrySignIn();
     if (!CheckConnectServer(true))
-    {
-        Init_GameServices();
         return;
-    }
     m_services->Game().ShowAchievementsView([this](const ServiceResult& error) { OnCloseAchievement(error); });
 }
 
@@ -304,11 +305,9 @@ void PluginManager::ShowLeaderBoardUI()
 {
     if (!CheckNetwork(true) || GameManager::Instance().CheckCheating(false))
         return;
+    RetrySignIn();
     if (!CheckConnectServer(true))
-    {
-        Init_GameServices();
         return;
-    }
     m_services->Game().ShowLeaderboardsView([this](const ServiceResult& error) { OnCloseLeaderboards(error); });
 }
 

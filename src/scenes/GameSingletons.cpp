@@ -1,9 +1,11 @@
 #include "scenes/GameSingletons.h"
 
 #include "core/GameManager.h"
+#include "core/GuardedKeyStore.h"
 #include "core/TextLookup.h"
 #include "core/XMLManager.h"
 #include "engine/Random.h"
+#include "engine/scene/World.h"
 #include "office/MessageManager.h"
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
@@ -23,4 +25,11 @@ void ResetGameSingletons()
     TextLookup::Reset();
     engine::Random::ResetInstance();
     StartMenu::ClearStartupError();
+}
+
+void ShutDownGame()
+{
+    engine::World::ResetInstance();
+    ResetGameSingletons();
+    GuardedKeyStore::Reset();
 }

@@ -96,7 +96,7 @@ void LoadFromServerPopup::Init(const std::string& saveData)
         if (const SubGradeData* sub = g.GetSubGradeData(summary->subGrade))
             grade = GradeName(sub->index()) + " " + grade;
     m_information->SetText(engine::Format("Lv. : {0}\n{1} : {2}\n{3} : {4}", summary->level, texts.Get("Money"),
-        summary->money, texts.Get("Grade"), grade));
+        engine::GroupedNumber(summary->money), texts.Get("Grade"), grade));
 }
 
 void LoadFromServerPopup::InitFirstConnect(const std::string& saveData)

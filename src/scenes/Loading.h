@@ -3,7 +3,7 @@
 #include "core/Defines.h"
 #include "engine/scene/ObjectRef.h"
 #include "office/IMessageable.h"
-#include "scenes/SceneCameras.h"
+#include "office/SceneCameras.h"
 #include "ui/UIBase.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
 #include "office/IMessageable.h"
-#include "scenes/SceneCameras.h"
+#include "office/SceneCameras.h"
 
 #include <string>
 #include <vector>

@@ -88,7 +88,7 @@ void Opening::ShowSuccessPopup()
         = engine::Format(Texts().Get("InterviewSuccessDesc"), GameManager::InsertTextColor(gradeName));
     const int severancePay = grade ? grade->severancePay() : 0;
     const std::string desc = engine::Format(severancePay >= 1 ? "{0}\n{1} : (({2}))" : "{0}\n{1} : {2}", first,
-        Texts().Get("SeverancePayDouble"), severancePay * 2);
+        Texts().Get("SeverancePayDouble"), engine::GroupedNumber(severancePay * 2));
     const std::string charInfo = Texts().Get(engine::Format("GradeDesc{0:00}", grade ? grade->index() : 0));
     popup->Init(Texts().Get("Success"), desc, charInfo, grade ? grade->imgPath() : std::string());
     popup->SetCloseCallback([this] { ClosePromotionSuccessPopup(); });

@@ -1,5 +1,6 @@
 #include "scenes/SettingDetailItem.h"
 
+#include "core/LicenceTextData.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "platform/LocalizeManager.h"
 #include "scenes/ScrollListLayout.h"
@@ -55,7 +56,7 @@ void SettingDetailItem::Init(const std::string& text, bool isTitle, int groupNum
         backSprite->GetGameObject().SetActive(false);
         goldIcon->SetActive(false);
         titleLabel->SetColor(PopupLayout::kInk);
-        titleLabel->SetText(text);
+        titleLabel->SetText(LicenceTextData::IsTextKey(text) ? LocalizeManager::Instance().Get(text) : text);
         return;
     }
     backSprite->GetGameObject().SetActive(true);

@@ -347,7 +347,7 @@ void SettingPopup::OnClickMail()
 {
     PlayEffect(eEffectSoundType::MenuClick);
     if (CommonPopup* popup = PopupManager::Instance().Show<CommonPopup>(false))
-        popup->Init("Mail", Text("ContactMail") + "\n" + std::string(BuildSettings::kContactMail));
+        popup->Init(Text("Mail"), Text("ContactMail") + "\n" + std::string(BuildSettings::kContactMail));
 }
 
 void SettingPopup::ShowMessage(const std::string& title, const std::string& desc, bool enableBackBtn)

@@ -3,7 +3,7 @@
 #include "core/Defines.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
-#include "scenes/SceneCameras.h"
+#include "office/SceneCameras.h"
 
 #include <optional>
 #include <string>

@@ -106,7 +106,7 @@ std::string AchievementViewItem::DescOf(const engine::services::AchievementRow& 
     if (!data)
         return row.description.description;
     return engine::Format(LocalizeManager::Instance().Get(engine::Format("AchievementDesc{0:00}", data->type())),
-        GameServicesViewText::GroupedNumber(data->checkCount()));
+        engine::GroupedNumber(data->checkCount()));
 }
 
 void AchievementViewItem::Init(const engine::services::AchievementRow& row)

@@ -164,8 +164,8 @@ std::string CollectionViewPopup::GradeSubDesc(int grade)
     {
         const int base = rank->severancePay();
         const bool triple = CheckSubGradeSeveranceDouble();
-        return engine::Format("{0} : {1}\n({2} : {3})", Text("SeverancePay"), base,
-            Text(triple ? "SeverancePayTriple" : "SeverancePayDouble"), base * (triple ? 3 : 2));
+        return engine::Format("{0} : {1}\n({2} : {3})", Text("SeverancePay"), engine::GroupedNumber(base),
+            Text(triple ? "SeverancePayTriple" : "SeverancePayDouble"), engine::GroupedNumber(base * (triple ? 3 : 2)));
     }
     const SubGradeData* title = gm.GetSubGradeData(grade);
     if (!title)
@@ -192,7 +192,7 @@ std::string CollectionViewPopup::GradeSubDesc(int grade)
             line = Text("PartTimeJobWorkReward") + " +" + engine::ToText(value);
             break;
         case eSubGradeRewardType::RewardMoneyUp:
-            line = Text("RewardMoneyUp") + " +" + engine::ToText(value);
+            line = Text("RewardMoneyUp") + " +" + engine::GroupedNumber(value);
             break;
         default:
             break;
@@ -225,8 +225,12 @@ void CollectionViewPopup::OnClickRetirementItem(int index)
     GameManager& gm = GameManager::Instance();
     const float percent = gm.GetRetirementPercent(index);
     // Nearly nothing counts as no chance at all.
+    // The interview's chance is the chance of being hired, and is named so everywhere.
+    const bool interview = index == static_cast<int>(eGameEndType::InterviewFail);
     const bool none = std::fabs(percent) < std::max(std::fabs(percent) * 1e-6f, 8.0f * 1.401298e-45f);
-    const std::string subDesc = none ? std::string() : engine::Format("{0} {1}%", Text("PercentToSurvival"), percent);
+    const std::string subDesc = none
+        ? std::string()
+        : engine::Format("{0} {1}%", Text(interview ? "EmploymentPercent" : "PercentToSurvival"), percent);
     CollectionDetailPopup* detail = popups.Show<CollectionDetailPopup>(true);
     if (detail)
         detail->Init(eCollectionButtonType::Retirement, index, Text(engine::Format("RetirementTitle{0:00}", index)),

@@ -38,7 +38,7 @@ std::string StoryText(const char* key, int index, const std::string& gradeName)
 
 std::string MoneyNote(const char* sign, float amount)
 {
-    return engine::Format(std::string(" ({0} ") + sign + "{1})", Text("Money"), amount);
+    return engine::Format(std::string(" ({0} ") + sign + "{1})", Text("Money"), engine::GroupedAmount(amount));
 }
 
 bool IsCostly(eOkRewardType type)

@@ -75,7 +75,7 @@ std::string LeaderboardViewItem::ScoreOf(const engine::services::Leaderboard& bo
     const LocalizeManager& texts = LocalizeManager::Instance();
     if (!board.bestScore)
         return texts.Get("LeaderBoardNoScore");
-    const std::string number = GameServicesViewText::GroupedNumber(*board.bestScore);
+    const std::string number = engine::GroupedNumber(*board.bestScore);
     const Board* known = BoardOf(board.id);
     return known ? engine::Format(texts.Get(known->scoreKey), number) : number;
 }

@@ -53,8 +53,8 @@ void PartTimeJobPopup::Start()
 {
     const EtcData* etc = GameManager::Instance().etcData.get();
     if (etc)
-        m_goldRangeDescLabel->SetText(engine::Format(
-            "({0} : {1} ~ {2})", Text("Money"), etc->partTimeJobRewardMin(), etc->partTimeJobRewardMax()));
+        m_goldRangeDescLabel->SetText(engine::Format("({0} : {1} ~ {2})", Text("Money"),
+            engine::GroupedNumber(etc->partTimeJobRewardMin()), engine::GroupedNumber(etc->partTimeJobRewardMax())));
 }
 
 void PartTimeJobPopup::Init(ClickOkAction clickOkAction)

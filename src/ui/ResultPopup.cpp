@@ -109,12 +109,12 @@ std::string ResultPopup::CharInfoText() const
         if (unchanged)
             return engine::Format("{0}\n{1} : (({2}%))", gradeLine, Text("EmploymentPercent"), m_prevPercent);
         return engine::Format(
-            "{0}\n{1} :\n{2}% → (({3}%))", gradeLine, Text("EmploymentPercent"), m_prevPercent, m_nextPercent);
+            "{0}\n{1} : {2}% → (({3}%))", gradeLine, Text("EmploymentPercent"), m_prevPercent, m_nextPercent);
     }
     const std::string caption = Text(IsSeveranceTripled() ? "SeverancePayTriple" : "SeverancePayDouble");
     // A pay of nothing is not worth a highlight.
-    const std::string payLine
-        = engine::Format(m_severancePay >= 1 ? "{0} : (({1}))" : "{0} : {1}", caption, m_severancePay);
+    const std::string payLine = engine::Format(
+        m_severancePay >= 1 ? "{0} : (({1}))" : "{0} : {1}", caption, engine::GroupedNumber(m_severancePay));
     if (IsEarlyFailure(m_type))
         return engine::Format("{0}\n{1}", gradeLine, payLine);
     if (unchanged)

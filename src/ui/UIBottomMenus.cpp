@@ -119,8 +119,8 @@ engine::Routine UIBottom::StartShowPartTimeJobSuccessPopup(eCallBackType /*callB
         const bool king = player->subGrade() == static_cast<int>(eSubGrade::PartTimeJobKing);
         if (notice)
             notice->Init(Text("PartTimeJobRewardMoneyTitle"), Text("PartTimeJobRewardMoneyDesc"),
-                engine::Format(
-                    king ? "{0} : (({1} (+200)))" : "{0} : (({1}))", Text("PartTimeJobRewardMoneySubDesc"), money));
+                engine::Format(king ? "{0} : (({1} (+200)))" : "{0} : (({1}))", Text("PartTimeJobRewardMoneySubDesc"),
+                    engine::GroupedNumber(money)));
         player->AddMoney(money + (king ? PART_TIME_JOB_KING_BONUS : 0));
         gm.SaveGameData();
         PluginManager::Instance().SaveDataAtServer(nullptr, false);

@@ -14,7 +14,6 @@
 #include "scenes/ScreenShotPopup.h"
 #include "scenes/SettingPopup.h"
 #include "ui/CommonPopup.h"
-#include "ui/GameServicesViewText.h"
 #include "ui/PopupLayout.h"
 #include "ui/PopupManager.h"
 #include "ui/TutorialPopup.h"
@@ -135,8 +134,7 @@ void UITop::Refresh()
     gradeLabel->SetText(player->GetMyGradeName());
     FitOnOneLine(*gradeLabel);
     // A gain counts up in the frames that follow; anything else shows at once.
-    if (m_shownMoney < 0 || player->money() < m_shownMoney)
-        ShowMoney(player->money());
+    ShowMoney(m_shownMoney < 0 || player->money() < m_shownMoney ? player->money() : m_shownMoney);
     RefreshLowHP(*player);
     RefreshPromotionPercent(player->promotionPercent());
     hpStatusLabel->SetText(engine::Format("{0}/{1}", std::min(player->hp(), player->maxHP()), player->maxHP()));
@@ -157,7 +155,7 @@ void UITop::Refresh()
 void UITop::ShowMoney(int money)
 {
     m_shownMoney = money;
-    moneyLabel->SetText(GameServicesViewText::GroupedNumber(money));
+    moneyLabel->SetText(LocalizeManager::Instance().ShortMoney(money));
 }
 
 void UITop::CountUpMoney(float frame)

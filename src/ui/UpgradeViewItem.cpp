@@ -9,7 +9,8 @@ namespace
 {
 constexpr engine::Color kGrey { 0.5f, 0.5f, 0.5f, 1.0f };
 // The game's text highlight, for the bought mark.
-constexpr engine::Color kHighlight { 0xd5 / 255.0f, 0x3a / 255.0f, 0x10 / 255.0f, 1.0f };
+// A bought row is good news: the money green, not the highlight red that reads as an error.
+constexpr engine::Color kBought { 0x1e / 255.0f, 0x4d / 255.0f, 0x2b / 255.0f, 1.0f };
 
 struct Look
 {
@@ -57,7 +58,7 @@ void UpgradeViewItem::BuildTemplate(engine::GameObject& root)
     engine::GameObject& complete = root.AddChild("completeGroup");
     complete.GetTransform().SetLocalPosition({ 200.0f, 0.0f, 0.0f });
     item.m_completeGroup = complete;
-    engine::UILabel& mark = AddLabel(complete, "completeLabel", kTextSize, kHighlight, {});
+    engine::UILabel& mark = AddLabel(complete, "completeLabel", kTextSize, kBought, {});
     mark.SetText(LocalizeManager::Instance().Get("PurchaseSuccess"));
 }
 

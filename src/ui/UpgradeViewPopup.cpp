@@ -62,7 +62,7 @@ std::string PurchaseDesc(eUpgradeButtonType family, int index, const std::string
         case eUpgradeTalkingType::UpgradePromotionPercent:
             return engine::Format("{0}\n(+{1}%)", text, row.upgradePromotionPercent());
         case eUpgradeTalkingType::UpgradeAddSalary:
-            return engine::Format("{0}\n(+{1})", text, row.upgradeAddMoney());
+            return engine::Format("{0}\n(+{1})", text, engine::GroupedNumber(row.upgradeAddMoney()));
         case eUpgradeTalkingType::UpgradeAddExp:
             return engine::Format("{0}\n(+{1})", text, row.upgradeAddExp());
         case eUpgradeTalkingType::UpgradeLowRankWorkAbility:
@@ -194,8 +194,8 @@ void UpgradeViewPopup::BuildItems()
         if (!item)
             continue;
         const int level = ++levelOfType[row->type];
-        item->Init(index, backImgRandomNum, m_type, RowTitle(index, row->type, level), engine::ToText(row->price),
-            [this](int i, eUpgradeButtonType t) { OnClickUpgradeViewItem(i, t); });
+        item->Init(index, backImgRandomNum, m_type, RowTitle(index, row->type, level),
+            engine::GroupedNumber(row->price), [this](int i, eUpgradeButtonType t) { OnClickUpgradeViewItem(i, t); });
         m_itemList.emplace_back(item);
     }
     RefreshUpgradeViewItems(UpgradeLadder::BoughtCount(m_type));
@@ -204,7 +204,7 @@ void UpgradeViewPopup::BuildItems()
 void UpgradeViewPopup::RefreshMoneyLabel()
 {
     const PlayerInfo* player = GameManager::Instance().myPlayerInfo.get();
-    moneyLabel->SetText(engine::ToText(player ? player->money() : 0));
+    moneyLabel->SetText(engine::GroupedNumber(player ? player->money() : 0));
 }
 
 void UpgradeViewPopup::RefreshUpgradeViewItems(int compareIndex)
@@ -290,7 +290,7 @@ void UpgradeViewPopup::Buy(eUpgradeButtonType type, const char* operation)
     }
     PopupManager::Instance().AddHistoryPopup(&GetGameObject());
     if (CommonPopup* popup = PopupManager::Instance().Show<CommonPopup>(true))
-        popup->Init(Text("PurchaseSuccess"), Text("PurchaseSuccess"));
+        popup->Init(Text("PurchaseSuccess"), Text("PurchaseSuccessDesc"));
     if (m_refreshAction)
         m_refreshAction();
     SaveData();
@@ -304,7 +304,7 @@ void UpgradeViewPopup::ShowLackOfMoneyPopup(int price)
     PopupManager::Instance().AddHistoryPopup(&GetGameObject());
     if (CommonPopup* popup = PopupManager::Instance().Show<CommonPopup>(true))
         popup->Init(Text("LackOfMoneyTitle"), Text("LackOfMoneyDesc"),
-            engine::Format("{0} : (({1}))", Text("LackOfMoney"), missing), nullptr, false,
+            engine::Format("{0} : (({1}))", Text("LackOfMoney"), engine::GroupedNumber(missing)), nullptr, false,
             CommonPopup::ButtonType::One);
 }
 

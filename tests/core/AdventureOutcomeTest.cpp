@@ -38,7 +38,7 @@ TEST_F(AdventureOutcomeTest, SuccessAppliesEveryEntryInOrderWithItsLine)
     const std::string lines = AdventureOutcome::ApplySuccess(data, Recorder());
 
     EXPECT_EQ(lines,
-        "PromotionPercent ((+2.5%))\n(Money ((+300)))\n(Money ((-50)))\nNoSalaryToPromotion\n"
+        "PromotionPercent ((+2.5%))\nMoney ((+300))\nMoney ((-50))\nNoSalaryToPromotion\n"
         "HP ((+20))\nHP ((-10))\nExpUp ((+30))\n");
     EXPECT_FLOAT_EQ(Player().promotionPercent(), 52.5f);
     EXPECT_EQ(Player().money(), 1250);
@@ -55,7 +55,7 @@ TEST_F(AdventureOutcomeTest, FailureAppliesItsPenaltiesAndShowsTheOldChance)
     const std::string lines = AdventureOutcome::ApplyFail(data, Recorder());
 
     EXPECT_EQ(lines,
-        "PromotionPercent ((-5%))\n(Money +40)\n(Money -2000)\nGameEnd\nHP ((-70))\n"
+        "PromotionPercent ((-5%))\nMoney +40\nMoney -2,000\nGameEnd\nHP ((-70))\n"
         "PromotionPercent 45 → ((0%))\n");
     EXPECT_EQ(Player().promotionPercent(), 0.0f);
     EXPECT_EQ(Player().money(), 0) << "money never goes below 0";

@@ -4,6 +4,8 @@
 #include "engine/Log.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 
+#include <set>
+
 namespace
 {
 using GameManagerSaveTest = SaveTest;
@@ -54,6 +56,32 @@ TEST_F(GameManagerSaveTest, ALocalSaveComesBackFieldForField)
     EXPECT_EQ(Registry().m_workListStr, workList);
     EXPECT_EQ(Player().promotionPercent(), 12.3456f);
     EXPECT_EQ(Player().currWorkCount(), 0);
+}
+
+TEST_F(GameManagerSaveTest, SavingLeavesTheGamesDrawsAlone)
+{
+    MakeCareer();
+    const auto draws = []
+    {
+        std::vector<int> out;
+        for (int i = 0; i < 20; ++i)
+            out.push_back(engine::Random::Instance().Range(1, 1000));
+        return out;
+    };
+    engine::Random::Instance().Seed(77);
+    const std::vector<int> unsaved = draws();
+    engine::Random::Instance().Seed(77);
+    ASSERT_TRUE(Registry().SaveGameData());
+    EXPECT_EQ(draws(), unsaved);
+
+    // The key texts are still drawn for every entry, from the store's own draws.
+    std::set<int> used;
+    for (const std::string& key : GuardedKeyStore::Store().Keys())
+        if (key.ends_with("_used_key"))
+            used.insert(GuardedKeyStore::Store().GetInt(key));
+    EXPECT_GT(used.size(), 1u);
+    EXPECT_GE(*used.begin(), 0);
+    EXPECT_LT(*used.rbegin(), GuardedKeyStore::kKeyCount);
 }
 
 TEST_F(GameManagerSaveTest, TheLocalSaveFollowsItsWritingRules)

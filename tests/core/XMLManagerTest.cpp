@@ -272,10 +272,22 @@ TEST_F(XMLManagerTest, ShippedProgressionTablesAreComplete)
         EXPECT_NE(registry.GetGradeData(g), nullptr) << g;
     for (int s = 101; s <= 104; ++s)
         EXPECT_NE(registry.GetSubGradeData(s), nullptr) << s;
+    // Each kind of ending has its own lettering: nobody is fired from an interview, a
+    // retirement with honour or a job they quit themselves.
+    const auto lettering = [](int r)
+    {
+        if (r == 1)
+            return "Img_EndText01";
+        if (r == 17)
+            return "Img_EndText03";
+        if ((r >= 31 && r <= 38) || r == 40)
+            return "Img_EndText04";
+        return "Img_EndText02";
+    };
     for (int r = 1; r <= 48; ++r)
     {
         ASSERT_NE(registry.GetRetirementData(r), nullptr) << r;
-        EXPECT_EQ(registry.GetRetirementData(r)->gameEndTextImgPath(), "Img_EndText01");
+        EXPECT_EQ(registry.GetRetirementData(r)->gameEndTextImgPath(), lettering(r)) << r;
     }
     for (int a = 1; a <= 8; ++a)
         EXPECT_EQ(registry.GetAdventureData(a)->retirementIndex(), 40 + a);

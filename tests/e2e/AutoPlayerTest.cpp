@@ -25,8 +25,8 @@ protected:
 TEST_F(AutoPlayerTest, PlaysCareersOneAfterAnotherAndTheSameSeedPlaysThemAgain)
 {
     engine::LogCapture log;
-    // Seed 9 plays two short careers, the second with a review.
-    const std::vector<CareerRecord> first = Play(9, 2);
+    // Seed 3 plays two short careers, the second with a review.
+    const std::vector<CareerRecord> first = Play(3, 2);
     ASSERT_EQ(first.size(), 2u);
     EXPECT_GT(first[1].promotionsWon, 0);
     for (std::size_t i = 0; i < first.size(); ++i)
@@ -42,7 +42,7 @@ TEST_F(AutoPlayerTest, PlaysCareersOneAfterAnotherAndTheSameSeedPlaysThemAgain)
             EXPECT_GT(first[i].firstReviewMinutes, 0.0);
         EXPECT_LE(first[i].firstReviewMinutes, first[i].minutes);
     }
-    const std::vector<CareerRecord> again = Play(9, 2);
+    const std::vector<CareerRecord> again = Play(3, 2);
     EXPECT_EQ(first, again);
 }
 

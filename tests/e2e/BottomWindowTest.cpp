@@ -1,5 +1,6 @@
-// The bottom bar's four screens over the office in a real window under Xvfb: xdotool clicks
-// the bar, and the window's own pixels are written out once each screen has been open a moment.
+// The office in a real window under Xvfb, its first scene there: the whole office from bar to
+// bar, and the bottom bar's four screens, which xdotool clicks open. The window's own pixels are
+// written out once each screen has been open a moment.
 #include "core/GameManager.h"
 #include "core/GuardedKeyStore.h"
 #include "core/TextLookup.h"
@@ -18,11 +19,13 @@
 #include "ui/PopupManager.h"
 #include "ui/UIBottom.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
 #include <unistd.h>
 
@@ -43,11 +46,18 @@ public:
     std::string dir;
     std::vector<std::string> shots;
     float elapsed = 0.0f;
+    // Whether the office filled the window, bars included, before the first click.
+    std::optional<bool> officeInWindow;
 
     void Update() override
     {
         const float dt = GetWorld().GetTime().UnscaledDeltaTime();
         elapsed += dt;
+        if (!officeInWindow && elapsed > 1.0f)
+        {
+            officeInWindow = OfficeInWindow();
+            GetWorld().Renderer().SaveScreenshot((fs::path(dir) / "Office.png").string());
+        }
         PopupManager& popups = PopupManager::Instance();
         const std::string open = popups.GetCurrentPopupCount() > 0 ? popups.m_popupList.begin()->first : "";
         if (open != m_open)
@@ -66,6 +76,20 @@ public:
     }
 
 private:
+    // The top and bottom rows of the window show the bars, not the black of an empty band.
+    bool OfficeInWindow() const
+    {
+        const engine::Picture picture = GetWorld().CaptureScreen();
+        if (picture.Empty())
+            return false;
+        const auto drawn = [&](int row)
+        {
+            const auto begin = picture.argb.begin() + static_cast<std::ptrdiff_t>(row) * picture.width;
+            return std::any_of(begin, begin + picture.width, [](std::uint32_t p) { return (p & 0xFFFFFFu) != 0; });
+        };
+        return drawn(0) && drawn(picture.height - 1);
+    }
+
     std::string m_open;
     float m_openFor = 0.0f;
 };
@@ -95,8 +119,6 @@ TEST(BottomWindow, InsideVirtualDisplay)
     gm.AddMyRetirement(3, true);
     for (int tutorial = 1; tutorial <= 12; ++tutorial)
         gm.SetTutorialCheck(tutorial, true);
-    // What the start menu learns from the window, for the office's camera rule.
-    gm.SetScreenSize(kWidth, kHeight);
     RegisterGameMainScene();
     ASSERT_TRUE(world.LoadScene(static_cast<int>(eSceneType::GameMain)));
     world.Tick(1.0f / 60.0f);
@@ -126,6 +148,7 @@ TEST(BottomWindow, InsideVirtualDisplay)
     const std::vector<std::string> expected
         = { "AdventureConfirmPopup", "UpgradePopup", "CollectionPopup", "PartTimeJobPopup" };
     EXPECT_EQ(director.shots, expected);
+    EXPECT_EQ(director.officeInWindow, true);
     PopupManager::ResetInstance();
     engine::World::ResetInstance();
     engine::SceneRegistry::Instance().Unregister(static_cast<int>(eSceneType::GameMain));

@@ -1,6 +1,9 @@
 #include "engine/Log.h"
+#include "engine/app/ILoopClient.h"
+#include "engine/app/MainLoop.h"
 #include "engine/audio/ClipIndex.h"
 #include "engine/audio/IAudio.h"
+#include "engine/scene/World.h"
 #include "support/TestWav.h"
 
 #include <cstdint>
@@ -101,6 +104,52 @@ TEST_F(AudioTest, NullAudioKeepsTheStateOfItsVoices)
     EXPECT_FALSE(audio->IsPlaying(once));
     audio->Play(looped, kNoClip, true);
     EXPECT_FALSE(audio->IsPlaying(looped));
+}
+
+// Drives the world as the game does and plays the half-second coin at the first frame.
+class CoinClient : public ILoopClient
+{
+public:
+    void Attach(IRenderer& renderer, IAudio& audio) override
+    {
+        World::Instance().Attach(renderer, audio);
+        m_audio = &audio;
+        m_voice = audio.CreateVoice();
+        audio.Play(m_voice, audio.LoadClip("Sound/Effect/Coin"), false);
+    }
+    void Detach() override
+    {
+        playingAtTheEnd = m_audio->IsPlaying(m_voice);
+        World::Instance().Detach();
+    }
+    void HandleInput(const InputEvent&) override { }
+    void Tick(float deltaSeconds) override { World::Instance().Tick(deltaSeconds); }
+    void BuildDrawList(DrawList&, float) override { }
+    bool WantsQuit() const override { return false; }
+
+    bool playingAtTheEnd = false;
+
+private:
+    IAudio* m_audio = nullptr;
+    VoiceId m_voice = -1;
+};
+
+TEST_F(AudioTest, TheHeadlessLoopAdvancesTheSoundOnceAFrame)
+{
+    World::ResetInstance();
+    const auto played = [&](int frames)
+    {
+        CoinClient client;
+        HeadlessOptions options;
+        options.frames = frames;
+        options.frameTime = 0.1f;
+        options.resourceDir = m_root.string();
+        EXPECT_EQ(RunHeadless(client, options), 0);
+        return client.playingAtTheEnd;
+    };
+    EXPECT_TRUE(played(4)); // 0.4 s of a 0.5 s clip
+    EXPECT_FALSE(played(6));
+    World::ResetInstance();
 }
 
 TEST_F(AudioTest, MissingClipIsLoggedOnce)

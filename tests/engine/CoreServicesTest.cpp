@@ -4,6 +4,7 @@
 #include "engine/Random.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <set>
 
 namespace
@@ -39,6 +40,40 @@ TEST(Format, TurnsNumbersIntoShortTexts)
     EXPECT_EQ(engine::Format("{0}:{1}:{2}", 2026, 3.0f, 2.5), "2026:3:2.5");
     EXPECT_EQ(engine::Format("{0} {1} {2}", 99.9f, 0.1f, 12.345678f), "99.9 0.1 12.345678");
     EXPECT_EQ(engine::Format("{0:00}", 5), "05");
+}
+
+TEST(Format, GroupsMoneyByThousandsAndShortensLargeSums)
+{
+    struct MoneyCase
+    {
+        long long value;
+        const char* full;
+        const char* thousands;
+        const char* tenThousands;
+    };
+    const MoneyCase cases[] = {
+        { 0, "0", "0", "0" },
+        { 999, "999", "999", "999" },
+        { 1000, "1,000", "1,000", "1,000" },
+        { -1200, "-1,200", "-1,200", "-1,200" },
+        { 99999, "99,999", "99,999", "99,999" },
+        { 461236, "461,236", "461K", "46만" },
+        { 21474836, "21,474,836", "21.4M", "2,147만" },
+        { 2147483647, "2,147,483,647", "2.1B", "21.4억" },
+        { -461236, "-461,236", "-461K", "-46만" },
+        { 300000000, "300,000,000", "300M", "3억" },
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(engine::GroupedNumber(c.value), c.full) << c.value;
+        EXPECT_EQ(engine::ShortMoneyText(c.value, engine::MoneyUnits::Thousands), c.thousands) << c.value;
+        EXPECT_EQ(engine::ShortMoneyText(c.value, engine::MoneyUnits::TenThousands), c.tenThousands) << c.value;
+    }
+    EXPECT_EQ(engine::GroupedNumber(std::numeric_limits<long long>::min()), "-9,223,372,036,854,775,808");
+    EXPECT_EQ(engine::GroupedAmount(1800.0), "1,800");
+    EXPECT_EQ(engine::GroupedAmount(0.5), "0.5");
+    EXPECT_EQ(engine::ShortMoneyText(std::numeric_limits<long long>::min(), engine::MoneyUnits::Thousands),
+        "-9,223,372,036B");
 }
 
 TEST(Random, RangesAreInclusiveAndSeedsReproduce)

@@ -11,7 +11,6 @@
 #include "office/WorkListStr.h"
 #include "support/ShippedTexts.h"
 #include "support/TextFit.h"
-#include "ui/GameServicesViewText.h"
 
 #include <array>
 #include <limits>
@@ -378,7 +377,7 @@ TEST_F(DeskTextFitTest, TheHintAndTheLargestPayFitTheFrame)
         SCOPED_TRACE(static_cast<int>(language));
         LoadShippedTexts(language);
         const LocalizeManager& words = LocalizeManager::Instance();
-        const std::string largest = GameServicesViewText::GroupedNumber(std::numeric_limits<int>::max());
+        const std::string largest = engine::GroupedNumber(std::numeric_limits<int>::max());
         for (const char* key : { "GainMoney", "GainExp" })
             TextFit::ExpectOneLine(texts.Show(engine::Format(words.Get(key), largest), {}, {}, 24), kPayRoom);
         engine::UILabel& hint = texts.Show(words.Get("EmptyDeskHint"), {}, {}, 24, 320);

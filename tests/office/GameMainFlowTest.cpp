@@ -308,6 +308,10 @@ TEST_F(SubGradeTest, ATitleAppliesItsRewardsAndIsRecorded)
     EXPECT_TRUE(Registry().GetMySubGrade(static_cast<int>(eSubGrade::Angel)));
     Harness().Step();
     ASSERT_TRUE(IsOpen("PromotionSuccessPopup"));
+    // The angel's severance is tripled, and the popup says so.
+    const std::string desc = Harness().LabelText("UI Root/Popup/PromotionSuccessPopup(Clone)/popupGroup/descLabel");
+    EXPECT_NE(desc.find("X3"), std::string::npos) << desc;
+    EXPECT_EQ(desc.find("X2"), std::string::npos) << desc;
     Harness().PressBack();
     Harness().Step();
     EXPECT_FALSE(Registry().isGamePause());

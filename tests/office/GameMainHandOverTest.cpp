@@ -6,7 +6,6 @@
 #include "office/Character.h"
 #include "office/Desk.h"
 #include "office/MyCharacter.h"
-#include "ui/GameServicesViewText.h"
 #include "ui/UIBottom.h"
 #include "ui/UITop.h"
 
@@ -143,7 +142,7 @@ TEST_F(HandOverTest, APresidentsSecondJobEndsNothingAndThePayIsShown)
     EXPECT_FALSE(Registry().isGameEnd());
     EXPECT_FALSE(Registry().m_checkTwoJobEvent);
     Harness().RunFor(1.0f); // the money counts up to the pay
-    EXPECT_EQ(Main().uiTop->moneyLabel->Text(), GameServicesViewText::GroupedNumber(Player().money()));
+    EXPECT_EQ(Main().uiTop->moneyLabel->Text(), LocalizeManager::Instance().ShortMoney(Player().money()));
     EXPECT_EQ(PopupManager::Instance().GetCurrentPopupCount(), 0);
     EXPECT_FALSE(Registry().isGamePause());
 }

@@ -124,4 +124,16 @@ TEST_F(GameMainScreenshotTest, TapsAnswerInBothLanguages)
     }
 }
 
+TEST_F(GameMainScreenshotTest, AnHonourableRetirementAndItsResult)
+{
+    SetGrade(12);
+    EnterOffice(true);
+    ASSERT_TRUE(Main().ShowGameEnd(eGameEndType::VolunteeredRetirement, 17));
+    Harness().RunFor(7.0f);
+    Shoot("EndingHonour");
+    Harness().RunFor(kEndingTime);
+    EXPECT_TRUE(IsOpen("ResultPopup"));
+    Shoot("ResultHonour");
+}
+
 } // namespace

@@ -43,7 +43,7 @@ Check::Demand SmallTables()
     d.openingStories = { 1 };
     d.tutorials = { 3 };
     d.pushMessages = { 2 };
-    d.licenceTitles = { "Licence_SDL2" };
+    d.licenceKeys = { "Licence_SDL2" };
     d.achievements = { { 1, true }, { 55, false } };
     d.loadingTextCount = 2;
     d.employerTextCount = 3;
@@ -100,7 +100,7 @@ TEST(LocalizationCheckTest, AsksForEveryNumberedTextOfTheTables)
     // The boss draws up to, not including, the count; no tip beyond the count.
     for (const char* key : { "EmployerText03", "LoadingText03", "GradeName03", "None", "Count" })
         EXPECT_FALSE(need(key)) << key;
-    EXPECT_EQ(needs.size(), 196u + 9 + 4 + 1 + 4 + 18 + 1 + 5 + 2 + 2 + 1 + 2 + 1 + 14 + 4);
+    EXPECT_EQ(needs.size(), 196u + 9 + 4 + 1 + 4 + 18 + 1 + 5 + 2 + 2 + 1 + 2 + 1 + 14 + 4 + 1);
 
     struct Expected
     {

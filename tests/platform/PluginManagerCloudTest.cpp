@@ -98,6 +98,60 @@ TEST_F(PluginTest, SignInStatusEvents)
     EXPECT_EQ(m_fake.game->CallCount(Call::LoadAchievements), 2);
 }
 
+TEST_F(PluginTest, ASignInThatFailedIsTriedAgainWhenAServiceIsWanted)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> failStart;
+        std::function<void()> want;
+    };
+    const auto unreachable = [this] { m_fake.cloudFolder->SetReachable(false); };
+    const auto refused = [this] { m_fake.game->FailNext(Call::Authenticate, "refused"); };
+    const auto load = [this] { Plugin().LoadDataFromServer(RecordLoad(), true); };
+    const Case cases[] = {
+        { "the cloud folder unreachable at start, then a cloud load", unreachable, load },
+        { "the cloud folder unreachable at start, then a cloud save", unreachable,
+            [] { Plugin().SaveDataAtServer(nullptr, false); } },
+        { "the cloud folder unreachable at start, then an achievement", unreachable,
+            [] { Plugin().ReportAchievement(eAchievementType::Car); } },
+        { "the cloud folder unreachable at start, then the leaderboards", unreachable,
+            [] { Plugin().ShowLeaderBoardUI(); } },
+        { "sign-in refused at start, then a cloud load", refused, load },
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        PluginManager::ResetInstance();
+        Install(engine::services::FakePlatformServices::Create());
+        m_fake.cloudFolder->Put(kKey, "doc");
+        c.failStart();
+        StartUp();
+        ASSERT_FALSE(Plugin().checkConnect());
+        m_fake.cloudFolder->SetReachable(true);
+        const int attempts = m_fake.game->AuthenticateCount();
+
+        // Asked twice before the answer comes: one sign-in.
+        c.want();
+        c.want();
+        EXPECT_EQ(m_fake.game->AuthenticateCount(), attempts + 1);
+        Settle();
+        EXPECT_TRUE(Plugin().checkConnect());
+        EXPECT_FALSE(Plugin().checkConnectFail());
+        EXPECT_EQ(m_fake.game->CallCount(Call::LoadAchievements), 1);
+        EXPECT_EQ(m_fake.game->CallCount(Call::LoadLeaderboards), 1);
+        EXPECT_TRUE(Plugin().checkInitLoadData());
+        m_loads.clear();
+        Plugin().LoadDataFromServer(RecordLoad(), true);
+        ASSERT_EQ(m_loads.size(), 1u);
+        EXPECT_EQ(m_loads[0].type, eCallBackType::Success);
+        // Signed in, nothing is tried again.
+        c.want();
+        Settle();
+        EXPECT_EQ(m_fake.game->AuthenticateCount(), attempts + 1);
+    }
+}
+
 TEST_F(PluginTest, LoadOnRequestAnswersOnceWithTheCloudsState)
 {
     struct Case

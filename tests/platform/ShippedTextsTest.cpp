@@ -41,7 +41,7 @@ TEST_F(ShippedTextsTest, TheTablesAskForTheirRowsTexts)
     EXPECT_TRUE(std::any_of(stories.begin(), stories.end(), [](const auto& s) { return s.canEndCareer; }));
     EXPECT_TRUE(
         std::is_sorted(stories.begin(), stories.end(), [](const auto& a, const auto& b) { return a.index < b.index; }));
-    EXPECT_FALSE(demand.licenceTitles.empty());
+    EXPECT_FALSE(demand.licenceKeys.empty());
     EXPECT_GT(demand.loadingTextCount, 0);
 }
 

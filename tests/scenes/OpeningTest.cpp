@@ -3,12 +3,15 @@
 #include "engine/Format.h"
 #include "engine/ui/TypewriterEffect.h"
 #include "support/SceneTestSupport.h"
+#include "support/Screenshots.h"
 #include "ui/CommonPopup.h"
 #include "ui/GameEndPopup.h"
 #include "ui/PromotionPopup.h"
 #include "ui/PromotionSuccessPopup.h"
 #include "ui/ResultPopup.h"
 #include "ui/TutorialPopup.h"
+
+#include <cstdlib>
 
 namespace
 {
@@ -20,6 +23,10 @@ constexpr int kInterview = 1;
 class OpeningTest : public SceneTest
 {
 protected:
+    explicit OpeningTest(bool pictures = false)
+        : SceneTest(pictures)
+    {
+    }
     // The title has run once; the career is at this number, the interview passes at percent.
     void StartOpening(int career, float passPercent)
     {
@@ -229,5 +236,55 @@ TEST_F(OpeningTest, TheTestPanelShowsTheStoriesInTurnAndRollsWithItsPercent)
     EXPECT_TRUE(Scene().isClickSkip());
     EXPECT_EQ(Player().level(), 2);
 }
+
+// Pictures of both verdicts in both languages, to read their words and lettering. Drawn only
+// when ORLUMET_SCREENSHOT_DIR is set: a whole interview takes long to draw.
+class InterviewPictureTest : public OpeningTest, public ::testing::WithParamInterface<LocalizeManager::Language>
+{
+protected:
+    InterviewPictureTest()
+        : OpeningTest(true)
+    {
+    }
+    void SetUp() override
+    {
+        if (!std::getenv("ORLUMET_SCREENSHOT_DIR"))
+            GTEST_SKIP() << "pictures only when ORLUMET_SCREENSHOT_DIR is set";
+        OpeningTest::SetUp();
+        LocalizeManager::Instance().SetLanguage(GetParam());
+    }
+    void Shoot(const std::string& name)
+    {
+        harness.Step(2);
+        const bool korean = GetParam() == LocalizeManager::Language::Korean;
+        SaveTestScreenshot(harness, name + (korean ? "_ko" : "_en"));
+    }
+};
+
+TEST_P(InterviewPictureTest, AFailedAndAPassedInterview)
+{
+    StartOpening(1, 0.0f);
+    PassTheScreening();
+    ASSERT_TRUE(RunUntilShown("UI Root/GameEndPopup(Clone)", 1.0f));
+    RunFor(7.0f);
+    Shoot("InterviewFailedLettering");
+    ASSERT_TRUE(RunUntilShown("UI Root/TutorialPopup(Clone)", 20.0f));
+    Shoot("InterviewFailedTutorial");
+    ASSERT_TRUE(Tap("UI Root/TutorialPopup(Clone)/btnClose"));
+    ASSERT_TRUE(RunUntilShown("UI Root/ResultPopup(Clone)/body/btnReStart", 5.0f));
+    RunFor(3.0f);
+    Shoot("InterviewFailedResult");
+
+    NewProcess();
+    LocalizeManager::Instance().SetLanguage(GetParam());
+    StartOpening(1, 100.0f);
+    PassTheScreening();
+    ASSERT_TRUE(RunUntilShown("UI Root/PromotionSuccessPopup(Clone)/popupGroup/btnOk", 5.0f));
+    RunFor(1.0f);
+    Shoot("InterviewPassed");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, InterviewPictureTest,
+    ::testing::Values(LocalizeManager::Language::Korean, LocalizeManager::Language::English));
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "ServicesSceneTestSupport.h"
+#include "core/LicenceTextData.h"
 #include "engine/ui/UISprite.h"
 #include "scenes/SettingDetailItem.h"
 #include "scenes/SettingDetailPopup.h"
@@ -139,7 +140,7 @@ TEST_F(SettingPopupTest, LinksOpenTheMakersPagesAndTheMailPopupShowsTheAddress)
         EXPECT_EQ(opened.back(), url) << button;
     }
     ASSERT_TRUE(harness.Tap(kSetting + "/btnMail"));
-    EXPECT_EQ(harness.LabelText(PopupPath("CommonPopup") + "/titleBar/titleLabel"), "Mail");
+    EXPECT_EQ(harness.LabelText(PopupPath("CommonPopup") + "/titleBar/titleLabel"), Text("Mail"));
     EXPECT_NE(harness.LabelText(PopupPath("CommonPopup") + "/descOne/desc").find(BuildSettings::kContactMail),
         std::string::npos);
     harness.PressBack(); // not the back key's: the settings popup closes instead
@@ -195,7 +196,9 @@ TEST_F(SettingPopupTest, TheCreditsShowEveryLicenceLineAndTheSettingsComeBack)
         const LicenceTextData& record = *Registry().GetLicenceTextData(i);
         const auto* item = grid->Child(static_cast<std::size_t>(i - 1)).GetComponent<SettingDetailItem>();
         ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->titleLabel->Text(), record.isTitle() ? Text(record.text()) : record.text()) << i;
+        EXPECT_EQ(item->titleLabel->Text(),
+            record.isTitle() || LicenceTextData::IsTextKey(record.text()) ? Text(record.text()) : record.text())
+            << i;
         EXPECT_FALSE(item->titleLabel->Text().empty()) << i;
         EXPECT_EQ(item->backSprite->GetGameObject().ActiveSelf(), record.isTitle()) << i;
         titles += record.isTitle() ? 1 : 0;

@@ -41,8 +41,11 @@ TEST_F(SettingsListsTest, ACreditsTitleTakesItsPicturesByGroupModFour)
     }
     engine::GameObject* line = world.Instantiate(SettingDetailItem::kTemplatePath, uiRoot);
     auto* plain = line->GetComponent<SettingDetailItem>();
-    plain->Init("Licence_SDL2", false, 1);
-    EXPECT_EQ(plain->titleLabel->Text(), "Licence_SDL2"); // a plain line is not a key
+    // A plain line reads as written, unless it is one of our own lines of prose (a key).
+    plain->Init("SDL_image 2.6", false, 1);
+    EXPECT_EQ(plain->titleLabel->Text(), "SDL_image 2.6");
+    plain->Init("Licence_ThankYou", false, 1);
+    EXPECT_EQ(plain->titleLabel->Text(), Text("Licence_ThankYou"));
     EXPECT_FALSE(plain->goldIcon->ActiveSelf());
     EXPECT_FALSE(plain->backSprite->GetGameObject().ActiveSelf());
 }

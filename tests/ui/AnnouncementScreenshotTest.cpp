@@ -46,7 +46,8 @@ TEST_F(AnnouncementScreenshotTest, PromotionScreeningAndItsVerdicts)
     Run(4.0f, 0.1f);
 
     Popups().Show<PromotionSuccessPopup>(true)->Init(Text("PromotionSuccessTitle"),
-        "You are now ((Staff)).\nSeverance (x2) : 2000 → ((4000))", Text("GradeDesc03"), "Character_Grade03_{0}");
+        "You are now ((Staff)).\nSeverance at this rank (x2) : 2,000 → ((4,000))", Text("GradeDesc03"),
+        "Character_Grade03_{0}");
     Run(1.5f, 0.05f);
     Shoot("PromotionSuccessPopup_ring");
     Run(2.0f, 0.1f);

@@ -91,6 +91,31 @@ TEST_F(CollectionScreenTest, AnEndingSeenLosesItsNewMarkAndShowsItsDetail)
     EXPECT_FALSE(Registry().isGamePause());
 }
 
+// The interview's chance is the hiring chance, named as the interview's result names it; every
+// other ending's is the chance of surviving it.
+TEST_F(CollectionScreenTest, AnEndingsChanceIsNamedAsItsResultNamesIt)
+{
+    Registry().AddMyRetirement(1, false);
+    Registry().AddMyRetirement(2, false);
+    OpenCollection();
+    ASSERT_TRUE(harness.Tap(At("CollectionPopup", "btnRetirement")));
+    const struct
+    {
+        int cell;
+        const char* key;
+    } cases[] = { { 1, "EmploymentPercent" }, { 2, "PercentToSurvival" } };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.key);
+        ASSERT_TRUE(harness.Tap(At(kList, Cell(1, c.cell) + "/btnItem")));
+        ASSERT_TRUE(IsOpen(kDetail));
+        const std::string chance = engine::Format("{0} {1}%", Text(c.key), Registry().GetRetirementPercent(c.cell));
+        EXPECT_EQ(harness.LabelText(At(kDetail, "twoGroup/subDescLabel")), chance);
+        harness.PressBack();
+        harness.Step();
+    }
+}
+
 TEST_F(CollectionScreenTest, TheRetirementBarRunsFromNoneToEveryListedEnding)
 {
     struct Case

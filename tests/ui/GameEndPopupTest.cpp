@@ -112,7 +112,8 @@ TEST_F(GameEndPopupTest, WithoutASkipTheMarksAndFourWordsFollowAndItEndsItselfFi
         EXPECT_EQ(word->Width(), 192);
         EXPECT_EQ(word->Height(), 192 * word->Frame()->rect.h / word->Frame()->rect.w);
     }
-    EXPECT_EQ(popup.m_endTextFourList[2]->SpriteName(), "EndText01_3_en");
+    // Worked to exhaustion: the company lets you go, so the lettering says fired.
+    EXPECT_EQ(popup.m_endTextFourList[2]->SpriteName(), "EndText02_3_en");
     RunBackground();
     Run(25.0f / 60.0f + 0.2f); // the fill, then ShowEndIcon
     EXPECT_TRUE(Shown(kRoot + "/endIcon02"));

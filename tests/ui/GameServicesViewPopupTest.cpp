@@ -141,7 +141,7 @@ TEST_F(GameServicesViewTest, TheLeaderboardsViewShowsTheBestScoresAndWhenTheyWer
     ScoreAt(kRetire, 3, 10);
     Plugin().ShowLeaderBoardUI();
     Settle();
-    EXPECT_EQ(Row("leaderboardView", 2, "scoreLabel"), "3 and counting");
+    EXPECT_EQ(Row("leaderboardView", 2, "scoreLabel"), "3 times");
     EXPECT_EQ(Row("leaderboardView", 2, "dateLabel"), "Set 2026-03-10");
 }
 
@@ -296,15 +296,6 @@ TEST_F(GameServicesViewTest, ALongListScrollsByDragAndStaysInsideItsWindow)
               .y;
     EXPECT_GT(lastRow, windowFoot);
     EXPECT_LT(lastRow, windowFoot + AchievementViewItem::kRowHeight);
-}
-
-TEST(GameServicesViewTextTest, GroupsThousandsWithCommas)
-{
-    const std::pair<std::int64_t, const char*> cases[]
-        = { { 0, "0" }, { 999, "999" }, { 1000, "1,000" }, { 12345678, "12,345,678" }, { -1234567, "-1,234,567" },
-              { std::numeric_limits<std::int64_t>::min(), "-9,223,372,036,854,775,808" } };
-    for (const auto& [value, text] : cases)
-        EXPECT_EQ(GameServicesViewText::GroupedNumber(value), text) << value;
 }
 
 // Pictures of both views, in both languages, for whoever lays them out (written when

@@ -44,28 +44,30 @@ TEST_F(ResultPopupTest, TheSummaryNamesTheRankThePayAndTheChanceAsTheEndingCalls
 {
     const std::vector<SummaryCase> cases {
         { eGameEndType::InterviewFail, eSubGrade::None, 0, 30.0f, 30.0f,
-            "Final rank : Staff\nHiring chance : ((30%))" },
+            "Final rank : Staff\nHiring chance next time : ((30%))" },
         { eGameEndType::InterviewFail, eSubGrade::None, 0, 30.0f, 32.5f,
-            "Final rank : Staff\nHiring chance :\n30% → ((32.5%))" },
+            "Final rank : Staff\nHiring chance next time : 30% → ((32.5%))" },
         { eGameEndType::PromotionFail, eSubGrade::None, 5000, 1.0f, 2.0f,
-            "Final rank : Staff\nSeverance (x2) : ((5000))" },
-        { eGameEndType::EventStoryFail, eSubGrade::None, 0, 1.0f, 2.0f, "Final rank : Staff\nSeverance (x2) : 0" },
+            "Final rank : Staff\nSeverance at this rank (x2) : ((5,000))" },
+        { eGameEndType::EventStoryFail, eSubGrade::None, 0, 1.0f, 2.0f,
+            "Final rank : Staff\nSeverance at this rank (x2) : 0" },
         { eGameEndType::NoWork, eSubGrade::None, 5000, 10.0f, 12.5f,
-            "Final rank : Staff\nSeverance (x2) : ((5000))\nSurvival chance : 10% → ((12.5%))" },
+            "Final rank : Staff\nSeverance at this rank (x2) : ((5,000))\nSurvival chance next time : 10% → "
+            "((12.5%))" },
         { eGameEndType::NoWork, eSubGrade::None, 0, 10.0f, 12.5f,
-            "Final rank : Staff\nSeverance (x2) : 0\nSurvival chance : 10% → ((12.5%))" },
+            "Final rank : Staff\nSeverance at this rank (x2) : 0\nSurvival chance next time : 10% → ((12.5%))" },
         { eGameEndType::OverWork, eSubGrade::None, 5000, 99.9f, 99.9f,
-            "Final rank : Staff\nSeverance (x2) : ((5000))\nSurvival chance : ((99.9%))" },
+            "Final rank : Staff\nSeverance at this rank (x2) : ((5,000))\nSurvival chance next time : ((99.9%))" },
         { eGameEndType::OverWork, eSubGrade::None, 0, 0.0f, 0.0f,
-            "Final rank : Staff\nSeverance (x2) : 0\nSurvival chance : ((0%))" },
+            "Final rank : Staff\nSeverance at this rank (x2) : 0\nSurvival chance next time : ((0%))" },
         // A millionth apart is no change.
         { eGameEndType::OverWork, eSubGrade::None, 7, 50.0f, 50.00001f,
-            "Final rank : Staff\nSeverance (x2) : ((7))\nSurvival chance : ((50%))" },
+            "Final rank : Staff\nSeverance at this rank (x2) : ((7))\nSurvival chance next time : ((50%))" },
         // The angel's pay counts three times; the salary thief's does not.
         { eGameEndType::OverWork, eSubGrade::Angel, 7, 5.0f, 5.0f,
-            "Final rank : Staff\nSeverance (x3) : ((7))\nSurvival chance : ((5%))" },
+            "Final rank : Staff\nSeverance at this rank (x3) : ((7))\nSurvival chance next time : ((5%))" },
         { eGameEndType::OverWork, eSubGrade::SalaryThief, 7, 5.0f, 5.0f,
-            "Final rank : Staff\nSeverance (x2) : ((7))\nSurvival chance : ((5%))" },
+            "Final rank : Staff\nSeverance at this rank (x2) : ((7))\nSurvival chance next time : ((5%))" },
     };
     for (const SummaryCase& c : cases)
     {

@@ -14,7 +14,11 @@
 #include "ui/LeaderboardViewItem.h"
 #include "ui/ResultPopup.h"
 #include "ui/TutorialPopup.h"
+#include "ui/UITop.h"
+#include "ui/UpgradeViewItem.h"
+#include "ui/UpgradeViewPopup.h"
 
+#include <climits>
 #include <set>
 
 namespace
@@ -177,6 +181,58 @@ TEST_F(ShippedTextFitTest, EveryLeaderboardRowFitsItsCard)
             item.Init({ std::string(id), "", score, engine::Clock::Now() });
             ExpectOneLine(*item.nameLabel, kTextWidth);
             ExpectOneLine(*item.scoreLabel, kTextWidth);
+        }
+    }
+}
+
+// Every money figure at its largest: the money a save can hold (an int), the dearest upgrade,
+// the richest severance tripled, each in the label that shows it, in both languages.
+TEST_F(ShippedTextFitTest, EveryMoneyFigureFitsAtItsLargest)
+{
+    constexpr float kTopMoneyWidth = 250.0f; // the top bar's money label
+    constexpr float kListMoneyWidth = 220.0f; // the upgrade list's money plate, less its coin
+    constexpr float kPriceWidth = 380.0f;
+    int dearest = 0;
+    const auto dearer = [&dearest](const auto& rows)
+    {
+        for (const auto& row : rows)
+            dearest = std::max(dearest, row->price());
+    };
+    dearer(Registry().m_upgradeWorkDataList);
+    dearer(Registry().m_upgradeTalkingDataList);
+    dearer(Registry().m_upgradeHPDataList);
+    dearer(Registry().m_upgradeLeaderShipDataList);
+    int richest = 0;
+    for (const auto& [index, grade] : Registry().gradeDataList)
+        richest = std::max(richest, grade->severancePay());
+    ASSERT_GT(dearest, 0);
+    ASSERT_GT(richest, 0);
+    engine::GameObject& top = world.Instantiate(&UITop::BuildTemplate, "top", uiRoot);
+    engine::UILabel& topMoney = *top.GetComponent<UITop>()->moneyLabel;
+    UpgradeViewPopup& list = Open<UpgradeViewPopup>();
+    engine::GameObject& row = world.Instantiate(&UpgradeViewItem::BuildTemplate, "row", uiRoot);
+    engine::UILabel& price = *row.GetComponent<UpgradeViewItem>()->priceLabel;
+    ResultPopup& result = Open<ResultPopup>();
+    for (const auto language : kShippedLanguages)
+    {
+        SCOPED_TRACE(static_cast<int>(language));
+        LoadShippedTexts(language, &ReadResource);
+        topMoney.SetText(LocalizeManager::Instance().ShortMoney(INT_MAX));
+        ExpectOneLine(topMoney, kTopMoneyWidth);
+        list.moneyLabel->SetText(engine::GroupedNumber(INT_MAX));
+        ExpectOneLine(*list.moneyLabel, kListMoneyWidth);
+        price.SetText(engine::Format("{0} : {1}", Text("Price"), engine::GroupedNumber(dearest)));
+        ExpectOneLine(price, kPriceWidth);
+        // The summary keeps one line each for the rank, the pay and the chance.
+        const std::string pay = engine::Format(
+            "{0} : (({1}))", Text("SeverancePayTriple"), engine::GroupedNumber(static_cast<long long>(richest) * 3));
+        const std::string chance = engine::Format("{0} : 99.9% → ((99.9%))", Text("SurvivalPercent"));
+        const std::string hired = engine::Format("{0} : 99.9% → ((99.9%))", Text("EmploymentPercent"));
+        const std::string rank = engine::Format("{0} : {1}", Text("FinalGrade"), Text("GradeName10"));
+        for (const std::string& line : { rank, pay, chance, hired })
+        {
+            result.charInfoLabel->SetText(GameManager::ConvertTextToColor(line));
+            ExpectOneLine(*result.charInfoLabel);
         }
     }
 }

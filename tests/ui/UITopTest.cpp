@@ -185,6 +185,18 @@ TEST_F(UITopTest, TheHPBarBlinksAtAQuarterOrLessAndStopsAboveIt)
     }
 }
 
+// The bar has little room: a large fortune is shortened in the units of the player's language.
+TEST_F(UITopTest, ALargeFortuneIsShortenedInTheLanguagesUnits)
+{
+    Player().AddMoney(461236 - Player().money());
+    top->Refresh();
+    harness.RunFor(1.0f); // counted up
+    EXPECT_EQ(Label("moneyLabel"), "461K");
+    LocalizeManager::Instance().SetLanguage(LocalizeManager::Language::Korean);
+    top->Refresh();
+    EXPECT_EQ(Label("moneyLabel"), "46만");
+}
+
 TEST_F(UITopTest, ARankWithoutAnExperienceTargetShowsAnEmptyBar)
 {
     Registry().gradeDataList[5]

@@ -50,7 +50,7 @@ TEST_F(UpgradeScreenTest, RowsAreBoughtInOrderOnlyWithTheMoneyAndTheGameIsSaved)
 
     const UpgradeWorkData& first = *Registry().GetUpgradeWorkData(1);
     EXPECT_EQ(harness.LabelText(At(kList, Row(1) + "/readyGroup/priceLabel")),
-        engine::Format("{0} : {1}", Text("Price"), first.price()));
+        engine::Format("{0} : {1}", Text("Price"), engine::GroupedNumber(first.price())));
     // Row 2 is greyed out and cannot be tapped before row 1 is bought.
     EXPECT_FALSE(harness.Tap(At(kList, Row(2) + "/btnBuy")));
     EXPECT_FALSE(IsOpen(kNotice));
@@ -75,6 +75,8 @@ TEST_F(UpgradeScreenTest, RowsAreBoughtInOrderOnlyWithTheMoneyAndTheGameIsSaved)
     EXPECT_FALSE(harness.Find(At(kNotice, "btnClose"))->ActiveSelf());
     ASSERT_TRUE(harness.Tap(At(kNotice, "btnTwo/btnOk")));
     EXPECT_EQ(harness.LabelText(At(kNotice, "titleBar/titleLabel")), Text("PurchaseSuccess"));
+    // Good news said once: the body says something the title does not.
+    EXPECT_EQ(harness.LabelText(At(kNotice, "descOne/desc")), Text("PurchaseSuccessDesc"));
     EXPECT_EQ(Player().money(), 0);
     EXPECT_EQ(Player().upgradeWorkCount(), 1);
     EXPECT_EQ(Player().touchWorkAbility(), touch + first.upgradeTouchWorkAbility());

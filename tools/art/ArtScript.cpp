@@ -279,6 +279,8 @@ bool ArtScript::Step(const SourceLine&, const std::vector<std::string>& args, st
     }
     if (op == "sprite" || op == "part")
         return Begin(args, op == "part", why);
+    if (op == "icon" && !m_current)
+        return AddIcon(args, why);
     if (!m_current)
         return *why = "\"" + op + "\" outside a sprite or part", false;
     if (op == "end")
@@ -341,6 +343,26 @@ bool ArtScript::Begin(const std::vector<std::string>& args, bool isPart, std::st
     m_sprites.push_back(std::move(sprite));
     m_currentSprite = &m_sprites.back();
     m_current = &m_currentSprite->canvas;
+    return true;
+}
+
+bool ArtScript::AddIcon(const std::vector<std::string>& args, std::string* why)
+{
+    int size = 0;
+    if (args.size() != 3 || !ToInt(args[1], &size) || size < 1 || size > 1024)
+        return *why = "expected \"icon SIZE PICTURE\" with a size of 1 to 1024", false;
+    const Canvas* picture = Find(args[2]);
+    if (!picture)
+        return *why = "unknown picture " + args[2], false;
+    if (picture->w != picture->h || size % picture->w != 0)
+        return *why = "icon " + args[1] + ": " + args[2] + " is not square or its size does not divide " + args[1],
+               false;
+    for (const Icon& icon : m_icons)
+        if (icon.size == size)
+            return *why = "icon " + args[1] + " is given twice", false;
+    Icon icon { size, *picture };
+    icon.canvas.Scale(size / picture->w);
+    m_icons.push_back(std::move(icon));
     return true;
 }
 

@@ -25,6 +25,13 @@ struct Sprite
     std::vector<int> border; // empty, or left, bottom, right, top
 };
 
+// The application's icon at one size: a square picture, enlarged by a whole factor.
+struct Icon
+{
+    int size = 0;
+    Canvas canvas;
+};
+
 // Reads the drawing scripts of assets/art: parts (reusable pictures) and sprites, each a list of
 // drawing steps (see assets/art/README.md). Errors name the file and line.
 class ArtScript
@@ -43,12 +50,14 @@ public:
     bool Run(const std::vector<SourceLine>& lines, std::string* error);
 
     const std::vector<Sprite>& Sprites() const { return m_sprites; }
+    const std::vector<Icon>& Icons() const { return m_icons; }
 
 private:
     bool Expand(const std::vector<SourceLine>& lines, std::vector<SourceLine>* out, std::string* error) const;
     bool GridRow(std::string row, std::string* why);
     bool Step(const SourceLine& line, const std::vector<std::string>& args, std::string* why);
     bool Begin(const std::vector<std::string>& args, bool isPart, std::string* why);
+    bool AddIcon(const std::vector<std::string>& args, std::string* why);
     bool Draw(const std::vector<std::string>& args, std::string* why);
     bool DrawShape(const std::string& op, const std::vector<int>& v, std::string* why);
     bool DrawPixels(const std::vector<std::string>& args, std::string* why);
@@ -65,6 +74,7 @@ private:
     std::map<std::string, Canvas> m_parts;
     std::map<std::string, size_t> m_spriteIndex;
     std::vector<Sprite> m_sprites;
+    std::vector<Icon> m_icons;
     Canvas* m_current = nullptr;
     std::string m_begunAt, m_currentName; // where the open picture began, for errors
     Sprite* m_currentSprite = nullptr;

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -158,6 +159,20 @@ bool WriteAtlases(const std::vector<Sprite>& sprites, const Palette& palette, co
             if (!Save(Render(placed, palette, w, h, scale, true), sheetDir + "/" + name + "_sheet.png", error))
                 return false;
         }
+    }
+    return true;
+}
+
+bool WriteIcons(const std::vector<Icon>& icons, const Palette& palette, const std::string& dir, std::string* error)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    for (const Icon& icon : icons)
+    {
+        const Sprite sprite { std::to_string(icon.size), "", icon.canvas, {} };
+        const std::vector<Placed> placed { { &sprite } };
+        if (!Save(Render(placed, palette, icon.size, icon.size, 1, false), dir + "/" + sprite.name + ".png", error))
+            return false;
     }
     return true;
 }

@@ -13,4 +13,7 @@ namespace artgen
 bool WriteAtlases(const std::vector<Sprite>& sprites, const Palette& palette, const std::string& dir,
     const std::string& sheetDir, std::string* error);
 
+// Writes each icon as <dir>/<size>.png, making the folder.
+bool WriteIcons(const std::vector<Icon>& icons, const Palette& palette, const std::string& dir, std::string* error);
+
 } // namespace artgen

@@ -11,16 +11,18 @@ int main(int argc, char** argv)
 {
     if (argc < 5)
     {
-        engine::Log::Error("usage: orlumet_artgen PALETTE FONT OUT_DIR SCRIPT... [--sheet DIR]");
+        engine::Log::Error("usage: orlumet_artgen PALETTE FONT OUT_DIR SCRIPT... [--sheet DIR] [--icons DIR]");
         return 2;
     }
-    std::string sheetDir;
+    std::string sheetDir, iconDir;
     std::vector<std::string> scripts;
     for (int i = 4; i < argc; ++i)
     {
         const std::string arg = argv[i];
         if (arg == "--sheet" && i + 1 < argc)
             sheetDir = argv[++i];
+        else if (arg == "--icons" && i + 1 < argc)
+            iconDir = argv[++i];
         else
             scripts.push_back(arg);
     }
@@ -47,6 +49,11 @@ int main(int argc, char** argv)
                 break;
             }
         if (status == 0 && !artgen::WriteAtlases(script.Sprites(), palette, argv[3], sheetDir, &error))
+        {
+            engine::Log::Error(error);
+            status = 1;
+        }
+        if (status == 0 && !iconDir.empty() && !artgen::WriteIcons(script.Icons(), palette, iconDir, &error))
         {
             engine::Log::Error(error);
             status = 1;

@@ -7,6 +7,7 @@
 #include "engine/render/SdlRenderer.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
@@ -69,7 +70,7 @@ void ApplyWindowMode(SDL_Window* window, const Application::WindowMode& mode, Ap
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
 }
 
-int WindowLoop(ILoopClient& client, SDL_Window* window, SdlRenderer& renderer, IAudio& audio)
+int WindowLoop(ILoopClient& client, SDL_Window* window, SdlRenderer& renderer)
 {
     WindowEvents events(window, renderer);
     DrawList list;
@@ -82,8 +83,7 @@ int WindowLoop(ILoopClient& client, SDL_Window* window, SdlRenderer& renderer, I
         while (SDL_PollEvent(&event))
             if (const auto input = events.Translate(event))
                 client.HandleInput(*input);
-        audio.Update(delta);
-        client.Tick(delta);
+        client.Tick(delta); // the world advances the audio's clocks with its own
         DrawFrame(client, renderer, list);
         renderer.Present();
         if (events.QuitRequested() || client.WantsQuit())
@@ -96,6 +96,31 @@ int WindowLoop(ILoopClient& client, SDL_Window* window, SdlRenderer& renderer, I
         delta = std::min(static_cast<float>((now - last) / frequency), kMaxFrameTime);
         last = now;
     }
+}
+
+// The desktop matches the window to its menu entry and icon by the application id; SDL reads it
+// when video starts. A class the user set in the environment stays.
+void NameApplication(const WindowOptions& options)
+{
+    SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
+    if (options.appId.empty())
+        return;
+    setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str(), 0);
+}
+
+void SetIcon(SDL_Window* window, const std::string& path)
+{
+    if (path.empty())
+        return;
+    SDL_Surface* icon = IMG_Load(path.c_str());
+    if (icon == nullptr)
+    {
+        Log::Warning("Window:: SetIcon - no icon. " + path + ": " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 } // namespace
@@ -122,6 +147,7 @@ bool CanOpenDisplay(std::string& why)
 
 int RunWindow(ILoopClient& client, const WindowOptions& options)
 {
+    NameApplication(options);
     SdlVideo video;
     if (!video.ok || IsInvisibleDriver())
     {
@@ -136,6 +162,7 @@ int RunWindow(ILoopClient& client, const WindowOptions& options)
         Log::Error(std::string("Window:: RunWindow - cannot open the window. ") + SDL_GetError());
         return 1;
     }
+    SetIcon(window, options.iconPath);
     const Application::Size base { options.width, options.height };
     if (!(Application::GetWindowMode() == Application::WindowMode {}))
         ApplyWindowMode(window, Application::GetWindowMode(), base);
@@ -148,7 +175,7 @@ int RunWindow(ILoopClient& client, const WindowOptions& options)
             renderer->LoadFont(options.fontPath);
         auto audio = CreateAudio(options.resourceDir);
         client.Attach(*renderer, *audio);
-        status = WindowLoop(client, window, *renderer, *audio);
+        status = WindowLoop(client, window, *renderer);
         client.Detach();
     }
     Application::SetWindowModeHandler(nullptr);
@@ -171,7 +198,6 @@ int RunHeadless(ILoopClient& client, const HeadlessOptions& options)
     DrawList list;
     for (int frame = 0; frame < options.frames && !client.WantsQuit(); ++frame)
     {
-        audio->Update(options.frameTime);
         client.Tick(options.frameTime);
         DrawFrame(client, *renderer, list);
     }

@@ -10,6 +10,8 @@ namespace engine
 struct WindowOptions
 {
     std::string title;
+    std::string appId; // the desktop's name for the program (X11 class, Wayland app id); "" for SDL's
+    std::string iconPath; // PNG of the window's icon; "" for none
     std::string fontPath; // the labels' font; "" for none
     std::string resourceDir; // where the audio finds its clips
     int width = 450; // the window's size at start; it can be resized, F11 toggles full screen

@@ -1,4 +1,4 @@
-#include "scenes/SceneCameras.h"
+#include "office/SceneCameras.h"
 
 #include "core/GameManager.h"
 #include "engine/scene/Camera.h"
