@@ -7,15 +7,20 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/scene/World.h"
+#include "engine/tween/TweenPosition.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "office/FloatingTextPool.h"
 #include "office/OfficeLayout.h"
 #include "office/OfficeSound.h"
 #include "office/UpdateManager.h"
 #include "office/Work.h"
 #include "platform/LocalizeManager.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace
 {
@@ -23,6 +28,45 @@ namespace
 constexpr const char* kWorkPath = "Prefabs/Work";
 // Work01 and Work04 have a lip that the next item covers.
 constexpr float kLipHeight = 7.0f;
+
+// The bar of the top item's remaining work, where the next item would go: a dark frame one art
+// pixel wide round the fill.
+constexpr int kBarWidth = 70;
+constexpr int kBarHeight = 20;
+constexpr int kBarBorder = 5;
+constexpr float kTextOverPile = 25.0f;
+constexpr float kExpUnderMoney = 30.0f;
+constexpr float kShakeDistance = 10.0f;
+constexpr float kShakeSeconds = 0.25f;
+// The hint stays inside the 720-wide frame whichever desk is the player's.
+constexpr int kHintWidth = 320;
+constexpr float kHintMaxX = 360.0f - kHintWidth * 0.5f - 10.0f;
+constexpr int kHitSize = 36;
+constexpr int kNumberSize = 24;
+
+engine::Color Hex(unsigned rgb)
+{
+    return engine::Color::FromRgb(
+        static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb));
+}
+
+const engine::Color kBarFrame = Hex(0x1a1c2c);
+const engine::Color kBarWork = Hex(0xffcd75);
+// Light tones of the palette in an ink outline: they read on the pale wall and the floor alike.
+const engine::Color kHitColor = Hex(0xffcd75);
+const engine::Color kMoneyColor = Hex(0xa7f070);
+const engine::Color kExpColor = Hex(0x73eff7);
+const engine::Color kHintColor = Hex(0xf4f4f4);
+
+engine::UISprite& AddBlock(
+    engine::GameObject& parent, const char* name, int width, int height, const engine::Color& color)
+{
+    auto& sprite = parent.AddChild(name).AddComponent<engine::UISprite>();
+    sprite.SetSpriteName("WhiteBack");
+    sprite.SetSize(width, height);
+    sprite.SetColor(color);
+    return sprite;
+}
 
 bool HasLip(const std::string& spriteName)
 {
@@ -56,6 +100,12 @@ Desk& Desk::Create(engine::GameObject& parent, eGrade ownerGrade)
             auto& group = root.AddChild("workGroup");
             group.GetTransform().SetLocalPosition(OfficeLayout::WorkGroupPosition(grade));
             group.GetTransform().SetDepth(1);
+            engine::UISprite& bar = AddBlock(group, "workBar", kBarWidth, kBarHeight, kBarFrame);
+            bar.GetTransform().SetDepth(1);
+            engine::UISprite& fill = AddBlock(
+                bar.GetGameObject(), "fill", kBarWidth - 2 * kBarBorder, kBarHeight - 2 * kBarBorder, kBarWork);
+            fill.SetFillDirection(engine::FillDirection::Horizontal);
+            bar.GetGameObject().SetActive(false);
 
             auto& label = root.AddChild("gradeLabel").AddComponent<engine::UILabel>();
             // On the desk's name plate; the president's desk is taller.
@@ -67,6 +117,11 @@ Desk& Desk::Create(engine::GameObject& parent, eGrade ownerGrade)
             collider.SetSize(static_cast<float>(picture.Width()), static_cast<float>(picture.Height()) + 40.0f);
             collider.SetCenter({ 0, 20 });
             auto& button = root.AddComponent<engine::UIButton>();
+            // A nudge sideways that settles back: the empty desk's answer to a tap.
+            auto& shake = root.AddComponent<engine::TweenPosition>();
+            shake.SetDuration(kShakeSeconds);
+            shake.SetMethod(engine::Ease::EaseOut);
+            shake.SetEnabled(false);
 
             Desk& desk = root.AddComponent<Desk>();
             desk.ownerGrade = ownerGrade;
@@ -74,6 +129,9 @@ Desk& Desk::Create(engine::GameObject& parent, eGrade ownerGrade)
             desk.gradeLabel = &label;
             desk.deskBtn = &button;
             desk.deskBoxCollider = &collider;
+            desk.workBar = &bar.GetGameObject();
+            desk.workBarFill = &fill;
+            desk.shakeTween = &shake;
             button.SetOnClick([&desk] { desk.OnClickMyDesk(); });
             created = &desk;
         },
@@ -111,6 +169,7 @@ void Desk::EnableMyDeskObj(bool isMyDeskObj)
         deskBtn->SetEnabled(isMyDeskObj);
     if (deskBoxCollider)
         deskBoxCollider->SetEnabled(isMyDeskObj);
+    RefreshWorkBar();
     if (!gradeLabel)
         return;
     if (isMyDeskObj)
@@ -163,8 +222,10 @@ void Desk::DoWork()
 void Desk::OnClickMyDesk()
 {
     const GameManager& gm = GameManager::Instance();
-    if (gm.m_isGamePause || gm.m_isGameEnd || m_workCount <= 0)
+    if (gm.m_isGamePause || gm.m_isGameEnd)
         return;
+    if (m_workCount <= 0)
+        return ShowEmptyDesk();
     DoWork();
     if (const PlayerInfo* player = Player(); player && player->hp() > 0)
         AttackWork(player->touchWorkAbility());
@@ -188,10 +249,68 @@ void Desk::AttackWork(int attack)
     Work* top = WorkAt(m_workCount - 1);
     if (!top)
         return;
+    if (floatingTexts && IsMyDesk())
+        floatingTexts->Show("+" + engine::ToText(attack), PileTop(), kHitColor, kHitSize);
     if (top->Attack(attack))
         RemoveWork(1);
     else
         top->ShowHit();
+    RefreshWorkBar();
+}
+
+void Desk::ShowReward(int money, int exp)
+{
+    if (!floatingTexts)
+        return;
+    const LocalizeManager& texts = LocalizeManager::Instance();
+    const engine::Vec3 at = PileTop();
+    if (money > 0)
+        floatingTexts->Show(
+            engine::Format(texts.Get("GainMoney"), engine::GroupedNumber(money)), at, kMoneyColor, kNumberSize);
+    if (exp > 0)
+        floatingTexts->Show(engine::Format(texts.Get("GainExp"), engine::GroupedNumber(exp)),
+            { at.x, at.y - kExpUnderMoney, at.z }, kExpColor, kNumberSize);
+}
+
+void Desk::ShowEmptyDesk()
+{
+    if (shakeTween)
+    {
+        if (!shakeTween->Enabled())
+            m_restPosition = GetTransform().LocalPosition();
+        shakeTween->SetFrom({ m_restPosition.x + kShakeDistance, m_restPosition.y, m_restPosition.z });
+        shakeTween->SetTo(m_restPosition);
+        shakeTween->ResetToBeginning();
+        shakeTween->PlayForward();
+    }
+    // One hint at a time, however fast the taps come.
+    if (!floatingTexts || (m_hint && m_hint->ActiveSelf()))
+        return;
+    engine::Vec3 at = PileTop();
+    at.x = std::clamp(at.x, -kHintMaxX, kHintMaxX);
+    m_hint = &floatingTexts
+                  ->Show(LocalizeManager::Instance().Get("EmptyDeskHint"), at, kHintColor, kNumberSize, kHintWidth)
+                  .GetGameObject();
+}
+
+engine::Vec3 Desk::PileTop() const
+{
+    const engine::Vec3 group = workGroup ? workGroup->GetTransform().WorldPosition() : GetTransform().WorldPosition();
+    return { group.x, group.y + m_nextPosition.y + kTextOverPile, group.z };
+}
+
+void Desk::RefreshWorkBar()
+{
+    if (!workBar)
+        return;
+    const Work* top = m_workCount > 0 ? WorkAt(m_workCount - 1) : nullptr;
+    const bool shown = top && IsMyDesk();
+    workBar->SetActive(shown);
+    if (!shown)
+        return;
+    workBar->GetTransform().SetLocalPosition({ 0.0f, m_nextPosition.y, 0.0f });
+    if (workBarFill)
+        workBarFill->SetFillAmount(top->maxHP() > 0 ? static_cast<float>(top->HP()) / top->maxHP() : 0.0f);
 }
 
 Work* Desk::WorkAt(int index) const
@@ -218,6 +337,7 @@ void Desk::AddWork(eGrade seniorGrade, int count, int remainHP)
         work->Init(p, ownerGrade, seniorGrade, remainHP);
         PlaceWork(*work, p);
     }
+    RefreshWorkBar();
 }
 
 Work* Desk::CreateWorkObj()
@@ -290,6 +410,7 @@ void Desk::RemoveWork(int count)
     }
     if (newCount <= 0)
         m_isDoWork = false;
+    RefreshWorkBar();
     if (m_removeWorkCallback)
         m_removeWorkCallback(ownerGrade, count, newCount, rewardMoney, rewardExp);
 }

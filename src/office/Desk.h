@@ -16,13 +16,18 @@ namespace engine
 class BoxCollider;
 class GameObject;
 class UIButton;
+class TweenPosition;
 class UILabel;
+class UISprite;
 } // namespace engine
+class FloatingTextPool;
 class Work;
 
 // One grade's desk and its pile of work. A coworker's desk works the pile off on a timer; the
 // player's desk does the same and takes a hit on the top item per tap. Every item removed is
-// paid out through the office's callback.
+// paid out through the office's callback. The player's desk shows what it does: a bar of the
+// top item's remaining work, a rising "+N" for every hit, the pay of a finished item, and a
+// shake with a hint when it is tapped empty.
 class Desk : public engine::Component, public IUpdateable
 {
 public:
@@ -39,6 +44,11 @@ public:
     engine::ObjectRef<engine::UILabel> gradeLabel;
     engine::ObjectRef<engine::UIButton> deskBtn;
     engine::ObjectRef<engine::BoxCollider> deskBoxCollider;
+    engine::ObjectRef<engine::GameObject> workBar;
+    engine::ObjectRef<engine::UISprite> workBarFill;
+    engine::ObjectRef<engine::TweenPosition> shakeTween;
+    // The office's floating texts; without them (a desk alone) nothing floats.
+    engine::ObjectRef<FloatingTextPool> floatingTexts;
 
     void SetClickMyDeskCallback(ClickMyDeskCallback callback) { m_clickMyDeskCallback = std::move(callback); }
     void SetRemoveWorkCallback(RemoveWorkCallback callback) { m_removeWorkCallback = std::move(callback); }
@@ -60,6 +70,8 @@ public:
     // The items of a read entry, each keeping its HP.
     void AddWorkItems(const std::vector<WorkListStr::Item>& items);
     void EnableMyDeskObj(bool isMyDeskObj);
+    // The pay of a finished item, rising over the pile.
+    void ShowReward(int money, int exp);
 
     void Awake() override;
     void OnEnable() override;
@@ -78,6 +90,10 @@ private:
     void ResetTimer();
     Work* CreateWorkObj();
     void PlaceWork(Work& work, int position);
+    void RefreshWorkBar();
+    // A point just over the pile, in the world.
+    engine::Vec3 PileTop() const;
+    void ShowEmptyDesk();
 
     int m_workCount = 0;
     bool m_isDoWork = false;
@@ -89,4 +105,6 @@ private:
     ClickMyDeskCallback m_clickMyDeskCallback;
     RemoveWorkCallback m_removeWorkCallback;
     bool m_isRegistered = false;
+    engine::Vec3 m_restPosition;
+    engine::ObjectRef<engine::GameObject> m_hint;
 };

@@ -56,6 +56,8 @@ void GameMain::RemoveWork(int, int workCount, int, int rewardMoney, int rewardEx
         avatar->ShowGainMoneyAni(money);
         avatar->ShowGainExpAni(exp);
     }
+    if (Desk* desk = m_myDesk.Get())
+        desk->ShowReward(money, exp);
     RefreshTop();
     if (gm.isFeverTime())
         return;

@@ -14,6 +14,7 @@
 #include "office/CompanyWeather.h"
 #include "office/Desk.h"
 #include "office/EmployerCharacter.h"
+#include "office/FloatingTextPool.h"
 #include "office/GameMain.h"
 #include "office/MyCharacter.h"
 #include "office/SecretaryCharacter.h"
@@ -32,6 +33,7 @@ using engine::Vec3;
 
 constexpr int kPixelScale = 5;
 constexpr int kStaffDepth = 5;
+constexpr int kFloatingTextDepth = 45;
 constexpr int kBarDepth = 60;
 
 GameObject& AddSprite(GameObject& parent, const char* name, const char* sprite, int depth)
@@ -82,6 +84,10 @@ void BuildPeople(GameObject& office, GameMain& main)
         main.deskList.emplace_back(&Desk::Create(staff, static_cast<eGrade>(grade)));
         main.characterList.emplace_back(&Character::Create(staff, static_cast<eGrade>(grade)));
     }
+    // Over every row and under the alert and the bars: the desk's numbers rise past the row above.
+    FloatingTextPool& texts = FloatingTextPool::Create(office, kFloatingTextDepth);
+    for (const auto& desk : main.deskList)
+        desk->floatingTexts = &texts;
     main.myCharcter = &MyCharacter::Create(staff);
     main.employerChar = &EmployerCharacter::Create(staff);
     main.secretaryChar = &SecretaryCharacter::Create(office);

@@ -38,12 +38,10 @@ void Work::Init(int index, eGrade ownerGrade, eGrade seniorGrade, int remainHP)
     const GradeData* data = gm.GetGradeData(seniorGrade);
     m_rewardMoney = data ? data->rewardMoney() : 0;
     m_rewardExp = data ? data->rewardExp() : 0;
-    m_HP = remainHP;
-    if (remainHP == -1)
-    {
-        const bool handedDown = gm.myPlayerInfo && static_cast<int>(seniorGrade) == gm.myPlayerInfo->grade();
-        m_HP = data ? (handedDown ? data->lowRankWorkHP() : data->workHP()) : 0;
-    }
+    const bool handedDown = gm.myPlayerInfo && static_cast<int>(seniorGrade) == gm.myPlayerInfo->grade();
+    const int freshHP = data ? (handedDown ? data->lowRankWorkHP() : data->workHP()) : 0;
+    m_HP = remainHP == -1 ? freshHP : remainHP;
+    m_maxHP = std::max(freshHP, m_HP);
 }
 
 bool Work::Attack(int attack)

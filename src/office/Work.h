@@ -28,6 +28,8 @@ public:
 
     int index() const { return m_index; }
     int HP() const { return m_HP; }
+    // A fresh item's HP (or more, for a saved item that had more): the full length of its bar.
+    int maxHP() const { return m_maxHP; }
     int rewardMoney() const { return m_rewardMoney; }
     int rewardExp() const { return m_rewardExp; }
     eGrade ownerGrade() const { return m_ownerGrade; }
@@ -38,6 +40,7 @@ public:
 private:
     int m_index = 0;
     int m_HP = 0;
+    int m_maxHP = 0;
     int m_rewardMoney = 0;
     int m_rewardExp = 0;
     eGrade m_ownerGrade = eGrade::None;

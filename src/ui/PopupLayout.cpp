@@ -5,6 +5,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "ui/UIBase.h"
 
 namespace PopupLayout
 {
@@ -25,6 +26,8 @@ engine::GameObject& AddDim(engine::GameObject& parent)
     sprite.SetSize(kDimWidth, kDimHeight);
     sprite.SetAlpha(kDimAlpha);
     dim.AddComponent<engine::BoxCollider>();
+    if (UIBase* popup = parent.GetComponent<UIBase>())
+        popup->SetDim(&dim);
     return dim;
 }
 

@@ -29,7 +29,7 @@ inline constexpr engine::Color kInk { 0x1a / 255.0f, 0x1c / 255.0f, 0x2c / 255.0
 inline constexpr engine::Color kWhite { 1.0f, 1.0f, 1.0f, 1.0f };
 
 // The black layer at 60 % behind a popup; it covers the tallest screens and takes the taps
-// meant for what is underneath.
+// meant for what is underneath. Added to a popup's root, it becomes the popup's dim.
 engine::GameObject& AddDim(engine::GameObject& parent);
 // A 9-sliced sprite at the art's scale.
 engine::UISprite& AddSliced(engine::GameObject& parent, const std::string& name, const std::string& sprite, int width,

@@ -78,6 +78,7 @@ UIBase* PopupManager::Register(std::string_view typeName, UIBase* popup, bool en
 void PopupManager::RefreshTopPopup()
 {
     std::erase_if(m_openPopups, [](const OpenPopup& open) { return !open.object || open.object->IsDestroying(); });
+    RefreshDims();
     m_topPopup.Reset();
     for (auto it = m_openPopups.rbegin(); it != m_openPopups.rend(); ++it)
     {
@@ -89,6 +90,41 @@ void PopupManager::RefreshTopPopup()
             m_topPopup = obj;
         return;
     }
+}
+
+void PopupManager::RefreshDims()
+{
+    bool covered = false;
+    for (auto it = m_openPopups.rbegin(); it != m_openPopups.rend(); ++it)
+    {
+        const UIBase* popup = it->object->GetComponent<UIBase>();
+        engine::GameObject* dim = popup ? popup->Dim() : nullptr;
+        if (!dim)
+            continue;
+        dim->SetActive(!covered);
+        Cover(*it, covered);
+        // A hidden parent covers nothing.
+        covered = covered || it->object->ActiveInHierarchy();
+    }
+}
+
+void PopupManager::Cover(OpenPopup& open, bool covered)
+{
+    if (!covered)
+    {
+        for (const auto& part : open.coveredParts)
+            if (part)
+                part->SetActive(true);
+        open.coveredParts.clear();
+        return;
+    }
+    // Only parts that show: a close button the popup hid itself stays hidden when uncovered.
+    for (const std::string_view name : { "btnClose", "titleBar" })
+        if (engine::GameObject* part = open.object->FindChild(name); part && part->ActiveSelf())
+        {
+            part->SetActive(false);
+            open.coveredParts.emplace_back(part);
+        }
 }
 
 bool PopupManager::HasTemplate(std::string_view typeName)
@@ -132,10 +168,10 @@ void PopupManager::CloseTopPopup()
 
 void PopupManager::RemovePopup(const std::string& path)
 {
-    const auto it = m_popupList.find(path);
-    if (it == m_popupList.end())
-        return;
-    m_popupList.erase(it);
+    // Refreshed for a key that is not registered too: a second popup of a type also uncovers
+    // the popups under it when it closes.
+    if (const auto it = m_popupList.find(path); it != m_popupList.end())
+        m_popupList.erase(it);
     RefreshTopPopup();
 }
 

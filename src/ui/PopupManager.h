@@ -36,6 +36,10 @@ class UIBase;
 // A parent that opens a child and wants to come back calls AddHistoryPopup(its object) and
 // Hide(), then opens the child; the child's close shows the parent again.
 //
+// Only the topmost shown popup's dim is shown: a popup under another one is dimmed with the
+// rest of the screen, not twice as dark around it, and its close button and title bar are
+// hidden while it is covered, so that only one of each is on screen.
+//
 // Scene changes destroy the popups without closing them: scene controllers call Clear()
 // before they load another scene.
 class PopupManager
@@ -89,12 +93,16 @@ private:
     {
         engine::ObjectRef<engine::GameObject> object;
         bool enableBackBtn = false;
+        // The frame parts the registry hid while the popup was covered, to show again.
+        std::vector<engine::ObjectRef<engine::GameObject>> coveredParts;
     };
 
     PopupManager() = default;
 
     // The back key's target after the popups changed (see the class note).
     void RefreshTopPopup();
+    void RefreshDims();
+    static void Cover(OpenPopup& open, bool covered);
 
     // Steps before the popup's own component: the template copy under the UI root.
     engine::GameObject* Create(std::string_view typeName);

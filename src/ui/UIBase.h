@@ -2,6 +2,8 @@
 
 #include "core/Defines.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectRef.h"
 
 #include <functional>
 #include <string>
@@ -25,6 +27,12 @@ public:
     // Replaces any earlier callback.
     virtual void SetCloseCallback(CloseCallback callback) { m_closeCallback = std::move(callback); }
 
+    // The popup's own dim layer (PopupLayout::AddDim keeps it). The registry shows it only while
+    // no popup is over this one, so that stacked popups share one dim and the lower one is
+    // dimmed with the rest of the screen.
+    void SetDim(engine::GameObject* dim) { m_dim = dim; }
+    engine::GameObject* Dim() const { return m_dim.Get(); }
+
     // The registry key of a popup object: its name without the "(Clone)" of a template copy.
     static std::string PopupKey(std::string_view objectName);
     // Plays an effect once; silent before the start menu made the sound object.
@@ -32,4 +40,7 @@ public:
 
 protected:
     CloseCallback m_closeCallback;
+
+private:
+    engine::ObjectRef<engine::GameObject> m_dim;
 };

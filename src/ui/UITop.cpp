@@ -19,6 +19,7 @@
 #include "ui/TutorialPopup.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace
@@ -29,6 +30,14 @@ constexpr int kSettingTutorial = 9;
 constexpr int kPresident = static_cast<int>(eGrade::President);
 constexpr float kGradeWidth = 375.0f;
 constexpr int kGradeMinFontSize = 16;
+// The share of the counted gap closed per second: a gain has counted up in about half a second.
+constexpr float kMoneyCountRate = 8.0f;
+// At a quarter of its HP or less the bar blinks: a few more taps end the career (at 0 the next).
+constexpr float kLowHPShare = 0.25f;
+constexpr float kLowHPBlinkSeconds = 0.4f;
+// Reduced flashing: a slow fade instead of a blink.
+constexpr float kLowHPFadeSeconds = 1.2f;
+constexpr float kLowHPAlpha = 0.35f;
 
 GameManager& Registry()
 {
@@ -124,7 +133,9 @@ void UITop::Refresh()
         player->maxHP() > 0 ? static_cast<float>(player->hp()) / static_cast<float>(player->maxHP()) : 0.0f);
     gradeLabel->SetText(player->GetMyGradeName());
     FitOnOneLine(*gradeLabel);
-    moneyLabel->SetText(LocalizeManager::Instance().ShortMoney(player->money()));
+    // A gain counts up in the frames that follow; anything else shows at once.
+    ShowMoney(m_shownMoney < 0 || player->money() < m_shownMoney ? player->money() : m_shownMoney);
+    RefreshLowHP(*player);
     RefreshPromotionPercent(player->promotionPercent());
     hpStatusLabel->SetText(engine::Format("{0}/{1}", std::min(player->hp(), player->maxHP()), player->maxHP()));
     exStatusLabel->SetText(engine::Format("{0}/{1}", std::min(player->experience(), needed), needed));
@@ -139,6 +150,41 @@ void UITop::Refresh()
     myCompany->SetActive(president);
     promotionPercentLabel->GetGameObject().SetActive(!president);
     otherCompany->SetActive(!president);
+}
+
+void UITop::ShowMoney(int money)
+{
+    m_shownMoney = money;
+    moneyLabel->SetText(LocalizeManager::Instance().ShortMoney(money));
+}
+
+void UITop::CountUpMoney(float frame)
+{
+    const PlayerInfo* player = Player();
+    if (!player || m_shownMoney < 0 || m_shownMoney >= player->money())
+        return;
+    const int gap = player->money() - m_shownMoney;
+    const int step = static_cast<int>(std::ceil(static_cast<float>(gap) * std::min(1.0f, frame * kMoneyCountRate)));
+    ShowMoney(m_shownMoney + std::clamp(step, 1, gap));
+}
+
+void UITop::RefreshLowHP(const PlayerInfo& player)
+{
+    if (!hpLowFlash)
+        return;
+    const bool low
+        = player.maxHP() > 0 && static_cast<float>(player.hp()) <= kLowHPShare * static_cast<float>(player.maxHP());
+    if (low == hpLowFlash->Enabled())
+        return;
+    if (!low)
+    {
+        hpLowFlash->Sample(0.0f, true);
+        hpLowFlash->SetEnabled(false);
+        return;
+    }
+    hpLowFlash->SetDuration(Registry().settingReducedFlashing() ? kLowHPFadeSeconds : kLowHPBlinkSeconds);
+    hpLowFlash->ResetToBeginning();
+    hpLowFlash->PlayForward();
 }
 
 void UITop::RefreshPromotionPercent(float percent)
@@ -158,10 +204,11 @@ void UITop::OnMessage(eMessageType msgType, const std::string& /*msgValue*/)
 
 void UITop::Kw_OnUpdate()
 {
+    const float frame = GetWorld().GetTime().DeltaTime();
+    CountUpMoney(frame);
     PlayerInfo* player = Player();
     if (Registry().isGamePause() || !m_isHPRechargingTime || !player)
         return;
-    const float frame = GetWorld().GetTime().DeltaTime();
     if (m_time > m_passTime)
     {
         m_time = frame;
@@ -397,6 +444,13 @@ void UITop::BuildTemplate(engine::GameObject& root)
     AddIcon(root, "hpIcon", "HeartIcon", kLeft + 25.0f, kRow2Y);
     top.HPTextLabel = &AddText(root, "HPTextLabel", kCaption, kLeft + 55.0f, kRow2Y, 60);
     top.hpProgressBar = &AddProgressBar(root, "hpProgressBar", "BarHP", -230.0f, kRow2Y);
+    auto& blink = top.hpProgressBar->GetGameObject().AddComponent<engine::TweenAlpha>();
+    blink.SetFrom(1.0f);
+    blink.SetTo(kLowHPAlpha);
+    blink.SetStyle(engine::TweenStyle::PingPong);
+    blink.SetMethod(engine::Ease::EaseInOut);
+    blink.SetEnabled(false);
+    top.hpLowFlash = &blink;
     top.hpStatusLabel = &AddText(root, "hpStatusLabel", kWhite, -230.0f, kRow2Y, kBarWidth, engine::TextAlign::Center);
     top.experienceTextLabel = &AddText(root, "experienceTextLabel", kCaption, -20.0f, kRow2Y, 90);
     top.exProgressBar = &AddProgressBar(root, "exProgressBar", "BarExp", 75.0f, kRow2Y);

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
+#include "engine/tween/TweenAlpha.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -20,7 +21,9 @@ class PlayerInfo;
 // The office's status bar: company, rank, money, promotion chance, HP and experience, the HP
 // recharge while the office runs, and the settings, retirement, ranking and camera buttons.
 // The office scene makes it from "Prefabs/UITop" under its UI root and wires the game-end
-// callback; anyone may ask it to redraw with the message (UITop, Refresh).
+// callback; anyone may ask it to redraw with the message (UITop, Refresh). The money shown
+// counts up to a gain over a moment (a loss shows at once), and the HP bar blinks when little
+// is left.
 class UITop : public engine::Component, public IMessageable, public IUpdateable
 {
 public:
@@ -34,7 +37,7 @@ public:
 
     void Refresh();
     void OnMessage(eMessageType msgType, const std::string& msgValue) override;
-    // The HP recharge.
+    // The HP recharge and the money's count-up.
     void Kw_OnUpdate() override;
     void SetGameEndCallback(GameEndCallback callback) { m_gameEndCallback = std::move(callback); }
 
@@ -50,6 +53,7 @@ public:
 
     engine::ObjectRef<engine::UISprite> exProgressBar;
     engine::ObjectRef<engine::UISprite> hpProgressBar;
+    engine::ObjectRef<engine::TweenAlpha> hpLowFlash;
     engine::ObjectRef<engine::UILabel> levelLabel;
     engine::ObjectRef<engine::UILabel> moneyLabel;
     engine::ObjectRef<engine::UILabel> hpStatusLabel;
@@ -71,6 +75,8 @@ public:
     float m_passTime = 0.0f;
     bool m_isHPRechargingTime = false;
     bool m_checkClickCamera = false;
+    // The money the label shows while it counts up to the player's.
+    int m_shownMoney = -1;
 
 private:
     enum ButtonIndex : std::size_t
@@ -87,6 +93,9 @@ private:
     void EndPressTween(ButtonIndex button);
     void OpenSettingPopup();
     void RefreshPromotionPercent(float percent);
+    void ShowMoney(int money);
+    void CountUpMoney(float frame);
+    void RefreshLowHP(const PlayerInfo& player);
 
     GameEndCallback m_gameEndCallback;
 };

@@ -1,13 +1,19 @@
 #include "office/Desk.h"
 
 #include "OfficeTestSupport.h"
+#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "office/FloatingTextPool.h"
 #include "office/Work.h"
 #include "office/WorkListStr.h"
+#include "support/ShippedTexts.h"
+#include "support/TextFit.h"
 
 #include <array>
+#include <limits>
 #include <vector>
 
 namespace
@@ -20,8 +26,12 @@ protected:
     {
         OfficeTest::SetUp();
         engine::GameObject& office = world.CreateObject("Office");
+        texts = &FloatingTextPool::Create(office, 10);
         for (int g = 1; g <= 12; ++g)
+        {
             desks[static_cast<std::size_t>(g - 1)] = &Desk::Create(office, static_cast<eGrade>(g));
+            desks[static_cast<std::size_t>(g - 1)]->floatingTexts = texts;
+        }
         harness.Step();
     }
 
@@ -34,7 +44,19 @@ protected:
         return hp;
     }
 
+    // The texts of the floating labels now rising.
+    std::vector<std::string> Floating() const
+    {
+        std::vector<std::string> shown;
+        for (int i = 0; i < FloatingTextPool::kSize; ++i)
+            if (const engine::GameObject* entry = texts->GetGameObject().FindChild(engine::Format("text{0:00}", i));
+                entry && entry->ActiveSelf())
+                shown.push_back(entry->GetComponent<engine::UILabel>()->Text());
+        return shown;
+    }
+
     std::array<Desk*, 12> desks {};
+    FloatingTextPool* texts = nullptr;
 };
 
 struct Removal
@@ -261,6 +283,106 @@ TEST_F(DeskTest, OnlyThePlayersDeskTakesTaps)
 {
     for (int g = 1; g <= 12; ++g)
         EXPECT_EQ(DeskOf(g).deskBtn->Enabled(), g == 3) << g;
+}
+
+TEST_F(DeskTest, ThePlayersBarFollowsTheTopItemsRemainingWork)
+{
+    Desk& mine = DeskOf(3);
+    Player().AddWork(2);
+    mine.AddWork(eGrade::Manager, 2, -1); // fresh: HP 3
+    ASSERT_TRUE(mine.workBar->ActiveSelf());
+    EXPECT_FLOAT_EQ(mine.workBarFill->FillAmount(), 1.0f);
+    mine.OnClickMyDesk(); // a tap hits 2
+    EXPECT_FLOAT_EQ(mine.workBarFill->FillAmount(), 1.0f / 3.0f);
+    EXPECT_FLOAT_EQ(mine.workBar->GetTransform().LocalPosition().y, mine.nextPosition().y) << "over the pile";
+    mine.OnClickMyDesk(); // the top item goes; the next is whole
+    EXPECT_EQ(mine.workCount(), 1);
+    EXPECT_FLOAT_EQ(mine.workBarFill->FillAmount(), 1.0f);
+    mine.OnClickMyDesk();
+    mine.OnClickMyDesk();
+    EXPECT_EQ(mine.workCount(), 0);
+    EXPECT_FALSE(mine.workBar->ActiveSelf()) << "no bar over an empty desk";
+
+    RunFor(1.0f);
+    Desk& other = DeskOf(1);
+    other.AddWork(eGrade::Employee, 1, -1);
+    other.AttackWork(1);
+    EXPECT_FALSE(other.workBar->ActiveSelf()) << "only the player's desk shows its bar";
+    EXPECT_TRUE(Floating().empty()) << "coworkers' hits float nothing";
+}
+
+TEST_F(DeskTest, EveryHitOnThePlayersDeskFloatsItsWorkAndTheNumberGoes)
+{
+    Desk& mine = DeskOf(3);
+    Player().AddWork(1);
+    mine.AddWork(eGrade::Manager, 1, 50);
+    mine.OnClickMyDesk();
+    EXPECT_EQ(Floating(), std::vector<std::string> { "+2" });
+    RunFor(1.0f);
+    EXPECT_TRUE(Floating().empty()) << "risen and faded";
+
+    for (int i = 0; i < FloatingTextPool::kSize + 3; ++i)
+        mine.AttackWork(1);
+    EXPECT_EQ(texts->ShownCount(), FloatingTextPool::kSize) << "fast hits reuse the few labels";
+}
+
+TEST_F(DeskTest, AFinishedItemFloatsItsPayOverThePile)
+{
+    Desk& mine = DeskOf(3);
+    mine.ShowReward(1234, 6);
+    EXPECT_EQ(Floating(), (std::vector<std::string> { "+₩1,234", "EXP +6" }));
+    mine.ShowReward(0, 0);
+    EXPECT_EQ(Floating().size(), 2u) << "nothing for nothing";
+}
+
+TEST_F(DeskTest, AnEmptyDeskAnswersATapWithAShakeAndOneHint)
+{
+    Desk& mine = DeskOf(3);
+    const engine::Vec3 rest = mine.GetTransform().LocalPosition();
+    int taps = 0;
+    mine.SetClickMyDeskCallback([&] { ++taps; });
+    mine.OnClickMyDesk();
+    mine.OnClickMyDesk();
+    EXPECT_EQ(Floating(), std::vector<std::string> { "Nothing to do. Take a coworker's request." });
+    EXPECT_NE(mine.GetTransform().LocalPosition().x, rest.x) << "nudged aside";
+    EXPECT_EQ(taps, 0) << "an empty desk's tap is no work tap";
+    RunFor(1.0f);
+    EXPECT_EQ(mine.GetTransform().LocalPosition().x, rest.x) << "back in its place";
+    EXPECT_TRUE(Floating().empty());
+
+    Registry().SetGamePause();
+    mine.OnClickMyDesk();
+    EXPECT_TRUE(Floating().empty()) << "no hint while paused";
+}
+
+class DeskTextFitTest : public OfficeTest
+{
+protected:
+    DeskTextFitTest()
+        : OfficeTest(true)
+    {
+    }
+};
+
+// Measured with the game's font in both languages: the empty desk's hint in two lines of its
+// width, and the largest pay on one line inside the frame from the rightmost pile.
+TEST_F(DeskTextFitTest, TheHintAndTheLargestPayFitTheFrame)
+{
+    constexpr float kRightmostPile = 155.0f; // the intern's desk at 200, its pile 45 left of it
+    constexpr float kPayRoom = 2.0f * (360.0f - kRightmostPile);
+    engine::GameObject& office = world.CreateObject("Office");
+    FloatingTextPool& texts = FloatingTextPool::Create(office, 0);
+    for (const auto language : kShippedLanguages)
+    {
+        SCOPED_TRACE(static_cast<int>(language));
+        LoadShippedTexts(language);
+        const LocalizeManager& words = LocalizeManager::Instance();
+        const std::string largest = engine::GroupedNumber(std::numeric_limits<int>::max());
+        for (const char* key : { "GainMoney", "GainExp" })
+            TextFit::ExpectOneLine(texts.Show(engine::Format(words.Get(key), largest), {}, {}, 24), kPayRoom);
+        engine::UILabel& hint = texts.Show(words.Get("EmptyDeskHint"), {}, {}, 24, 320);
+        TextFit::ExpectFits(hint, 2.5f * TextFit::OneLine(hint)); // two lines, not three
+    }
 }
 
 } // namespace

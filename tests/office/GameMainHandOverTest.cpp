@@ -141,7 +141,8 @@ TEST_F(HandOverTest, APresidentsSecondJobEndsNothingAndThePayIsShown)
     Harness().Step();
     EXPECT_FALSE(Registry().isGameEnd());
     EXPECT_FALSE(Registry().m_checkTwoJobEvent);
-    EXPECT_EQ(Main().uiTop->moneyLabel->Text(), std::to_string(Player().money()));
+    Harness().RunFor(1.0f); // the money counts up to the pay
+    EXPECT_EQ(Main().uiTop->moneyLabel->Text(), LocalizeManager::Instance().ShortMoney(Player().money()));
     EXPECT_EQ(PopupManager::Instance().GetCurrentPopupCount(), 0);
     EXPECT_FALSE(Registry().isGamePause());
 }

@@ -2,7 +2,10 @@
 // ORLUMET_SCREENSHOT_DIR is set); each case also checks that its moment is on screen.
 #include "GameMainTestSupport.h"
 #include "office/Character.h"
+#include "office/Desk.h"
 #include "office/EmployerCharacter.h"
+#include "ui/UIBottom.h"
+#include "ui/UITop.h"
 
 namespace
 {
@@ -77,6 +80,48 @@ TEST_F(GameMainScreenshotTest, AnEndingAndItsResult)
     Harness().RunFor(kEndingTime);
     EXPECT_TRUE(IsOpen("ResultPopup"));
     Shoot("Result");
+}
+
+// Taps on the player's desk in both languages: the work bar and "+N" over the pile, an
+// item's pay, the empty desk's hint, a blinking low HP bar, and a help popup over the
+// collection under one dim.
+TEST_F(GameMainScreenshotTest, TapsAnswerInBothLanguages)
+{
+    using Language = LocalizeManager::Language;
+    for (const auto& [language, name] : { std::pair { Language::English, "En" }, std::pair { Language::Korean, "Ko" } })
+    {
+        LocalizeManager::Instance().SetLanguage(language);
+        LocalizeManager::Instance().Init();
+        LocalizeManager::Instance().LoadLocalization();
+        Registry().SetWorkListStr("1,20=1,20=1");
+        EnterOffice(true);
+        Desk& desk = *Main().myDesk();
+        ASSERT_GT(desk.workCount(), 0);
+        desk.OnClickMyDesk();
+        Harness().RunFor(0.2f);
+        desk.OnClickMyDesk();
+        EXPECT_TRUE(desk.workBar->ActiveInHierarchy());
+        EXPECT_LT(desk.workBarFill->FillAmount(), 1.0f);
+        Shoot(std::string("Taps") + name);
+        for (int taps = 0; desk.workCount() > 0 && taps < 50; ++taps)
+            desk.OnClickMyDesk();
+        Shoot(std::string("Paid") + name);
+        Harness().RunFor(1.5f);
+        Player().MinusHP(Player().hp() - 10);
+        Main().uiTop->Refresh();
+        EXPECT_TRUE(Main().uiTop->hpLowFlash->Enabled()) << "the HP bar blinks";
+        desk.OnClickMyDesk();
+        Shoot(std::string("EmptyDesk") + name);
+
+        for (int index = 1; index <= kTutorialCount; ++index)
+            Registry().SetTutorialCheck(index, false);
+        Main().uiBottom->OnClickCollection();
+        Harness().RunFor(0.5f);
+        EXPECT_TRUE(IsOpen("CollectionPopup"));
+        Shoot(std::string("HelpOverCollection") + name);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(GameMainScreenshotTest, AnHonourableRetirementAndItsResult)

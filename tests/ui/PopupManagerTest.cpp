@@ -3,6 +3,8 @@
 #include "UiTestSupport.h"
 #include "engine/Log.h"
 #include "engine/scene/TemplateRegistry.h"
+#include "engine/ui/UISprite.h"
+#include "ui/PopupLayout.h"
 #include "ui/UIBase.h"
 
 #include <optional>
@@ -62,6 +64,19 @@ template <typename T> ScopedTemplate TemplateOf()
 {
     return ScopedTemplate(
         "Prefabs/" + std::string(T::kPopupName), [](engine::GameObject& root) { root.AddComponent<T>(); });
+}
+
+// A popup framed as the game's are: a dim, a panel with its title bar, a close button.
+template <typename T> ScopedTemplate FramedTemplateOf()
+{
+    return ScopedTemplate("Prefabs/" + std::string(T::kPopupName),
+        [](engine::GameObject& root)
+        {
+            root.AddComponent<T>();
+            PopupLayout::AddDim(root);
+            PopupLayout::AddPanel(root, 640, 400);
+            PopupLayout::AddCloseButton(root, 640, 400);
+        });
 }
 
 class PopupManagerTest : public UiTest
@@ -274,6 +289,100 @@ TEST_F(PopupManagerTest, ClearForgetsEveryPopupWithoutDestroyingAny)
     EXPECT_TRUE(Popups().m_historyPopupList.empty());
     EXPECT_EQ(Top(), nullptr);
     EXPECT_NE(harness.Find("UI Root/PopupA(Clone)"), nullptr);
+}
+
+class StackedPopupTest : public PopupManagerTest
+{
+protected:
+    // The sprites that are drawn, in drawing order.
+    std::vector<const engine::UISprite*> Drawn() const
+    {
+        std::vector<engine::UISprite*> sprites;
+        uiRoot->GetComponentsInChildren(sprites);
+        std::vector<const engine::UISprite*> drawn;
+        for (const engine::UISprite* sprite : sprites)
+            if (sprite->GetGameObject().ActiveInHierarchy())
+                drawn.push_back(sprite);
+        return drawn;
+    }
+    std::vector<const engine::GameObject*> ShownDims() const
+    {
+        std::vector<const engine::GameObject*> dims;
+        for (const engine::UISprite* sprite : Drawn())
+            if (sprite->GetGameObject().Name() == "dim")
+                dims.push_back(&sprite->GetGameObject());
+        return dims;
+    }
+    static std::ptrdiff_t Order(const std::vector<const engine::UISprite*>& drawn, const engine::GameObject* object)
+    {
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            if (&drawn[i]->GetGameObject() == object)
+                return static_cast<std::ptrdiff_t>(i);
+        return -1;
+    }
+
+    ScopedTemplate framedA = FramedTemplateOf<PopupA>();
+    ScopedTemplate framedB = FramedTemplateOf<PopupB>();
+    ScopedTemplate framedTutorial = FramedTemplateOf<Tutorial>();
+};
+
+TEST_F(StackedPopupTest, StackedPopupsShareOneDimAndOnlyTheTopOneShowsItsCloseAndTitle)
+{
+    PopupA* under = Popups().Show<PopupA>(true);
+    PopupB* over = Popups().Show<PopupB>(true);
+    ASSERT_NE(under, nullptr);
+    ASSERT_NE(over, nullptr);
+    EXPECT_EQ(ShownDims(), std::vector<const engine::GameObject*> { over->Dim() });
+    const auto drawn = Drawn();
+    const std::ptrdiff_t dim = Order(drawn, over->Dim());
+    const std::ptrdiff_t panel = Order(drawn, under->GetGameObject().FindChild("panel"));
+    ASSERT_GE(panel, 0);
+    EXPECT_LT(panel, dim) << "the lower popup is under the dim";
+    for (const char* part : { "btnClose", "titleBar" })
+        EXPECT_FALSE(under->GetGameObject().FindChild(part)->ActiveSelf()) << part << " of the lower popup is hidden";
+    EXPECT_TRUE(over->GetGameObject().FindChild("btnClose")->ActiveSelf());
+
+    // A tutorial over both takes the dim; closing each hands it down again.
+    auto* help = Popups().Show<Tutorial>(false);
+    EXPECT_EQ(ShownDims(), std::vector<const engine::GameObject*> { help->Dim() });
+    help->Close();
+    harness.Step();
+    EXPECT_EQ(ShownDims(), std::vector<const engine::GameObject*> { over->Dim() });
+    over->Close();
+    harness.Step();
+    EXPECT_EQ(ShownDims(), std::vector<const engine::GameObject*> { under->Dim() });
+    EXPECT_TRUE(under->GetGameObject().FindChild("btnClose")->ActiveSelf()) << "uncovered, it shows again";
+    EXPECT_TRUE(under->GetGameObject().FindChild("titleBar")->ActiveSelf());
+
+    // A close button the popup hid itself stays hidden.
+    under->GetGameObject().FindChild("btnClose")->SetActive(false);
+    Popups().Show<PopupB>(true)->Close();
+    harness.Step();
+    EXPECT_FALSE(under->GetGameObject().FindChild("btnClose")->ActiveSelf());
+}
+
+TEST_F(StackedPopupTest, AHiddenParentLeavesTheDimToItsChildAndTakesItBack)
+{
+    PopupA* parent = Popups().Show<PopupA>(true);
+    Popups().AddHistoryPopup(&parent->GetGameObject());
+    parent->Hide();
+    PopupB* child = Popups().Show<PopupB>(true);
+    EXPECT_EQ(ShownDims(), std::vector<const engine::GameObject*> { child->Dim() });
+    child->Close();
+    harness.Step();
+    EXPECT_EQ(ShownDims(), std::vector<const engine::GameObject*> { parent->Dim() });
+}
+
+TEST_F(StackedPopupTest, AnUnregisteredSecondPopupUncoversWhatIsUnderItWhenItCloses)
+{
+    PopupB* base = Popups().Show<PopupB>(true);
+    PopupA* first = Popups().Show<PopupA>(true);
+    PopupA* second = Popups().Show<PopupA>(true); // shown, not registered
+    first->Close();
+    EXPECT_EQ(ShownDims(), std::vector<const engine::GameObject*> { second->Dim() });
+    second->Close();
+    harness.Step();
+    EXPECT_EQ(ShownDims(), std::vector<const engine::GameObject*> { base->Dim() });
 }
 
 } // namespace

@@ -137,14 +137,52 @@ TEST_F(UITopTest, ThePromotionChanceCapsAtAHundred)
 
 TEST_F(UITopTest, RefreshFollowsTheBusAndStopsAtTheGameEnd)
 {
-    Player().AddMoney(5);
+    Player().MinusMoney(5);
     MessageManager::Instance().SendMessage(eMessageReceiver::UITop, eMessageType::Refresh, "");
-    EXPECT_EQ(Label("moneyLabel"), "12,350");
+    EXPECT_EQ(Label("moneyLabel"), "12,340");
     MessageManager::Instance().SendMessage(eMessageReceiver::UITop, eMessageType::None, "");
-    Player().AddMoney(5);
+    Player().MinusMoney(5);
     Registry().SetGameEnd(true);
     top->Refresh();
-    EXPECT_EQ(Label("moneyLabel"), "12,350");
+    EXPECT_EQ(Label("moneyLabel"), "12,340");
+}
+
+TEST_F(UITopTest, AGainCountsUpToTheTrueMoneyAndALossShowsAtOnce)
+{
+    Player().AddMoney(10000);
+    top->Refresh();
+    EXPECT_EQ(Player().money(), 22345) << "the money itself changes at once";
+    harness.Step();
+    const int counting = top->m_shownMoney;
+    EXPECT_GT(counting, 12345);
+    EXPECT_LT(counting, 22345);
+    harness.RunFor(1.0f);
+    EXPECT_EQ(Label("moneyLabel"), "22,345");
+
+    Player().MinusMoney(20000);
+    top->Refresh();
+    EXPECT_EQ(Label("moneyLabel"), "2,345");
+}
+
+TEST_F(UITopTest, TheHPBarBlinksAtAQuarterOrLessAndStopsAboveIt)
+{
+    struct Case
+    {
+        int hp;
+        bool blinks;
+    };
+    for (const Case c :
+        { Case { 26, false }, Case { 25, true }, Case { 1, true }, Case { 0, true }, Case { 80, false } })
+    {
+        Player().MinusHP(Player().hp());
+        Player().AddHP(c.hp);
+        top->Refresh();
+        EXPECT_EQ(top->hpLowFlash->Enabled(), c.blinks) << c.hp;
+        if (!c.blinks)
+        {
+            EXPECT_FLOAT_EQ(top->hpProgressBar->Alpha(), 1.0f) << c.hp;
+        }
+    }
 }
 
 // The bar has little room: a large fortune is shortened in the units of the player's language.
@@ -152,6 +190,7 @@ TEST_F(UITopTest, ALargeFortuneIsShortenedInTheLanguagesUnits)
 {
     Player().AddMoney(461236 - Player().money());
     top->Refresh();
+    harness.RunFor(1.0f); // counted up
     EXPECT_EQ(Label("moneyLabel"), "461K");
     LocalizeManager::Instance().SetLanguage(LocalizeManager::Language::Korean);
     top->Refresh();
