@@ -5,6 +5,9 @@
 #include "engine/app/WindowEvents.h"
 #include "engine/audio/IAudio.h"
 #include "engine/render/SdlRenderer.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/web/BrowserLoop.h"
+#endif
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -245,6 +248,9 @@ int RunWindow(ILoopClient& client, const WindowOptions& options)
             renderer->LoadFont(options.fontPath);
         auto audio = CreateAudio(options.resourceDir);
         client.Attach(*renderer, *audio);
+#ifdef __EMSCRIPTEN__
+        RunBrowserLoop(client, window, *renderer); // the browser runs the frames from here on
+#endif
         status = WindowLoop(client, window, *renderer);
         client.Detach();
     }

@@ -3,6 +3,9 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/services/SystemdUserTimers.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/web/BrowserServices.h"
+#endif
 
 #include <algorithm>
 
@@ -119,8 +122,13 @@ void DesktopLocalNotifications::HandOver()
 
 std::unique_ptr<ILocalNotifications> CreateDesktopLocalNotifications(ServiceQueue& queue, const std::string& appName)
 {
+#ifdef __EMSCRIPTEN__
+    // A closed page runs nothing: its reminders show while it is open, through the browser.
+    return std::make_unique<DesktopLocalNotifications>(queue, CreateBrowserNotifier(), nullptr);
+#else
     return std::make_unique<DesktopLocalNotifications>(
         queue, CreateLibnotifyNotifier(appName), SystemdUserTimers::CreateIfAvailable(appName));
+#endif
 }
 
 } // namespace engine::services

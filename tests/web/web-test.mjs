@@ -1,0 +1,202 @@
+// The browser build played in Debian's Chromium, headless, over the DevTools protocol: the title
+// draws as the desktop build draws it, a tap starts the opening, the interview leads into the
+// office, the save survives a reload and the back key asks whether to leave.
+//   node web-test.mjs SITE_DIR TITLE_PNG [--shots DIR] [--measure]
+// TITLE_PNG is the desktop build's headless picture of the title (720 x 1280).
+import http from "node:http";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import zlib from "node:zlib";
+import puppeteer from "puppeteer-core";
+
+const [site, titlePng, ...rest] = process.argv.slice(2);
+const shots = rest.includes("--shots") ? rest[rest.indexOf("--shots") + 1] : "";
+const measure = rest.includes("--measure");
+if (!site || !titlePng) {
+  console.error("usage: node web-test.mjs SITE_DIR TITLE_PNG [--shots DIR] [--measure]");
+  process.exit(2);
+}
+
+const TITLE = 0, OPENING = 1, LOADING = 2, OFFICE = 3;
+const TYPES = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
+  ".data": "application/octet-stream", ".png": "image/png", ".webmanifest": "application/manifest+json" };
+
+// The site as a web server would serve it: gzip where the browser takes it.
+function serve() {
+  const packed = new Map();
+  const server = http.createServer((req, res) => {
+    const url = new URL(req.url, "http://127.0.0.1");
+    const file = url.pathname === "/__title.png" ? titlePng
+      : path.join(site, path.normalize(decodeURIComponent(url.pathname)).replace(/^(\.\.[/\\])+/, ""));
+    fs.readFile(file.endsWith("/") ? file + "index.html" : file, (error, body) => {
+      if (error) {
+        res.writeHead(404).end();
+        return;
+      }
+      const type = TYPES[path.extname(file)] || "application/octet-stream";
+      const headers = { "Content-Type": type, "Cache-Control": "no-cache" };
+      if (/gzip/.test(req.headers["accept-encoding"] || "") && type !== "image/png") {
+        if (!packed.has(file)) packed.set(file, zlib.gzipSync(body, { level: 9 }));
+        body = packed.get(file);
+        headers["Content-Encoding"] = "gzip";
+      }
+      res.writeHead(200, headers).end(body);
+    });
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+}
+
+const server = await serve();
+const origin = `http://127.0.0.1:${server.address().port}`;
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), "orlumet-web-"));
+const browser = await puppeteer.launch({
+  executablePath: "/usr/bin/chromium",
+  headless: true,
+  userDataDir: profile,
+  args: ["--no-sandbox", "--use-gl=swiftshader", "--enable-unsafe-swiftshader", "--mute-audio"],
+});
+
+let failures = 0;
+function check(ok, what) {
+  console.log(`${ok ? "ok  " : "FAIL"} ${what}`);
+  if (!ok) failures++;
+}
+
+const page = await browser.newPage();
+const log = [];
+page.on("console", (m) => log.push(m.text()));
+page.on("pageerror", (e) => log.push("page error: " + e.message));
+let transferred = 0;
+const cdp = await page.createCDPSession();
+await cdp.send("Network.enable");
+cdp.on("Network.loadingFinished", (e) => (transferred += e.encodedDataLength));
+
+const probe = {
+  scene: () => page.evaluate(() => (window.Module && Module.calledRun ? Module._orlumet_probe_scene() : -1)),
+  tapPoint: (p) => page.evaluate((p) => Module.UTF8ToString(Module.ccall("orlumet_probe_tap_point", "number",
+    ["string"], [p])), p),
+};
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+async function until(what, test, seconds) {
+  for (const end = Date.now() + seconds * 1000; Date.now() < end; await sleep(100))
+    if (await test()) return true;
+  check(false, what + ` (within ${seconds} s)`);
+  return false;
+}
+const sceneIs = (n) => async () => (await probe.scene()) === n;
+// Taps an object as a finger would, where the game says it is.
+async function tap(objectPath, seconds = 10) {
+  let at = "";
+  if (!(await until("shown: " + objectPath, async () => (at = await probe.tapPoint(objectPath)) !== "", seconds)))
+    return false;
+  const [x, y] = at.split(" ").map(Number);
+  await page.touchscreen.tap(x, y);
+  return true;
+}
+const shot = async (name) => shots && page.screenshot({ path: path.join(shots, name + ".png") });
+
+async function open(width, height, query = "") {
+  await page.setViewport({ width, height, hasTouch: true, isMobile: width < 600 });
+  await page.goto(`${origin}/index.html${query}`);
+  return until("the title runs", sceneIs(TITLE), 60);
+}
+
+// How far the canvas is from the desktop's picture of the same frame: the share of pixels that
+// differ clearly in any channel.
+async function titleDifference() {
+  return page.evaluate(async () => {
+    const reference = new Image();
+    reference.src = "/__title.png";
+    await reference.decode();
+    const game = document.getElementById("canvas");
+    const w = reference.width, h = reference.height;
+    const draw = (source) => {
+      const c = new OffscreenCanvas(w, h).getContext("2d");
+      c.imageSmoothingEnabled = false;
+      c.drawImage(source, 0, 0, w, h);
+      return c.getImageData(0, 0, w, h).data;
+    };
+    const a = draw(reference), b = draw(game);
+    let differ = 0, lit = 0;
+    for (let i = 0; i < a.length; i += 4) {
+      if (b[i] + b[i + 1] + b[i + 2] > 30) lit++;
+      if (Math.max(Math.abs(a[i] - b[i]), Math.abs(a[i + 1] - b[i + 1]), Math.abs(a[i + 2] - b[i + 2])) > 48) differ++;
+    }
+    return { differ: differ / (w * h), lit: lit / (w * h) };
+  });
+}
+
+try {
+  // The title at the desktop's own frame size, to compare with its picture.
+  if (await open(720, 1280, "?test-mode")) {
+    check(transferred > 0 && transferred < 10e6, `first visit transfers ${(transferred / 1e6).toFixed(2)} MB`);
+    await sleep(4000);
+    const title = await titleDifference();
+    check(title.lit > 0.2, `the title draws (${(100 * title.lit).toFixed(0)} % of the canvas lit)`);
+    check(title.differ < 0.05, `the title matches the desktop's (${(100 * title.differ).toFixed(2)} % of pixels differ)`);
+  }
+
+  // A phone: from the title through the interview into the office.
+  if (await open(390, 844, "?test-mode")) {
+    await sleep(3000);
+    await shot("title-390x844");
+    if (await tap("UI Root/btnStart") && (await until("a tap starts the opening", sceneIs(OPENING), 10))) {
+      check(true, "a tap starts the opening");
+      await tap("UI Root/KwTest(Clone)/btnPass 100");
+      await sleep(2500);
+      // Each tap hurries the story on; at its end a tap answers the interview.
+      for (let i = 0; i < 60 && !(await probe.tapPoint("UI Root/PromotionSuccessPopup(Clone)/popupGroup/btnOk")); i++) {
+        const at = await probe.tapPoint("UI Root/background");
+        if (at) await page.touchscreen.tap(...at.split(" ").map(Number));
+        await sleep(500);
+      }
+      if (await tap("UI Root/PromotionSuccessPopup(Clone)/popupGroup/btnOk", 15)) {
+        check(await until("the loading scene follows", sceneIs(LOADING), 5), "the loading scene follows the interview");
+        check(await until("the office follows", sceneIs(OFFICE), 15), "the office follows the interview");
+        await sleep(2000);
+        await shot("office-390x844");
+      }
+    }
+  }
+
+  // The save is in the browser's storage: after a reload the title leads straight to the office.
+  await until("the save reaches the browser's storage", () => page.evaluate(() => Module.persistedCount > 0), 10);
+  await page.reload();
+  if (await until("the title runs after a reload", sceneIs(TITLE), 60)) {
+    await sleep(3000);
+    await tap("UI Root/btnStart");
+    check(await until("the saved career goes on", async () => [LOADING, OFFICE].includes(await probe.scene()), 10),
+      "after a reload the saved career skips the opening");
+    check(await until("the office again", sceneIs(OFFICE), 15), "and reaches the office");
+    await sleep(1500);
+    await page.keyboard.press("Escape");
+    check(await until("the exit question", async () => (await probe.tapPoint("UI Root/Popup/GameExitPopup(Clone)/btnCancel")) !== ""
+      || (await probe.tapPoint("UI Root/GameExitPopup(Clone)/btnCancel")) !== "", 5), "the back key opens the exit question");
+  }
+
+  if (measure) {
+    // Frame times as the page sees them: the gaps between repaints over ten seconds of the office.
+    const times = await page.evaluate(() => new Promise((resolve) => {
+      const gaps = [];
+      let last = performance.now();
+      const end = last + 10000;
+      (function frame(now) {
+        gaps.push(now - last);
+        last = now;
+        if (now < end) requestAnimationFrame(frame);
+        else resolve(gaps);
+      })(last);
+    }));
+    times.sort((a, b) => a - b);
+    console.log(`frame gaps over 10 s: ${times.length} frames, median ${times[times.length >> 1].toFixed(2)} ms,`
+      + ` 95th ${times[Math.floor(times.length * 0.95)].toFixed(2)} ms`);
+  }
+} finally {
+  if (failures) console.log(log.slice(-40).join("\n"));
+  await browser.close();
+  server.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+}
+console.log(failures ? `web test: ${failures} failed` : "web test: all passed");
+process.exit(failures ? 1 : 0);
