@@ -1,5 +1,5 @@
 # Copies a desktop build's res/ (HOST_RES) to WEB_RES for the browser: the music as Ogg Vorbis,
-# a fifth of its size as WAV, since every byte of it is downloaded before the game starts.
+# an eighth of its size as WAV, since every byte of it is downloaded before the game starts.
 file(REMOVE_RECURSE "${WEB_RES}")
 file(COPY "${HOST_RES}/" DESTINATION "${WEB_RES}")
 file(GLOB music "${WEB_RES}/Sound/BGM/*.wav")

@@ -175,6 +175,8 @@ try {
       || (await probe.tapPoint("UI Root/GameExitPopup(Clone)/btnCancel")) !== "", 5), "the back key opens the exit question");
   }
 
+  check(!log.some((line) => /Audio:: LoadClip/.test(line)), "every sound and the music load");
+
   if (measure) {
     // Frame times as the page sees them: the gaps between repaints over ten seconds of the office.
     const times = await page.evaluate(() => new Promise((resolve) => {

@@ -8,14 +8,14 @@ namespace
 {
 // 1 shown, 0 not allowed (yet: the browser asks the player), -1 no notifications here.
 EM_JS(int, ShowNotification, (const char* title, const char* body), {
-    if (typeof Notification == = "undefined")
+    if (typeof Notification == "undefined")
         return -1;
-    if (Notification.permission == = "granted")
+    if (Notification.permission == "granted")
     {
         new Notification(UTF8ToString(title), { body : UTF8ToString(body), icon : "icons/128.png" });
         return 1;
     }
-    if (Notification.permission == = "default")
+    if (Notification.permission == "default")
         Notification.requestPermission().catch(function() {});
     return 0;
 });
