@@ -103,17 +103,18 @@ async function open(width, height, query = "") {
 }
 
 // How far the canvas is from the desktop's picture of the same frame: the share of pixels that
-// differ clearly in any channel.
+// differ clearly in any channel, both pictures made smaller alike.
 async function titleDifference() {
   return page.evaluate(async () => {
     const reference = new Image();
     reference.src = "/__title.png";
     await reference.decode();
     const game = document.getElementById("canvas");
-    const w = reference.width, h = reference.height;
+    // At an eighth of the size, so that a cloud a few pixels further on counts for little.
+    const w = reference.width >> 3, h = reference.height >> 3;
     const draw = (source) => {
       const c = new OffscreenCanvas(w, h).getContext("2d");
-      c.imageSmoothingEnabled = false;
+      c.imageSmoothingQuality = "high";
       c.drawImage(source, 0, 0, w, h);
       return c.getImageData(0, 0, w, h).data;
     };
@@ -162,38 +163,65 @@ try {
 
   // The save is in the browser's storage: after a reload the title leads straight to the office.
   await until("the save reaches the browser's storage", () => page.evaluate(() => Module.persistedCount > 0), 10);
+  await page.setViewport({ width: 1280, height: 800, hasTouch: true, isMobile: false });
   await page.reload();
   if (await until("the title runs after a reload", sceneIs(TITLE), 60)) {
     await sleep(3000);
+    await shot("title-1280x800");
     await tap("UI Root/btnStart");
     check(await until("the saved career goes on", async () => [LOADING, OFFICE].includes(await probe.scene()), 10),
       "after a reload the saved career skips the opening");
     check(await until("the office again", sceneIs(OFFICE), 15), "and reaches the office");
     await sleep(1500);
-    await page.keyboard.press("Escape");
-    check(await until("the exit question", async () => (await probe.tapPoint("UI Root/Popup/GameExitPopup(Clone)/btnCancel")) !== ""
-      || (await probe.tapPoint("UI Root/GameExitPopup(Clone)/btnCancel")) !== "", 5), "the back key opens the exit question");
+    await shot("office-1280x800");
+    if (measure) {
+      // Frame times in the office over ten seconds: the work of a frame (tick, draw, present) and
+      // the gaps between the browser's repaints.
+      const times = await page.evaluate(() => new Promise((resolve) => {
+        const work = [], gaps = [];
+        let start = 0, last = 0;
+        Module.preMainLoop = () => {
+          start = performance.now();
+          if (last) gaps.push(start - last);
+          last = start;
+        };
+        Module.postMainLoop = () => work.push(performance.now() - start);
+        setTimeout(() => {
+          Module.preMainLoop = Module.postMainLoop = undefined;
+          resolve({ work, gaps });
+        }, 10000);
+      }));
+      const describe = (list) => {
+        list.sort((a, b) => a - b);
+        const at = (q) => list[Math.min(list.length - 1, Math.floor(list.length * q))].toFixed(2);
+        return `${list.length} frames, median ${at(0.5)} ms, 95th ${at(0.95)} ms, worst ${at(1)} ms`;
+      };
+      console.log(`frame work in the office: ${describe(times.work)}`);
+      console.log(`gaps between repaints: ${describe(times.gaps)}`);
+    }
+
+    // The back key closes what is open over the office first (a notice may have come up), then
+    // asks whether to leave.
+    const exitQuestion = async () => (await probe.tapPoint("UI Root/GameExitPopup(Clone)/btnCancel")) !== ""
+      || (await probe.tapPoint("UI Root/Popup/GameExitPopup(Clone)/btnCancel")) !== "";
+    let asked = false;
+    for (let press = 0; press < 4 && !asked; press++) {
+      await page.keyboard.press("Escape");
+      for (let i = 0; i < 15 && !(asked = await exitQuestion()); i++) await sleep(100);
+    }
+    check(asked, "the back key opens the exit question");
+    // "No" closes the question; the phone's back gesture (a step back in the page's history)
+    // asks it anew.
+    for (const cancel of ["UI Root/GameExitPopup(Clone)/btnCancel", "UI Root/Popup/GameExitPopup(Clone)/btnCancel"])
+      if (await probe.tapPoint(cancel)) await tap(cancel);
+    await until("the exit question closes", async () => !(await exitQuestion()), 3);
+    await page.evaluate(() => history.back());
+    check(await until("the exit question after a back gesture", exitQuestion, 3),
+      "the phone's back gesture opens the exit question");
   }
 
   check(!log.some((line) => /Audio:: LoadClip/.test(line)), "every sound and the music load");
 
-  if (measure) {
-    // Frame times as the page sees them: the gaps between repaints over ten seconds of the office.
-    const times = await page.evaluate(() => new Promise((resolve) => {
-      const gaps = [];
-      let last = performance.now();
-      const end = last + 10000;
-      (function frame(now) {
-        gaps.push(now - last);
-        last = now;
-        if (now < end) requestAnimationFrame(frame);
-        else resolve(gaps);
-      })(last);
-    }));
-    times.sort((a, b) => a - b);
-    console.log(`frame gaps over 10 s: ${times.length} frames, median ${times[times.length >> 1].toFixed(2)} ms,`
-      + ` 95th ${times[Math.floor(times.length * 0.95)].toFixed(2)} ms`);
-  }
 } finally {
   if (failures) console.log(log.slice(-40).join("\n"));
   await browser.close();
