@@ -175,8 +175,10 @@ try {
     await sleep(1500);
     await shot("office-1280x800");
     if (measure) {
-      // Frame times in the office over ten seconds: the work of a frame (tick, draw, present) and
-      // the gaps between the browser's repaints.
+      // Frame times in the office over ten seconds at the desktop's headless size: the work of a
+      // frame (tick, draw, present) and the gaps between the browser's repaints.
+      await page.setViewport({ width: 720, height: 1280, hasTouch: true, isMobile: false });
+      await sleep(1000);
       const times = await page.evaluate(() => new Promise((resolve) => {
         const work = [], gaps = [];
         let start = 0, last = 0;

@@ -120,7 +120,8 @@ void DesktopLocalNotifications::HandOver()
     m_ownsTimers = false;
 }
 
-std::unique_ptr<ILocalNotifications> CreateDesktopLocalNotifications(ServiceQueue& queue, const std::string& appName)
+std::unique_ptr<ILocalNotifications> CreateDesktopLocalNotifications(
+    ServiceQueue& queue, [[maybe_unused]] const std::string& appName)
 {
 #ifdef __EMSCRIPTEN__
     // A closed page runs nothing: its reminders show while it is open, through the browser.
