@@ -61,8 +61,12 @@
   // The phone's back gesture goes back in the page's history: one step is kept in hand and
   // turned into the back key each time.
   function pressBackKey() {
-    for (const type of ["keydown", "keyup"])
-      window.dispatchEvent(new KeyboardEvent(type, { key: "Escape", code: "Escape", keyCode: 27, which: 27, bubbles: true }));
+    for (const type of ["keydown", "keyup"]) {
+      const event = new KeyboardEvent(type, { key: "Escape", code: "Escape", bubbles: true });
+      // SDL reads the legacy key code, which a made event cannot be given otherwise.
+      for (const name of ["keyCode", "which"]) Object.defineProperty(event, name, { get: () => 27 });
+      window.dispatchEvent(event);
+    }
   }
   history.pushState({ orlumet: true }, "");
   window.addEventListener("popstate", () => {

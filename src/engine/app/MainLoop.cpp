@@ -18,13 +18,6 @@
 namespace engine
 {
 
-namespace
-{
-
-// A stall (a breakpoint, a dragged window) must not jump the game ahead.
-constexpr float kMaxFrameTime = 0.1f;
-constexpr float kTargetFrameTime = 1.0f / 60.0f;
-
 void DrawFrame(ILoopClient& client, IRenderer& renderer, DrawList& list)
 {
     list.Clear();
@@ -34,6 +27,13 @@ void DrawFrame(ILoopClient& client, IRenderer& renderer, DrawList& list)
     renderer.Draw(list);
     Application::SetScreenSize(width, height);
 }
+
+namespace
+{
+
+// A stall (a breakpoint, a dragged window) must not jump the game ahead.
+constexpr float kMaxFrameTime = 0.1f;
+constexpr float kTargetFrameTime = 1.0f / 60.0f;
 
 struct SdlVideo
 {

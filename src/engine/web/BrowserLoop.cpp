@@ -1,6 +1,6 @@
 #include "engine/web/BrowserLoop.h"
 
-#include "engine/app/Application.h"
+#include "engine/app/MainLoop.h"
 #include "engine/app/WindowEvents.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/web/BrowserProbe.h"
@@ -55,13 +55,7 @@ public:
             return;
         m_last = now;
         m_client.Tick(static_cast<float>(std::min(elapsed, kMaxFrameMs) / 1000.0));
-        DrawList& list = m_list;
-        list.Clear();
-        const int width = std::max(m_renderer.OutputWidth(), 1);
-        const int height = m_renderer.OutputHeight();
-        m_client.BuildDrawList(list, static_cast<float>(height) / static_cast<float>(width));
-        m_renderer.Draw(list);
-        Application::SetScreenSize(width, height);
+        DrawFrame(m_client, m_renderer, m_list);
         m_renderer.Present();
     }
 
