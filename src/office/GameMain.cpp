@@ -16,9 +16,9 @@
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
 #include "platform/SoundManager.h"
-#include "scenes/ScreenShotPopup.h"
 #include "ui/GameExitPopup.h"
 #include "ui/PopupManager.h"
+#include "ui/ScreenShotPopup.h"
 #include "ui/UIBottom.h"
 #include "ui/UITop.h"
 

@@ -10,12 +10,12 @@
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
-#include "scenes/RankingPopup.h"
-#include "scenes/ScreenShotPopup.h"
-#include "scenes/SettingPopup.h"
 #include "ui/CommonPopup.h"
 #include "ui/PopupLayout.h"
 #include "ui/PopupManager.h"
+#include "ui/RankingPopup.h"
+#include "ui/ScreenShotPopup.h"
+#include "ui/SettingPopup.h"
 #include "ui/TutorialPopup.h"
 
 #include <algorithm>

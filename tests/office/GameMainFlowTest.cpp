@@ -1,6 +1,6 @@
 #include "GameMainTestSupport.h"
 #include "core/GuardedKeyStore.h"
-#include "scenes/ScreenShotPopup.h"
+#include "ui/ScreenShotPopup.h"
 
 namespace
 {

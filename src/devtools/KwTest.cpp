@@ -1,11 +1,11 @@
-#include "scenes/KwTest.h"
+#include "devtools/KwTest.h"
 
 #include "core/GameManager.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/scene/World.h"
 #include "office/MessageManager.h"
 #include "platform/PluginManager.h"
-#include "scenes/ButtonBinding.h"
+#include "ui/ButtonBinding.h"
 #include "ui/PopupLayout.h"
 #include "ui/PopupManager.h"
 

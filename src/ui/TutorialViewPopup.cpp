@@ -1,4 +1,4 @@
-#include "scenes/TutorialViewPopup.h"
+#include "ui/TutorialViewPopup.h"
 
 #include "core/GameManager.h"
 #include "engine/Format.h"
@@ -6,11 +6,11 @@
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/scene/World.h"
 #include "platform/LocalizeManager.h"
-#include "scenes/ButtonBinding.h"
-#include "scenes/ScrollListLayout.h"
-#include "scenes/TutorialViewItem.h"
+#include "ui/ButtonBinding.h"
 #include "ui/PopupManager.h"
+#include "ui/ScrollListLayout.h"
 #include "ui/TutorialPopup.h"
+#include "ui/TutorialViewItem.h"
 
 namespace
 {

@@ -2,12 +2,11 @@
 // ORLUMET_SCREENSHOT_DIR is set).
 #include "ServicesSceneTestSupport.h"
 #include "engine/render/IRenderer.h"
-#include "scenes/KwTest.h"
-#include "scenes/RankingPopup.h"
-#include "scenes/ScreenShotPopup.h"
-#include "scenes/SettingPopup.h"
-#include "scenes/ZorvanePopup.h"
 #include "support/Screenshots.h"
+#include "ui/RankingPopup.h"
+#include "ui/ScreenShotPopup.h"
+#include "ui/SettingPopup.h"
+#include "ui/ZorvanePopup.h"
 
 namespace
 {
@@ -41,16 +40,13 @@ TEST_F(SettingsScreenshotTest, SettingsAndItsChildren)
     Shoot("ZorvanePopup");
 }
 
-TEST_F(SettingsScreenshotTest, RankingScreenshotAndTestPanel)
+TEST_F(SettingsScreenshotTest, RankingAndScreenshot)
 {
     ASSERT_NE(Popups().Show<RankingPopup>(true), nullptr);
     Shoot("RankingPopup");
     Popups().Close<RankingPopup>();
     harness.Step();
 
-    Registry().m_checkTestMode = true;
-    ASSERT_NE(world.Instantiate(KwTest::kTemplatePath, uiRoot), nullptr);
-    Shoot("KwTest");
     ScreenShotPopup* shot = Popups().Show<ScreenShotPopup>(true);
     ASSERT_NE(shot, nullptr);
     shot->Init(Text("Camera"));

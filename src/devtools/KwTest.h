@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/ui/UILabel.h"
+#include "scenes/SceneLayout.h"
 
 // The developer's panel of test buttons in the opening, loading and office scenes. It shows
 // itself only in test mode (GameManager::m_checkTestMode, "orlumet --test-mode" or a
@@ -12,7 +13,7 @@
 class KwTest : public engine::Component
 {
 public:
-    static constexpr const char* kTemplatePath = "Prefabs/KwTest";
+    static constexpr const char* kTemplatePath = SceneLayout::kTestPanelPath;
 
     void OnEnable() override;
 

@@ -6,10 +6,10 @@
 #include "engine/scene/World.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
-#include "scenes/LoadFromServerPopup.h"
-#include "scenes/SettingPopup.h"
 #include "ui/CommonPopup.h"
+#include "ui/LoadFromServerPopup.h"
 #include "ui/PopupManager.h"
+#include "ui/SettingPopup.h"
 #include "ui/WaitingPopup.h"
 
 namespace

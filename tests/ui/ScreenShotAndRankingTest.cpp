@@ -1,11 +1,11 @@
 #include "ServicesSceneTestSupport.h"
 #include "engine/render/IRenderer.h"
 #include "engine/services/GameServiceTypes.h"
-#include "scenes/RankingPopup.h"
-#include "scenes/ScreenShotPopup.h"
 #include "support/TempDir.h"
 #include "ui/CommonPopup.h"
 #include "ui/GameServicesViewPopup.h"
+#include "ui/RankingPopup.h"
+#include "ui/ScreenShotPopup.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "scenes/LoadFromServerPopup.h"
+#include "ui/LoadFromServerPopup.h"
 
 #include "core/GameManager.h"
 #include "engine/Format.h"

@@ -1,10 +1,10 @@
 #include "ServicesSceneTestSupport.h"
 #include "engine/Format.h"
 #include "engine/ui/UISprite.h"
-#include "scenes/SettingDetailItem.h"
-#include "scenes/TutorialViewItem.h"
-#include "scenes/TutorialViewPopup.h"
+#include "ui/SettingDetailItem.h"
 #include "ui/TutorialPopup.h"
+#include "ui/TutorialViewItem.h"
+#include "ui/TutorialViewPopup.h"
 
 namespace
 {

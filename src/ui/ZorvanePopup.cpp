@@ -1,10 +1,10 @@
-#include "scenes/ZorvanePopup.h"
+#include "ui/ZorvanePopup.h"
 
 #include "BuildSettings.h"
 #include "engine/app/Application.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "platform/LocalizeManager.h"
-#include "scenes/ButtonBinding.h"
+#include "ui/ButtonBinding.h"
 #include "ui/PopupLayout.h"
 
 #include <string>

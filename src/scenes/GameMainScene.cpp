@@ -1,4 +1,4 @@
-#include "office/GameMainScene.h"
+#include "scenes/GameMainScene.h"
 
 #include "core/Defines.h"
 #include "engine/Log.h"
@@ -19,6 +19,7 @@
 #include "office/MyCharacter.h"
 #include "office/SecretaryCharacter.h"
 #include "office/SkyBackground.h"
+#include "scenes/SceneLayout.h"
 #include "ui/UIBottom.h"
 #include "ui/UITop.h"
 
@@ -144,7 +145,7 @@ void BuildOffice(engine::World& world)
     BuildPeople(office, main);
     BuildBars(world, root, main);
     // The developer's panel over the office, under the popups; it hides itself outside test mode.
-    if (GameObject* test = world.Instantiate("Prefabs/KwTest", &root))
+    if (GameObject* test = world.Instantiate(SceneLayout::kTestPanelPath, &root))
         test->GetTransform().SetDepth(90);
 }
 

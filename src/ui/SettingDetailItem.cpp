@@ -1,10 +1,10 @@
-#include "scenes/SettingDetailItem.h"
+#include "ui/SettingDetailItem.h"
 
 #include "core/LicenceTextData.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "platform/LocalizeManager.h"
-#include "scenes/ScrollListLayout.h"
 #include "ui/PopupLayout.h"
+#include "ui/ScrollListLayout.h"
 
 namespace
 {

@@ -1,9 +1,9 @@
-#include "scenes/KwTest.h"
+#include "devtools/KwTest.h"
 
-#include "ReplacedScene.h"
-#include "ServicesSceneTestSupport.h"
 #include "office/IMessageable.h"
 #include "office/MessageManager.h"
+#include "support/ReplacedScene.h"
+#include "ui/ServicesSceneTestSupport.h"
 
 #include <functional>
 

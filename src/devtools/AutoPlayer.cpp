@@ -1,4 +1,4 @@
-#include "scenes/AutoPlayer.h"
+#include "devtools/AutoPlayer.h"
 
 #include "core/GameManager.h"
 #include "engine/Clock.h"
@@ -11,9 +11,9 @@
 #include "office/Character.h"
 #include "office/Desk.h"
 #include "office/GameMain.h"
-#include "office/GameMainScene.h"
 #include "platform/PluginManager.h"
 #include "scenes/GameLoop.h"
+#include "scenes/GameMainScene.h"
 #include "scenes/Opening.h"
 #include "ui/PopupManager.h"
 

@@ -1,12 +1,12 @@
-#include "scenes/SettingDetailPopup.h"
+#include "ui/SettingDetailPopup.h"
 
 #include "core/GameManager.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/scene/World.h"
 #include "platform/LocalizeManager.h"
-#include "scenes/ButtonBinding.h"
-#include "scenes/ScrollListLayout.h"
-#include "scenes/SettingDetailItem.h"
+#include "ui/ButtonBinding.h"
+#include "ui/ScrollListLayout.h"
+#include "ui/SettingDetailItem.h"
 
 namespace
 {

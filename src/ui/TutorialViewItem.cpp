@@ -1,10 +1,10 @@
-#include "scenes/TutorialViewItem.h"
+#include "ui/TutorialViewItem.h"
 
 #include "engine/scene/TemplateRegistry.h"
 #include "platform/LocalizeManager.h"
-#include "scenes/ButtonBinding.h"
-#include "scenes/ScrollListLayout.h"
+#include "ui/ButtonBinding.h"
 #include "ui/PopupLayout.h"
+#include "ui/ScrollListLayout.h"
 #include "ui/UIBase.h"
 
 namespace

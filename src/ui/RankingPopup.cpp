@@ -1,10 +1,10 @@
-#include "scenes/RankingPopup.h"
+#include "ui/RankingPopup.h"
 
 #include "engine/app/Application.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
-#include "scenes/ButtonBinding.h"
+#include "ui/ButtonBinding.h"
 #include "ui/PopupLayout.h"
 
 namespace

@@ -1,4 +1,4 @@
-#include "scenes/ScreenShotPopup.h"
+#include "ui/ScreenShotPopup.h"
 
 #include "core/GameManager.h"
 #include "engine/Log.h"
@@ -7,7 +7,7 @@
 #include "engine/ui/UISprite.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
-#include "scenes/ButtonBinding.h"
+#include "ui/ButtonBinding.h"
 #include "ui/PopupLayout.h"
 
 namespace

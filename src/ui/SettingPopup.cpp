@@ -1,4 +1,4 @@
-#include "scenes/SettingPopup.h"
+#include "ui/SettingPopup.h"
 
 #include "BuildSettings.h"
 #include "core/GameManager.h"
@@ -10,13 +10,13 @@
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
 #include "platform/SoundManager.h"
-#include "scenes/ButtonBinding.h"
-#include "scenes/SettingDetailPopup.h"
-#include "scenes/TutorialViewPopup.h"
-#include "scenes/ZorvanePopup.h"
+#include "ui/ButtonBinding.h"
 #include "ui/CommonPopup.h"
 #include "ui/PopupLayout.h"
 #include "ui/PopupManager.h"
+#include "ui/SettingDetailPopup.h"
+#include "ui/TutorialViewPopup.h"
+#include "ui/ZorvanePopup.h"
 
 #include <array>
 

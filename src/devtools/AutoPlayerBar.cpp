@@ -1,10 +1,10 @@
 // The bot at the bottom bar: which button it takes, and how it goes through each screen.
 #include "core/GameManager.h"
 #include "core/UpgradeLadder.h"
+#include "devtools/AutoPlayer.h"
 #include "engine/Clock.h"
 #include "engine/Format.h"
 #include "engine/scene/World.h"
-#include "scenes/AutoPlayer.h"
 #include "ui/PopupManager.h"
 #include "ui/UIBottom.h"
 #include "ui/UpgradePopup.h"

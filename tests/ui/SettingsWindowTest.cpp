@@ -3,10 +3,10 @@
 #include "ServicesSceneTestSupport.h"
 #include "engine/app/MainLoop.h"
 #include "engine/render/IRenderer.h"
-#include "scenes/RankingPopup.h"
-#include "scenes/ScreenShotPopup.h"
-#include "scenes/SettingPopup.h"
 #include "ui/GameServicesViewPopup.h"
+#include "ui/RankingPopup.h"
+#include "ui/ScreenShotPopup.h"
+#include "ui/SettingPopup.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,8 +1,8 @@
-#include "ReplacedScene.h"
 #include "ServicesSceneTestSupport.h"
-#include "scenes/LoadFromServerPopup.h"
-#include "scenes/SettingPopup.h"
+#include "support/ReplacedScene.h"
 #include "ui/CommonPopup.h"
+#include "ui/LoadFromServerPopup.h"
+#include "ui/SettingPopup.h"
 #include "ui/WaitingPopup.h"
 
 #include <memory>

@@ -1,14 +1,14 @@
-#include "scenes/SettingPopup.h"
+#include "ui/SettingPopup.h"
 
 #include "BuildSettings.h"
 #include "ServicesSceneTestSupport.h"
 #include "core/LicenceTextData.h"
 #include "engine/ui/UISprite.h"
-#include "scenes/SettingDetailItem.h"
-#include "scenes/SettingDetailPopup.h"
-#include "scenes/TutorialViewPopup.h"
-#include "scenes/ZorvanePopup.h"
 #include "ui/CommonPopup.h"
+#include "ui/SettingDetailItem.h"
+#include "ui/SettingDetailPopup.h"
+#include "ui/TutorialViewPopup.h"
+#include "ui/ZorvanePopup.h"
 
 #include <functional>
 
