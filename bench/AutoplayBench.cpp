@@ -12,7 +12,7 @@
 #include "platform/PluginManager.h"
 #include "scenes/AutoPlayer.h"
 #include "scenes/GameSingletons.h"
-#include "ui/PopupManager.h"
+#include "uikit/PopupManager.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

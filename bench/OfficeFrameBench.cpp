@@ -10,7 +10,7 @@
 #include "office/MessageManager.h"
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
-#include "ui/PopupManager.h"
+#include "uikit/PopupManager.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

@@ -3,8 +3,8 @@
 #include "core/TextLookup.h"
 #include "engine/app/Application.h"
 #include "ui/CommonPopup.h"
-#include "ui/PopupManager.h"
 #include "ui/TutorialPopup.h"
+#include "uikit/PopupManager.h"
 
 namespace
 {

@@ -15,7 +15,7 @@
 #include "scenes/GameLoop.h"
 #include "scenes/GameMainScene.h"
 #include "scenes/Opening.h"
-#include "ui/PopupManager.h"
+#include "uikit/PopupManager.h"
 
 #include <algorithm>
 #include <filesystem>

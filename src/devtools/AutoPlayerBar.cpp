@@ -5,9 +5,9 @@
 #include "engine/Clock.h"
 #include "engine/Format.h"
 #include "engine/scene/World.h"
-#include "ui/PopupManager.h"
 #include "ui/UIBottom.h"
 #include "ui/UpgradePopup.h"
+#include "uikit/PopupManager.h"
 
 namespace
 {

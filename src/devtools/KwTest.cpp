@@ -7,7 +7,7 @@
 #include "platform/PluginManager.h"
 #include "ui/ButtonBinding.h"
 #include "ui/PopupLayout.h"
-#include "ui/PopupManager.h"
+#include "uikit/PopupManager.h"
 
 #include <string>
 

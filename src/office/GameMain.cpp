@@ -17,10 +17,10 @@
 #include "platform/LocalizeManager.h"
 #include "platform/SoundManager.h"
 #include "ui/GameExitPopup.h"
-#include "ui/PopupManager.h"
 #include "ui/ScreenShotPopup.h"
 #include "ui/UIBottom.h"
 #include "ui/UITop.h"
+#include "uikit/PopupManager.h"
 
 #include <charconv>
 

@@ -8,7 +8,7 @@
 #include "platform/LocalizeManager.h"
 #include "ui/CommonPopup.h"
 #include "ui/EventStoryPopup.h"
-#include "ui/PopupManager.h"
+#include "uikit/PopupManager.h"
 
 namespace
 {

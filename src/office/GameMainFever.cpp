@@ -9,8 +9,8 @@
 #include "office/SecretaryCharacter.h"
 #include "platform/SoundManager.h"
 #include "ui/FeverTimePopup.h"
-#include "ui/PopupManager.h"
 #include "ui/TutorialPopup.h"
+#include "uikit/PopupManager.h"
 
 namespace
 {

@@ -9,9 +9,9 @@
 #include "platform/SoundManager.h"
 #include "ui/AdventurePopup.h"
 #include "ui/GameEndPopup.h"
-#include "ui/PopupManager.h"
 #include "ui/ResultPopup.h"
 #include "ui/TutorialPopup.h"
+#include "uikit/PopupManager.h"
 
 namespace
 {

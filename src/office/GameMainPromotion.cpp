@@ -7,10 +7,10 @@
 #include "office/MyCharacter.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
-#include "ui/PopupManager.h"
 #include "ui/PromotionFailPopup.h"
 #include "ui/PromotionPopup.h"
 #include "ui/PromotionSuccessPopup.h"
+#include "uikit/PopupManager.h"
 
 #include <utility>
 

@@ -7,7 +7,7 @@
 #include "engine/app/Application.h"
 #include "platform/LocalizeManager.h"
 #include "ui/CommonPopup.h"
-#include "ui/PopupManager.h"
+#include "uikit/PopupManager.h"
 
 namespace
 {

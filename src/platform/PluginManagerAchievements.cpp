@@ -5,7 +5,7 @@
 #include "engine/app/Application.h"
 #include "platform/PluginManager.h"
 #include "ui/GameServicesViewPopup.h"
-#include "ui/PopupManager.h"
+#include "uikit/PopupManager.h"
 
 #include <algorithm>
 #include <initializer_list>

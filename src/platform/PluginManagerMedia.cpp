@@ -7,7 +7,7 @@
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
 #include "ui/CommonPopup.h"
-#include "ui/PopupManager.h"
+#include "uikit/PopupManager.h"
 
 namespace
 {

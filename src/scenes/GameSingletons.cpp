@@ -11,7 +11,7 @@
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
 #include "scenes/StartMenu.h"
-#include "ui/PopupManager.h"
+#include "uikit/PopupManager.h"
 
 void ResetGameSingletons()
 {

@@ -12,7 +12,7 @@
 #include "platform/LocalizeManager.h"
 #include "platform/SoundManager.h"
 #include "scenes/SceneLayout.h"
-#include "ui/PopupManager.h"
+#include "uikit/PopupManager.h"
 
 namespace
 {

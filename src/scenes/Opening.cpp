@@ -14,7 +14,7 @@
 #include "platform/LocalizeManager.h"
 #include "platform/SoundManager.h"
 #include "ui/CommonPopup.h"
-#include "ui/PopupManager.h"
+#include "uikit/PopupManager.h"
 
 namespace
 {

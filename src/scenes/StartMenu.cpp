@@ -17,8 +17,8 @@
 #include "platform/PluginManager.h"
 #include "platform/SoundManager.h"
 #include "ui/CommonPopup.h"
-#include "ui/PopupManager.h"
 #include "ui/SettingPopup.h"
+#include "uikit/PopupManager.h"
 
 namespace
 {

@@ -8,7 +8,7 @@
 #include "ui/LoadFromServerPopup.h"
 #include "ui/LoadingPopup.h"
 #include "ui/NotiPopup.h"
-#include "ui/PopupManager.h"
+#include "uikit/PopupManager.h"
 
 namespace
 {

@@ -7,10 +7,11 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "office/OfficeSound.h"
 #include "platform/LocalizeManager.h"
 #include "ui/CommonPopup.h"
 #include "ui/PopupLayout.h"
-#include "ui/PopupManager.h"
+#include "uikit/PopupManager.h"
 
 namespace
 {
@@ -110,7 +111,7 @@ void LoadFromServerPopup::InitFirstConnect(const std::string& saveData)
 
 void LoadFromServerPopup::OnClickBtnConfirm()
 {
-    PlayEffect(eEffectSoundType::ButtonOk);
+    OfficeSound::PlayEffect(eEffectSoundType::ButtonOk);
     if (m_onClickConfirmCallback)
     {
         const OnClickConfirmCallback callback = std::move(m_onClickConfirmCallback);

@@ -5,6 +5,7 @@
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UISprite.h"
+#include "office/OfficeSound.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
 #include "ui/ButtonBinding.h"
@@ -82,7 +83,7 @@ void ScreenShotPopup::Show()
 {
     // Openers that know the popup only by its name (the top bar) never call Init: the picture
     // is taken here, as the popup opens, under the camera's title.
-    PlayEffect(eEffectSoundType::PopupOpen);
+    PlaySound(PopupSound::Open);
     m_title->SetText(LocalizeManager::Instance().Get("Camera"));
     m_desc->SetText(LocalizeManager::Instance().Get("YouWantToPost"));
     engine::Picture picture = GetWorld().CaptureScreen();
@@ -121,7 +122,7 @@ void ScreenShotPopup::SizePreview(engine::UIWidget& widget, int screenWidth, int
 
 void ScreenShotPopup::SharePicture(const char* operation, Share share)
 {
-    PlayEffect(eEffectSoundType::ButtonOk);
+    OfficeSound::PlayEffect(eEffectSoundType::ButtonOk);
     if (!GameManager::Instance().CheckNetwork(true))
         return;
     if (!m_texture2D)

@@ -5,7 +5,7 @@
 #include "engine/scene/ObjectRef.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
-#include "ui/UIBase.h"
+#include "uikit/UIBase.h"
 
 #include <memory>
 #include <string>

@@ -26,7 +26,7 @@ void SettingDetailPopup::BuildTemplate(engine::GameObject& root)
 
 void SettingDetailPopup::Show()
 {
-    PlayEffect(eEffectSoundType::PopupOpen);
+    PlaySound(PopupSound::Open);
     titleLabel->SetText(LocalizeManager::Instance().Get("Credits"));
     AddItems();
     grid->Reposition();

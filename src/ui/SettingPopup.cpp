@@ -7,16 +7,17 @@
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
+#include "office/OfficeSound.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
 #include "platform/SoundManager.h"
 #include "ui/ButtonBinding.h"
 #include "ui/CommonPopup.h"
 #include "ui/PopupLayout.h"
-#include "ui/PopupManager.h"
 #include "ui/SettingDetailPopup.h"
 #include "ui/TutorialViewPopup.h"
 #include "ui/ZorvanePopup.h"
+#include "uikit/PopupManager.h"
 
 #include <array>
 
@@ -48,7 +49,7 @@ std::string OnOff(bool on)
 
 void OpenPage(std::string_view url)
 {
-    UIBase::PlayEffect(eEffectSoundType::MenuClick);
+    OfficeSound::PlayEffect(eEffectSoundType::MenuClick);
     engine::Application::OpenUrl(std::string(url));
 }
 
@@ -172,7 +173,7 @@ void SettingPopup::BuildTemplate(engine::GameObject& root)
 
 void SettingPopup::Show()
 {
-    PlayEffect(eEffectSoundType::PopupOpen);
+    PlaySound(PopupSound::Open);
     m_title->SetText(Text("Option"));
     soundLabel->SetText(Text("Sound"));
     pushLabel->SetText(Text("PushNoti"));
@@ -217,7 +218,7 @@ void SettingPopup::RefreshSwitches()
 void SettingPopup::OnClickSound()
 {
     // Played before the switch changes, so switching sound off is still heard once.
-    PlayEffect(eEffectSoundType::MenuClick);
+    OfficeSound::PlayEffect(eEffectSoundType::MenuClick);
     GameManager& g = GameManager::Instance();
     const bool wasOn = g.settingSound();
     g.SetSettingSound(!wasOn);
@@ -234,7 +235,7 @@ void SettingPopup::OnClickSound()
 
 void SettingPopup::OnClickPush()
 {
-    PlayEffect(eEffectSoundType::MenuClick);
+    OfficeSound::PlayEffect(eEffectSoundType::MenuClick);
     GameManager& g = GameManager::Instance();
     if (g.settingPush())
     {
@@ -249,7 +250,7 @@ void SettingPopup::OnClickPush()
 
 void SettingPopup::OnClickWindowScale()
 {
-    PlayEffect(eEffectSoundType::MenuClick);
+    OfficeSound::PlayEffect(eEffectSoundType::MenuClick);
     GameManager& g = GameManager::Instance();
     const auto current = std::find(kWindowScales.begin(), kWindowScales.end(), g.settingWindowScale());
     const auto next
@@ -264,7 +265,7 @@ void SettingPopup::OnClickWindowScale()
 
 void SettingPopup::OnClickFullScreen()
 {
-    PlayEffect(eEffectSoundType::MenuClick);
+    OfficeSound::PlayEffect(eEffectSoundType::MenuClick);
     GameManager& g = GameManager::Instance();
     g.SetSettingFullScreen(!g.settingFullScreen());
     g.SaveGameData();
@@ -274,7 +275,7 @@ void SettingPopup::OnClickFullScreen()
 
 void SettingPopup::OnClickReducedFlashing()
 {
-    PlayEffect(eEffectSoundType::MenuClick);
+    OfficeSound::PlayEffect(eEffectSoundType::MenuClick);
     GameManager& g = GameManager::Instance();
     g.SetSettingReducedFlashing(!g.settingReducedFlashing());
     g.SaveGameData();
@@ -298,7 +299,7 @@ void SettingPopup::OnClickTutorial()
 
 void SettingPopup::OnClickLicence()
 {
-    PlayEffect(eEffectSoundType::MenuClick);
+    OfficeSound::PlayEffect(eEffectSoundType::MenuClick);
     PopupManager& popups = PopupManager::Instance();
     popups.AddHistoryPopup(&GetGameObject());
     Hide();
@@ -308,7 +309,7 @@ void SettingPopup::OnClickLicence()
 
 void SettingPopup::OnClickRate()
 {
-    PlayEffect(eEffectSoundType::MenuClick);
+    OfficeSound::PlayEffect(eEffectSoundType::MenuClick);
     PluginManager::Instance().RequestAppReivew();
 }
 
@@ -319,7 +320,7 @@ void SettingPopup::OnClickAgreement()
 
 void SettingPopup::OnClickZorvane()
 {
-    PlayEffect(eEffectSoundType::MenuClick);
+    OfficeSound::PlayEffect(eEffectSoundType::MenuClick);
     PopupManager::Instance().Show<ZorvanePopup>(false);
 }
 
@@ -345,7 +346,7 @@ void SettingPopup::OnClickBlog()
 
 void SettingPopup::OnClickMail()
 {
-    PlayEffect(eEffectSoundType::MenuClick);
+    OfficeSound::PlayEffect(eEffectSoundType::MenuClick);
     if (CommonPopup* popup = PopupManager::Instance().Show<CommonPopup>(false))
         popup->Init(Text("Mail"), Text("ContactMail") + "\n" + std::string(BuildSettings::kContactMail));
 }

@@ -4,13 +4,14 @@
 #include "engine/Log.h"
 #include "engine/app/Application.h"
 #include "engine/scene/World.h"
+#include "office/OfficeSound.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
 #include "ui/CommonPopup.h"
 #include "ui/LoadFromServerPopup.h"
-#include "ui/PopupManager.h"
 #include "ui/SettingPopup.h"
 #include "ui/WaitingPopup.h"
+#include "uikit/PopupManager.h"
 
 namespace
 {
@@ -22,7 +23,7 @@ std::string Text(std::string_view key)
 
 void SettingPopup::OnClickLoad()
 {
-    PlayEffect(eEffectSoundType::MenuClick);
+    OfficeSound::PlayEffect(eEffectSoundType::MenuClick);
     PopupManager& popups = PopupManager::Instance();
     popups.AddHistoryPopup(&GetGameObject());
     CommonPopup* popup = popups.Show<CommonPopup>(true);

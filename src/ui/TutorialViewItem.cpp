@@ -1,11 +1,12 @@
 #include "ui/TutorialViewItem.h"
 
 #include "engine/scene/TemplateRegistry.h"
+#include "office/OfficeSound.h"
 #include "platform/LocalizeManager.h"
 #include "ui/ButtonBinding.h"
 #include "ui/PopupLayout.h"
 #include "ui/ScrollListLayout.h"
-#include "ui/UIBase.h"
+#include "uikit/UIBase.h"
 
 namespace
 {
@@ -64,7 +65,7 @@ void TutorialViewItem::Init(int index, int backImgRandomNum, const std::string& 
 
 void TutorialViewItem::OnClickScrollViewItem()
 {
-    UIBase::PlayEffect(eEffectSoundType::MenuClick);
+    OfficeSound::PlayEffect(eEffectSoundType::MenuClick);
     if (m_onClickOpenCallback)
         m_onClickOpenCallback(m_index);
 }

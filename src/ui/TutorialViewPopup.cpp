@@ -7,10 +7,10 @@
 #include "engine/scene/World.h"
 #include "platform/LocalizeManager.h"
 #include "ui/ButtonBinding.h"
-#include "ui/PopupManager.h"
 #include "ui/ScrollListLayout.h"
 #include "ui/TutorialPopup.h"
 #include "ui/TutorialViewItem.h"
+#include "uikit/PopupManager.h"
 
 namespace
 {
@@ -30,7 +30,7 @@ void TutorialViewPopup::BuildTemplate(engine::GameObject& root)
 
 void TutorialViewPopup::Show()
 {
-    PlayEffect(eEffectSoundType::PopupOpen);
+    PlaySound(PopupSound::Open);
     titleLabel->SetText(LocalizeManager::Instance().Get("TutorialSeeAgain"));
     AddItems();
     grid->Reposition();

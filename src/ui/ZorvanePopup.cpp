@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 #include "engine/app/Application.h"
 #include "engine/scene/TemplateRegistry.h"
+#include "office/OfficeSound.h"
 #include "platform/LocalizeManager.h"
 #include "ui/ButtonBinding.h"
 #include "ui/PopupLayout.h"
@@ -19,7 +20,7 @@ constexpr int kButtonHeight = 90;
 
 void OpenPage(std::string_view url)
 {
-    UIBase::PlayEffect(eEffectSoundType::ButtonOk);
+    OfficeSound::PlayEffect(eEffectSoundType::ButtonOk);
     engine::Application::OpenUrl(std::string(url));
 }
 } // namespace

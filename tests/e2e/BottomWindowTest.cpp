@@ -16,8 +16,8 @@
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
 #include "scenes/GameMainScene.h"
-#include "ui/PopupManager.h"
 #include "ui/UIBottom.h"
+#include "uikit/PopupManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,8 +5,8 @@
 #include "office/Desk.h"
 #include "office/GameMain.h"
 #include "support/SceneTestSupport.h"
-#include "ui/PopupManager.h"
 #include "ui/SettingPopup.h"
+#include "uikit/PopupManager.h"
 
 namespace
 {

@@ -20,9 +20,9 @@
 #include "support/TempDir.h"
 #include "ui/EventStoryPopup.h"
 #include "ui/GameEndPopup.h"
-#include "ui/PopupManager.h"
 #include "ui/PromotionPopup.h"
 #include "ui/PromotionSuccessPopup.h"
+#include "uikit/PopupManager.h"
 
 #include <gtest/gtest.h>
 #include <memory>

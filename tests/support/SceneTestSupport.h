@@ -19,7 +19,7 @@
 #include "scenes/GameMainScene.h"
 #include "scenes/GameSingletons.h"
 #include "scenes/StartMenu.h"
-#include "ui/PopupManager.h"
+#include "uikit/PopupManager.h"
 
 #include <gtest/gtest.h>
 #include <memory>

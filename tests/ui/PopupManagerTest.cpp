@@ -1,11 +1,11 @@
-#include "ui/PopupManager.h"
+#include "uikit/PopupManager.h"
 
 #include "UiTestSupport.h"
 #include "engine/Log.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/UISprite.h"
 #include "ui/PopupLayout.h"
-#include "ui/UIBase.h"
+#include "uikit/UIBase.h"
 
 #include <optional>
 #include <string>
@@ -15,12 +15,13 @@ namespace
 {
 
 // Popups of the tests, each with its own template; TutorialPopup stands in for the real one
-// (its name is what the registry looks at).
-template <const char* Name> class TestPopup : public UIBase
+// (the back key passes over it).
+template <const char* Name, bool Skipped = false> class TestPopup : public UIBase
 {
 public:
     static constexpr std::string_view kPopupName = Name;
     void Show() override { ++shows; }
+    bool SkippedByBackKey() const override { return Skipped; }
     int shows = 0;
 };
 constexpr char kPopupA[] = "PopupA";
@@ -32,7 +33,7 @@ constexpr char kBare[] = "BarePopup";
 using PopupA = TestPopup<kPopupA>;
 using PopupB = TestPopup<kPopupB>;
 using PopupC = TestPopup<kPopupC>;
-using Tutorial = TestPopup<kTutorial>;
+using Tutorial = TestPopup<kTutorial, true>;
 using Missing = TestPopup<kMissing>;
 using Bare = TestPopup<kBare>;
 

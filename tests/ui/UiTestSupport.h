@@ -13,7 +13,7 @@
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
 #include "scenes/GameSingletons.h"
-#include "ui/PopupManager.h"
+#include "uikit/PopupManager.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/Defines.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
@@ -16,6 +15,13 @@ class UIBase : public engine::Component
 {
 public:
     using CloseCallback = std::function<void()>;
+    // The two sounds of every popup; the game chooses what they are (SetSoundHook).
+    enum class PopupSound
+    {
+        Open,
+        Close,
+    };
+    using SoundHook = std::function<void(PopupSound)>;
 
     // Called once by PopupManager::Show right after the popup is made.
     virtual void Show() { }
@@ -27,16 +33,21 @@ public:
     // Replaces any earlier callback.
     virtual void SetCloseCallback(CloseCallback callback) { m_closeCallback = std::move(callback); }
 
-    // The popup's own dim layer (PopupLayout::AddDim keeps it). The registry shows it only while
+    // The popup's own dim layer (the popup's builder keeps it). The registry shows it only while
     // no popup is over this one, so that stacked popups share one dim and the lower one is
     // dimmed with the rest of the screen.
     void SetDim(engine::GameObject* dim) { m_dim = dim; }
     engine::GameObject* Dim() const { return m_dim.Get(); }
 
+    // A popup the back key passes over (it neither closes it nor stops at it): the scenes close
+    // such popups themselves before the key reaches the registry.
+    virtual bool SkippedByBackKey() const { return false; }
+
     // The registry key of a popup object: its name without the "(Clone)" of a template copy.
     static std::string PopupKey(std::string_view objectName);
-    // Plays an effect once; silent before the start menu made the sound object.
-    static void PlayEffect(eEffectSoundType type);
+    // What plays the popups' sounds, set once at start-up; silent without one.
+    static void SetSoundHook(SoundHook hook);
+    static void PlaySound(PopupSound sound);
 
 protected:
     CloseCallback m_closeCallback;

@@ -1,9 +1,9 @@
-#include "ui/PopupManager.h"
+#include "uikit/PopupManager.h"
 
 #include "engine/Log.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/scene/World.h"
-#include "ui/UIBase.h"
+#include "uikit/UIBase.h"
 
 #include <algorithm>
 #include <memory>
@@ -84,7 +84,7 @@ void PopupManager::RefreshTopPopup()
     {
         engine::GameObject& obj = *it->object;
         // A hidden parent waits for its child; tutorials are closed by the scenes first.
-        if (!obj.ActiveInHierarchy() || IsTutorialPopup(obj))
+        if (!obj.ActiveInHierarchy() || IsSkippedByBackKey(obj))
             continue;
         if (it->enableBackBtn)
             m_topPopup = obj;
@@ -132,9 +132,10 @@ bool PopupManager::HasTemplate(std::string_view typeName)
     return engine::TemplateRegistry::Instance().Has(PrefabPath(typeName));
 }
 
-bool PopupManager::IsTutorialPopup(const engine::GameObject& obj)
+bool PopupManager::IsSkippedByBackKey(const engine::GameObject& obj)
 {
-    return obj.Name().rfind("TutorialPopup", 0) == 0;
+    const UIBase* popup = obj.GetComponent<UIBase>();
+    return popup && popup->SkippedByBackKey();
 }
 
 bool PopupManager::IsContainPopup(std::string_view typeName) const

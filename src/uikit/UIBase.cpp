@@ -1,14 +1,20 @@
-#include "ui/UIBase.h"
+#include "uikit/UIBase.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "platform/SoundManager.h"
-#include "ui/PopupManager.h"
+#include "uikit/PopupManager.h"
 
 namespace
 {
 // What World::Instantiate appends to the name of every template copy: "(Clone)".
 constexpr std::size_t kCloneSuffixLength = 7;
+
+UIBase::SoundHook& SoundHookSlot()
+{
+    static UIBase::SoundHook hook;
+    return hook;
+}
 } // namespace
 
 std::string UIBase::PopupKey(std::string_view objectName)
@@ -25,7 +31,7 @@ void UIBase::Close()
     // close callback twice.
     if (object.IsDestroying())
         return;
-    PlayEffect(eEffectSoundType::PopupClose);
+    PlaySound(PopupSound::Close);
     GetWorld().Destroy(object);
     PopupManager& popups = PopupManager::Instance();
     popups.RemovePopup(PopupKey(object.Name()));
@@ -40,10 +46,15 @@ void UIBase::Close()
     }
 }
 
-void UIBase::PlayEffect(eEffectSoundType type)
+void UIBase::SetSoundHook(SoundHook hook)
 {
-    if (SoundManager* sound = SoundManager::Instance())
-        sound->PlayEffect(type);
+    SoundHookSlot() = std::move(hook);
+}
+
+void UIBase::PlaySound(PopupSound sound)
+{
+    if (const SoundHook& hook = SoundHookSlot())
+        hook(sound);
 }
 
 void UIBase::Hide()

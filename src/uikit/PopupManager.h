@@ -15,23 +15,23 @@ class UIBase;
 //
 // The back key's target is the topmost shown popup when that one allows the key (it was
 // opened with enableBackBtn, or added to the history); a topmost popup that does not allow
-// it (a story, a waiting notice) leaves the key nothing to close. Tutorials are left out: the
-// scenes close them first. So a popup that closes hands the key to the one under it.
+// it (a story, a waiting notice) leaves the key nothing to close. Popups that say they are
+// skipped by the back key (the game's tutorials, which the scenes close first) are left out.
+// So a popup that closes hands the key to the one under it.
 //
 // A popup class T derives from UIBase, names itself in `static constexpr std::string_view
 // kPopupName = "T";` and registers the template "Prefabs/T" from its own .cpp.
 //
 // The rule for an empty Show: Show<T> returns nullptr when the popup could not be made (no
 // template, or a template without the popup's component; a warning is logged). Test the
-// result before calling Init. A caller that paused the game (GameManager::SetGamePause)
-// before opening the popup must resume it (SetGameResume) when the result is empty, because
-// no close callback will ever run; it also undoes its own flags and opens no follow-on
-// tutorial for the screen that did not open:
-//     GameManager::Instance().SetGamePause();
-//     auto* popup = PopupManager::Instance().Show<SettingPopup>(true);
+// result before calling Init. A caller that paused its game before opening the popup must
+// resume it when the result is empty, because no close callback will ever run; it also undoes its own flags and opens
+// no follow-on screen for the popup that did not open:
+//     Pause();
+//     auto* popup = PopupManager::Instance().Show<SomePopup>(true);
 //     if (!popup)
-//         return GameManager::Instance().SetGameResume();
-//     popup->SetCloseCallback([] { GameManager::Instance().SetGameResume(); });
+//         return Resume();
+//     popup->SetCloseCallback([] { Resume(); });
 //
 // A parent that opens a child and wants to come back calls AddHistoryPopup(its object) and
 // Hide(), then opens the child; the child's close shows the parent again.
@@ -109,7 +109,7 @@ private:
     // Calls the popup's Show and registers it; without the popup's component, warns and
     // gives nullptr (the copy stays in the scene).
     UIBase* Register(std::string_view typeName, UIBase* popup, bool enableBackBtn);
-    static bool IsTutorialPopup(const engine::GameObject& obj);
+    static bool IsSkippedByBackKey(const engine::GameObject& obj);
 
     std::vector<OpenPopup> m_openPopups;
 };
