@@ -13,13 +13,12 @@
 #include "office/Desk.h"
 #include "office/MessageManager.h"
 #include "office/MyCharacter.h"
+#include "office/OfficeBottomBar.h"
+#include "office/OfficeTopBar.h"
+#include "office/OfficeView.h"
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
 #include "platform/SoundManager.h"
-#include "ui/GameExitPopup.h"
-#include "ui/ScreenShotPopup.h"
-#include "ui/UIBottom.h"
-#include "ui/UITop.h"
 #include "uikit/PopupManager.h"
 
 #include <charconv>
@@ -163,10 +162,8 @@ void GameMain::HandleBackKey()
         m_isClickBackButton = false;
         GameManager::Instance().SetGameResume();
     };
-    GameExitPopup* popup = popups.Show<GameExitPopup>(false);
-    if (!popup)
-        return close();
-    popup->SetCloseCallback(close);
+    if (!OfficeView::Get().ShowExit(close))
+        close();
 }
 
 void GameMain::TickTimers()
@@ -353,15 +350,15 @@ bool GameMain::isAlertShown() const
 
 void GameMain::RefreshTop()
 {
-    if (UITop* top = uiTop.Get())
+    if (OfficeTopBar* top = uiTop.Get())
         top->Refresh();
 }
 
 void GameMain::InstallBarCallbacks()
 {
-    if (UITop* top = uiTop.Get())
+    if (OfficeTopBar* top = uiTop.Get())
         top->SetGameEndCallback([this](eGameEndType type, int index) { ShowGameEnd(type, index); });
-    UIBottom* bottom = uiBottom.Get();
+    OfficeBottomBar* bottom = uiBottom.Get();
     if (!bottom)
         return;
     bottom->SetGameEndCallback([this](eGameEndType type, int index) { ShowGameEnd(type, index); });
@@ -391,11 +388,8 @@ void GameMain::ShowScreenShotPopup()
         []
         {
             const auto close = [] { GameManager::Instance().SetGameResume(); };
-            ScreenShotPopup* popup = PopupManager::Instance().Show<ScreenShotPopup>(true);
-            if (!popup)
-                return close();
-            popup->Init(LocalizeManager::Instance().Get("Camera"));
-            popup->SetCloseCallback(close);
+            if (!OfficeView::Get().ShowScreenShot(LocalizeManager::Instance().Get("Camera"), close))
+                close();
         },
         kScreenShotDelay, "ShowScreenShotPopup");
 }

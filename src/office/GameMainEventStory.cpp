@@ -5,10 +5,8 @@
 #include "office/Character.h"
 #include "office/GameMain.h"
 #include "office/MyCharacter.h"
+#include "office/OfficeView.h"
 #include "platform/LocalizeManager.h"
-#include "ui/CommonPopup.h"
-#include "ui/EventStoryPopup.h"
-#include "uikit/PopupManager.h"
 
 namespace
 {
@@ -70,17 +68,13 @@ void GameMain::ShowEventStory(int eventStoryIndex, const std::string& charImgPat
 {
     GameManager& gm = GameManager::Instance();
     gm.SetGamePause();
-    EventStoryPopup* popup = PopupManager::Instance().Show<EventStoryPopup>(false);
-    if (!popup)
-    {
-        gm.SetGameResume();
-        return;
-    }
-    popup->Init(
+    const bool shown = OfficeView::Get().ShowEventStory(
         eventStoryIndex, charImgPath,
         [this](int index, const std::string& gradeName) { OnClickShowEventStoryOk(index, gradeName); },
-        [this](int index, const std::string& gradeName) { OnClickShowEventStoryCancel(index, gradeName); });
-    popup->SetGameEndCallback([this](eGameEndType type, int index) { return ShowGameEnd(type, index); });
+        [this](int index, const std::string& gradeName) { OnClickShowEventStoryCancel(index, gradeName); },
+        [this](eGameEndType type, int index) { return ShowGameEnd(type, index); });
+    if (!shown)
+        gm.SetGameResume();
 }
 
 void GameMain::OnClickShowEventStoryOk(int eventStoryIndex, const std::string& gradeName)
@@ -94,17 +88,14 @@ void GameMain::OnClickShowEventStoryOk(int eventStoryIndex, const std::string& g
     bool isShare = false;
     const std::string reward = ApplyOkRewards(eventStoryIndex, answer, isShare);
     const auto close = [this, isShare, rank] { FinishEventStoryOk(isShare, rank); };
-    CommonPopup* popup = PopupManager::Instance().Show<CommonPopup>(true);
-    if (!popup)
-        return close();
-    popup->Init(Text("Accept"), answer, reward);
-    popup->SetCloseCallback(close);
+    if (!OfficeView::Get().ShowMessage(Text("Accept"), answer, reward, close))
+        close();
 }
 
 void GameMain::FinishEventStoryOk(bool isShare, eRankType rank)
 {
     GameManager& gm = GameManager::Instance();
-    PopupManager::Instance().Close<EventStoryPopup>();
+    OfficeView::Get().CloseEventStory();
     RefreshTop();
     if (isShare)
         ShowScreenShotPopup();
@@ -128,7 +119,7 @@ void GameMain::OnClickShowEventStoryCancel(int eventStoryIndex, const std::strin
     const std::string reward = ApplyCancelRewards(*story, isGameEnd);
     if (isGameEnd)
     {
-        PopupManager::Instance().Close<EventStoryPopup>();
+        OfficeView::Get().CloseEventStory();
         RefreshTop();
         if (gm.CheckGameEnd(eGameEndType::EventStoryFail, eventStoryIndex)
             && ShowGameEnd(eGameEndType::EventStoryFail, eventStoryIndex))
@@ -138,15 +129,13 @@ void GameMain::OnClickShowEventStoryCancel(int eventStoryIndex, const std::strin
     }
     const auto close = [this, rank]
     {
-        PopupManager::Instance().Close<EventStoryPopup>();
+        OfficeView::Get().CloseEventStory();
         GameManager::Instance().SetGameResume();
         if (CheckSubGradeAngelDevil(eSubGrade::Devil, rank))
             StartSubGrade(eSubGrade::Devil);
     };
-    CommonPopup* popup = PopupManager::Instance().Show<CommonPopup>(true);
+    const bool shown = OfficeView::Get().ShowMessage(Text("Refusal"), answer, reward, close);
     RefreshTop();
-    if (!popup)
-        return close();
-    popup->Init(Text("Refusal"), answer, reward);
-    popup->SetCloseCallback(close);
+    if (!shown)
+        close();
 }

@@ -1,4 +1,5 @@
 #include "core/GameManager.h"
+#include "core/Notices.h"
 #include "engine/Random.h"
 #include "engine/scene/GameObject.h"
 #include "office/Character.h"
@@ -6,11 +7,9 @@
 #include "office/EmployerCharacter.h"
 #include "office/GameMain.h"
 #include "office/MyCharacter.h"
+#include "office/OfficeView.h"
 #include "office/SecretaryCharacter.h"
 #include "platform/SoundManager.h"
-#include "ui/FeverTimePopup.h"
-#include "ui/TutorialPopup.h"
-#include "uikit/PopupManager.h"
 
 namespace
 {
@@ -45,17 +44,15 @@ bool GameMain::CheckFeverTimeTutorial() const
 void GameMain::ShowFeverTimeTutorial()
 {
     GameManager::Instance().SetGamePause();
-    TutorialPopup* popup = PopupManager::Instance().Show<TutorialPopup>(false);
-    // Unseen, the tutorial stays unmarked and comes with a later fever time.
-    if (!popup)
-        return StartFeverTime();
-    popup->Init(kFeverTutorial);
-    popup->SetCloseCallback(
+    const bool shown = Notices::Get().ShowTutorial(kFeverTutorial,
         [this]
         {
             GameManager::Instance().SetTutorialCheck(kFeverTutorial, true);
             StartFeverTime();
         });
+    // Unseen, the tutorial stays unmarked and comes with a later fever time.
+    if (!shown)
+        StartFeverTime();
 }
 
 void GameMain::OpenFeverTime()
@@ -74,10 +71,8 @@ void GameMain::StartFeverTime()
         sound->StopBGM(eSceneType::GameMain);
     if (EmployerCharacter* boss = employerChar.Get())
         boss->SetFinishAction([this] { EndFeverTime(); });
-    FeverTimePopup* popup = PopupManager::Instance().Show<FeverTimePopup>(false);
-    if (!popup)
-        return BeginFeverTime();
-    popup->SetCloseCallback([this] { BeginFeverTime(); });
+    if (!OfficeView::Get().ShowFeverTime([this] { BeginFeverTime(); }))
+        BeginFeverTime();
 }
 
 void GameMain::BeginFeverTime()

@@ -5,12 +5,9 @@
 #include "office/Desk.h"
 #include "office/GameMain.h"
 #include "office/MyCharacter.h"
+#include "office/OfficeView.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
-#include "ui/PromotionFailPopup.h"
-#include "ui/PromotionPopup.h"
-#include "ui/PromotionSuccessPopup.h"
-#include "uikit/PopupManager.h"
 
 #include <utility>
 
@@ -73,10 +70,8 @@ void GameMain::ShowPromotion()
             return;
         success ? ShowSuccessPopup() : ShowFailPopup();
     };
-    PromotionPopup* popup = PopupManager::Instance().Show<PromotionPopup>(false);
-    if (!popup)
-        return verdict();
-    popup->Init(Text("ScreeningOfPromotion"), verdict);
+    if (!OfficeView::Get().ShowPromotionReview(Text("ScreeningOfPromotion"), verdict))
+        verdict();
 }
 
 void GameMain::ShowSuccessPopup()
@@ -121,16 +116,16 @@ void GameMain::ShowSuccessPopup()
 void GameMain::ShowPromotionSuccess(int severanceBefore)
 {
     const GradeData* grade = GameManager::Instance().GetMyGradeData();
-    PromotionSuccessPopup* popup = grade ? PopupManager::Instance().Show<PromotionSuccessPopup>(true) : nullptr;
-    if (!popup)
+    if (!grade)
         return ClosePromotionSuccessPopup();
     const std::string name = Text(engine::Format("GradeName{0:00}", grade->index()));
     const std::string desc = engine::Format("{0}\n{1} : {2} → (({3}))",
         engine::Format(Text("PromotionSuccessDesc"), GameManager::InsertTextColor(name)), Text("SeverancePayDouble"),
         engine::GroupedNumber(severanceBefore * 2), engine::GroupedNumber(grade->severancePay() * 2));
-    popup->Init(
-        Text("PromotionSuccessTitle"), desc, Text(engine::Format("GradeDesc{0:00}", grade->index())), grade->imgPath());
-    popup->SetCloseCallback([this] { ClosePromotionSuccessPopup(); });
+    if (!OfficeView::Get().ShowPromotionSuccess(Text("PromotionSuccessTitle"), desc,
+            Text(engine::Format("GradeDesc{0:00}", grade->index())), grade->imgPath(),
+            [this] { ClosePromotionSuccessPopup(); }))
+        ClosePromotionSuccessPopup();
 }
 
 void GameMain::ClosePromotionSuccessPopup()
@@ -145,7 +140,7 @@ void GameMain::ClosePromotionSuccessPopup()
 
 void GameMain::ShowSuccessInTurn(std::function<void()> show)
 {
-    if (PopupManager::Instance().IsContainPopup<PromotionSuccessPopup>())
+    if (OfficeView::Get().IsPromotionSuccessShown())
         m_waitingSuccesses.push_back(std::move(show));
     else
         show();
@@ -192,12 +187,11 @@ void GameMain::ShowFailPopup()
             RefreshTop();
             GameManager::Instance().SetGameResume();
         };
-        PromotionFailPopup* popup = PopupManager::Instance().Show<PromotionFailPopup>(true);
         const GradeData* data = gm.GetMyGradeData();
-        if (!popup || !data)
-            return close();
-        popup->Init(Text("PromotionFailTitle"), Text("PromotionFailDesc"), data->imgPath());
-        popup->SetCloseCallback(close);
+        if (!data
+            || !OfficeView::Get().ShowPromotionFail(
+                Text("PromotionFailTitle"), Text("PromotionFailDesc"), data->imgPath(), close))
+            close();
         return;
     }
     m_myPlayerInfo->ResetPromotionFailCount();
@@ -233,12 +227,10 @@ void GameMain::StartSubGrade(eSubGrade subGrade)
     ShowSuccessInTurn(
         [this, desc, index = data->index(), picture = data->imgPath()]
         {
-            PromotionSuccessPopup* popup = PopupManager::Instance().Show<PromotionSuccessPopup>(true);
-            if (!popup)
-                return ClosePromotionHiddenSuccessPopup();
-            popup->Init(
-                Text("PromotionHiddenSuccessTitle"), desc, Text(engine::Format("GradeDesc{0:00}", index)), picture);
-            popup->SetCloseCallback([this] { ClosePromotionHiddenSuccessPopup(); });
+            if (!OfficeView::Get().ShowPromotionSuccess(Text("PromotionHiddenSuccessTitle"), desc,
+                    Text(engine::Format("GradeDesc{0:00}", index)), picture,
+                    [this] { ClosePromotionHiddenSuccessPopup(); }))
+                ClosePromotionHiddenSuccessPopup();
         });
 }
 

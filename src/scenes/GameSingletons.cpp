@@ -2,14 +2,17 @@
 
 #include "core/GameManager.h"
 #include "core/GuardedKeyStore.h"
+#include "core/Notices.h"
 #include "core/TextLookup.h"
 #include "core/XMLManager.h"
 #include "engine/Random.h"
 #include "engine/scene/World.h"
 #include "office/MessageManager.h"
+#include "office/OfficeView.h"
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
+#include "platform/ServiceViews.h"
 #include "scenes/StartMenu.h"
 #include "uikit/PopupManager.h"
 
@@ -23,6 +26,9 @@ void ResetGameSingletons()
     XMLManager::ResetInstance();
     LocalizeManager::ResetInstance();
     TextLookup::Reset();
+    Notices::Reset();
+    OfficeView::Reset();
+    ServiceViews::Reset();
     engine::Random::ResetInstance();
     StartMenu::ClearStartupError();
 }

@@ -60,8 +60,7 @@ TEST_F(HandOverTest, WakingASleeperShowsTheHpItCostOnTheTopBar)
     const int hp = Player().hp();
     Main().AddLowRankWork(2);
     ASSERT_LT(Player().hp(), hp);
-    EXPECT_EQ(
-        Main().uiTop->hpStatusLabel->Text(), std::to_string(Player().hp()) + "/" + std::to_string(Player().maxHP()));
+    EXPECT_EQ(Top().hpStatusLabel->Text(), std::to_string(Player().hp()) + "/" + std::to_string(Player().maxHP()));
 }
 
 TEST_F(HandOverTest, ATitleThatCameWithAPromotionShowsBeforeThePromotionsTutorial)
@@ -116,7 +115,7 @@ TEST_F(HandOverTest, APresidentsUnluckyCameraTapTakesThePictureAndSpillsNothing)
     SetGrade(12);
     EnterOffice();
     Draws({ kStrike });
-    Main().uiTop->OnClickCamera();
+    Top().OnClickCamera();
     Harness().RunFor(0.3f);
     EXPECT_FALSE(Registry().isGameEnd());
     EXPECT_FALSE(Registry().checkCompanySecretSpillEvent());
@@ -130,7 +129,7 @@ TEST_F(HandOverTest, APresidentsSecondJobEndsNothingAndThePayIsShown)
 {
     SetGrade(12);
     EnterOffice();
-    UIBottom* bar = Main().uiBottom.Get();
+    UIBottom* bar = &Bottom();
     ASSERT_NE(bar, nullptr);
     bar->OnClickPartTimeJob();
     Draws({ 2, 150, kStrike });
@@ -142,7 +141,7 @@ TEST_F(HandOverTest, APresidentsSecondJobEndsNothingAndThePayIsShown)
     EXPECT_FALSE(Registry().isGameEnd());
     EXPECT_FALSE(Registry().m_checkTwoJobEvent);
     Harness().RunFor(1.0f); // the money counts up to the pay
-    EXPECT_EQ(Main().uiTop->moneyLabel->Text(), LocalizeManager::Instance().ShortMoney(Player().money()));
+    EXPECT_EQ(Top().moneyLabel->Text(), LocalizeManager::Instance().ShortMoney(Player().money()));
     EXPECT_EQ(PopupManager::Instance().GetCurrentPopupCount(), 0);
     EXPECT_FALSE(Registry().isGamePause());
 }
@@ -151,7 +150,7 @@ TEST_F(HandOverTest, AWonAdventureAsksForTheReviewOnlyAfterItsNoticeIsClosed)
 {
     SetGrade(3);
     EnterOffice();
-    UIBottom* bar = Main().uiBottom.Get();
+    UIBottom* bar = &Bottom();
     ASSERT_NE(bar, nullptr);
     Player().AddExp(Registry().GetMyGradeData()->experience());
     Registry().SetGamePause();

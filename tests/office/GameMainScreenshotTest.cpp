@@ -108,14 +108,14 @@ TEST_F(GameMainScreenshotTest, TapsAnswerInBothLanguages)
         Shoot(std::string("Paid") + name);
         Harness().RunFor(1.5f);
         Player().MinusHP(Player().hp() - 10);
-        Main().uiTop->Refresh();
-        EXPECT_TRUE(Main().uiTop->hpLowFlash->Enabled()) << "the HP bar blinks";
+        Top().Refresh();
+        EXPECT_TRUE(Top().hpLowFlash->Enabled()) << "the HP bar blinks";
         desk.OnClickMyDesk();
         Shoot(std::string("EmptyDesk") + name);
 
         for (int index = 1; index <= kTutorialCount; ++index)
             Registry().SetTutorialCheck(index, false);
-        Main().uiBottom->OnClickCollection();
+        Bottom().OnClickCollection();
         Harness().RunFor(0.5f);
         EXPECT_TRUE(IsOpen("CollectionPopup"));
         Shoot(std::string("HelpOverCollection") + name);

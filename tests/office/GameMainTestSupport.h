@@ -20,8 +20,12 @@
 #include "support/TempDir.h"
 #include "ui/EventStoryPopup.h"
 #include "ui/GameEndPopup.h"
+#include "ui/PopupNotices.h"
+#include "ui/PopupOfficeView.h"
 #include "ui/PromotionPopup.h"
 #include "ui/PromotionSuccessPopup.h"
+#include "ui/UIBottom.h"
+#include "ui/UITop.h"
 #include "uikit/PopupManager.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +69,8 @@ protected:
     {
         ResetGameSingletons();
         GuardedKeyStore::Reset();
+        InstallPopupNotices();
+        InstallPopupOfficeView();
     }
 
     // Loads the office and runs its first frames.
@@ -126,6 +132,9 @@ protected:
 
     engine::Harness& Harness() { return *m_harness; }
     GameMain& Main() const { return *engine::World::Instance().FindComponent<GameMain>(); }
+    // The office's bars as the HUD made them.
+    UITop& Top() const { return *engine::World::Instance().FindComponent<UITop>(); }
+    UIBottom& Bottom() const { return *engine::World::Instance().FindComponent<UIBottom>(); }
     static GameManager& Registry() { return GameManager::Instance(); }
     static PlayerInfo& Player() { return *GameManager::Instance().myPlayerInfo; }
 

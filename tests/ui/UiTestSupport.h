@@ -13,6 +13,8 @@
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
 #include "scenes/GameSingletons.h"
+#include "ui/PopupNotices.h"
+#include "ui/PopupOfficeView.h"
 #include "uikit/PopupManager.h"
 
 #include <fstream>
@@ -104,5 +106,10 @@ private:
         options.renderer = std::move(renderer);
         return options;
     }
-    static void ResetSingletons() { ResetGameSingletons(); }
+    static void ResetSingletons()
+    {
+        ResetGameSingletons();
+        InstallPopupNotices();
+        InstallPopupOfficeView();
+    }
 };
