@@ -5,6 +5,7 @@
 #include "office/Character.h"
 #include "office/GameMain.h"
 #include "office/MyCharacter.h"
+#include "office/OfficeRules.h"
 #include "office/OfficeView.h"
 #include "platform/LocalizeManager.h"
 
@@ -23,9 +24,7 @@ bool GameMain::CheckEventStory() const
     const GameManager& gm = GameManager::Instance();
     if (!m_myPlayerInfo || !gm.etcData)
         return false;
-    const int count = m_myPlayerInfo->processingWorkCount();
-    const int checkNum = gm.etcData->eventStoryCheckNum();
-    if (count == 0 || checkNum == 0 || count % checkNum != 0)
+    if (!OfficeRules::EventStoryMayCome(m_myPlayerInfo->processingWorkCount(), gm.etcData->eventStoryCheckNum()))
         return false;
     return engine::Random::Instance().Chance(gm.etcData->eventStoryPercent()) && !gm.isEventStory();
 }

@@ -7,6 +7,7 @@
 #include "office/EmployerCharacter.h"
 #include "office/GameMain.h"
 #include "office/MyCharacter.h"
+#include "office/OfficeRules.h"
 #include "office/OfficeView.h"
 #include "office/SecretaryCharacter.h"
 #include "platform/SoundManager.h"
@@ -15,30 +16,24 @@ namespace
 {
 
 constexpr int kFeverTutorial = 7;
-constexpr int kFeverTutorialCheckNum = 9;
-
-bool IsMultiple(int count, int checkNum)
-{
-    return checkNum != 0 && count % checkNum == 0;
-}
 
 } // namespace
 
 bool GameMain::CheckFeverTime() const
 {
     const GameManager& gm = GameManager::Instance();
-    if (!m_myPlayerInfo || !gm.etcData || m_myPlayerInfo->grade() == static_cast<int>(eGrade::President))
-        return false;
-    const int count = m_myPlayerInfo->processingWorkCount();
-    if (count == 0 || !IsMultiple(count, gm.etcData->feverTimeCheckNum()))
+    if (!m_myPlayerInfo || !gm.etcData
+        || !OfficeRules::FeverTimeMayCome(
+            m_myPlayerInfo->grade(), m_myPlayerInfo->processingWorkCount(), gm.etcData->feverTimeCheckNum()))
         return false;
     return engine::Random::Instance().Chance(gm.etcData->feverTimePercent());
 }
 
 bool GameMain::CheckFeverTimeTutorial() const
 {
-    return m_myPlayerInfo && !GameManager::Instance().GetTutorialCheck(kFeverTutorial)
-        && IsMultiple(m_myPlayerInfo->processingWorkCount(), kFeverTutorialCheckNum);
+    return m_myPlayerInfo
+        && OfficeRules::FeverTimeTutorialDue(
+            GameManager::Instance().GetTutorialCheck(kFeverTutorial), m_myPlayerInfo->processingWorkCount());
 }
 
 void GameMain::ShowFeverTimeTutorial()

@@ -5,6 +5,7 @@
 #include "office/Desk.h"
 #include "office/GameMain.h"
 #include "office/MyCharacter.h"
+#include "office/OfficeRules.h"
 #include "office/OfficeView.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
@@ -50,7 +51,8 @@ std::string TitleReward(eSubGradeRewardType type, float value, PlayerInfo& playe
 bool GameMain::CheckPromotion() const
 {
     const GradeData* data = GameManager::Instance().GetMyGradeData();
-    return m_myPlayerInfo && data && data->index() != kPresident && m_myPlayerInfo->experience() >= data->experience();
+    return m_myPlayerInfo && data
+        && OfficeRules::PromotionDue(data->index(), m_myPlayerInfo->experience(), data->experience());
 }
 
 void GameMain::ShowPromotion()
@@ -59,7 +61,7 @@ void GameMain::ShowPromotion()
     GameManager::Instance().ResetClickLowRankHardWorkCount();
     const int draw = engine::Random::Instance().Range(1, 1000);
     const float percent = m_myPlayerInfo->promotionPercent();
-    const bool success = percent >= 1.0f && percent * 10.0f >= static_cast<float>(draw);
+    const bool success = OfficeRules::PromotionWon(percent, draw);
     if (!success)
         m_myPlayerInfo->ResetPromotionPercent();
     // The verdict follows the review's suspense; without its popup, at once.
@@ -245,8 +247,8 @@ void GameMain::ClosePromotionHiddenSuccessPopup()
 
 bool GameMain::CheckSubGradeAngelDevil(eSubGrade subGrade, eRankType rankType)
 {
-    if (!m_myPlayerInfo || m_myPlayerInfo->subGrade() != static_cast<int>(eSubGrade::None)
-        || rankType != eRankType::LowRank || m_myPlayerInfo->grade() <= 4)
+    if (!m_myPlayerInfo
+        || !OfficeRules::AngelDevilMayCome(m_myPlayerInfo->grade(), m_myPlayerInfo->subGrade(), rankType))
         return false;
     int* counter = subGrade == eSubGrade::Angel ? &m_checkAngelCount
         : subGrade == eSubGrade::Devil          ? &m_checkDevilCount
@@ -255,7 +257,7 @@ bool GameMain::CheckSubGradeAngelDevil(eSubGrade subGrade, eRankType rankType)
     if (!counter || !data)
         return false;
     *counter += 1;
-    if (data->checkNum() == 0 || *counter % data->checkNum() != 0)
+    if (!OfficeRules::IsMultiple(*counter, data->checkNum()))
         return false;
     return engine::Random::Instance().Chance(static_cast<float>(data->percent()));
 }
