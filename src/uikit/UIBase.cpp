@@ -2,7 +2,6 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "platform/SoundManager.h"
 #include "uikit/PopupManager.h"
 
 namespace

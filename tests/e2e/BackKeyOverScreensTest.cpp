@@ -1,6 +1,6 @@
 // The back key over screens opened from other screens in the running office: it closes the
 // topmost popup that allows it, never one hidden or covered under it.
-#include "office/GameMainTestSupport.h"
+#include "scenes/GameMainTestSupport.h"
 #include "ui/UIBottom.h"
 #include "ui/UITop.h"
 

@@ -12,9 +12,9 @@
 #include "office/MessageManager.h"
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
-#include "scenes/GameSingletons.h"
 #include "ui/PopupNotices.h"
 #include "ui/PopupOfficeView.h"
+#include "ui/ProcessObjects.h"
 #include "uikit/PopupManager.h"
 
 #include <fstream>
@@ -108,7 +108,7 @@ private:
     }
     static void ResetSingletons()
     {
-        ResetGameSingletons();
+        ResetProcessObjects();
         InstallPopupNotices();
         InstallPopupOfficeView();
     }

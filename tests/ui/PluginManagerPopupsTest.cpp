@@ -1,4 +1,4 @@
-#include "../ui/UiTestSupport.h"
+#include "UiTestSupport.h"
 #include "engine/Format.h"
 #include "engine/services/FakePlatformServices.h"
 #include "platform/PluginManager.h"
