@@ -19,9 +19,17 @@
 
 namespace
 {
-PopupManager& Popups()
+// Opens popup T, lets fill set it up and gives it the close callback (if any); false when T
+// could not be made.
+template <typename T, typename Fill> bool Open(bool backKeyCloses, OfficeView::CloseCallback onClose, Fill fill)
 {
-    return PopupManager::Instance();
+    T* popup = PopupManager::Instance().Show<T>(backKeyCloses);
+    if (!popup)
+        return false;
+    fill(*popup);
+    if (onClose)
+        popup->SetCloseCallback(std::move(onClose));
+    return true;
 }
 
 class PopupOfficeView : public OfficeView
@@ -29,111 +37,86 @@ class PopupOfficeView : public OfficeView
 public:
     bool ShowExit(CloseCallback onClose) override
     {
-        GameExitPopup* popup = Popups().Show<GameExitPopup>(false);
-        if (!popup)
-            return false;
-        popup->SetCloseCallback(std::move(onClose));
-        return true;
+        return Open<GameExitPopup>(false, std::move(onClose), [](GameExitPopup&) {});
     }
 
     bool ShowScreenShot(const std::string& title, CloseCallback onClose) override
     {
-        ScreenShotPopup* popup = Popups().Show<ScreenShotPopup>(true);
-        if (!popup)
-            return false;
-        popup->Init(title);
-        popup->SetCloseCallback(std::move(onClose));
-        return true;
+        return Open<ScreenShotPopup>(true, std::move(onClose), [&](ScreenShotPopup& popup) { popup.Init(title); });
     }
 
     bool ShowMessage(
         const std::string& title, const std::string& desc, const std::string& reward, CloseCallback onClose) override
     {
-        CommonPopup* popup = Popups().Show<CommonPopup>(true);
-        if (!popup)
-            return false;
-        popup->Init(title, desc, reward);
-        popup->SetCloseCallback(std::move(onClose));
-        return true;
+        return Open<CommonPopup>(
+            true, std::move(onClose), [&](CommonPopup& popup) { popup.Init(title, desc, reward); });
     }
 
     bool ShowEventStory(int index, const std::string& charImgPath, AnswerCallback onOk, AnswerCallback onCancel,
         StoryGameEndCallback onGameEnd) override
     {
-        EventStoryPopup* popup = Popups().Show<EventStoryPopup>(false);
-        if (!popup)
-            return false;
-        popup->Init(index, charImgPath, std::move(onOk), std::move(onCancel));
-        popup->SetGameEndCallback(std::move(onGameEnd));
-        return true;
+        return Open<EventStoryPopup>(false, nullptr,
+            [&](EventStoryPopup& popup)
+            {
+                popup.Init(index, charImgPath, std::move(onOk), std::move(onCancel));
+                popup.SetGameEndCallback(std::move(onGameEnd));
+            });
     }
 
-    void CloseEventStory() override { Popups().Close<EventStoryPopup>(); }
+    void CloseEventStory() override { PopupManager::Instance().Close<EventStoryPopup>(); }
 
     bool ShowFeverTime(CloseCallback onClose) override
     {
-        FeverTimePopup* popup = Popups().Show<FeverTimePopup>(false);
-        if (!popup)
-            return false;
-        popup->SetCloseCallback(std::move(onClose));
-        return true;
+        return Open<FeverTimePopup>(false, std::move(onClose), [](FeverTimePopup&) {});
     }
 
     bool ShowPromotionReview(const std::string& title, CloseCallback onVerdict) override
     {
-        PromotionPopup* popup = Popups().Show<PromotionPopup>(false);
-        if (!popup)
-            return false;
-        popup->Init(title, std::move(onVerdict));
-        return true;
+        return Open<PromotionPopup>(
+            false, nullptr, [&](PromotionPopup& popup) { popup.Init(title, std::move(onVerdict)); });
     }
 
     bool ShowPromotionSuccess(const std::string& title, const std::string& desc, const std::string& gradeDesc,
         const std::string& imgPath, CloseCallback onClose) override
     {
-        PromotionSuccessPopup* popup = Popups().Show<PromotionSuccessPopup>(true);
-        if (!popup)
-            return false;
-        popup->Init(title, desc, gradeDesc, imgPath);
-        popup->SetCloseCallback(std::move(onClose));
-        return true;
+        return Open<PromotionSuccessPopup>(true, std::move(onClose),
+            [&](PromotionSuccessPopup& popup) { popup.Init(title, desc, gradeDesc, imgPath); });
     }
 
-    bool IsPromotionSuccessShown() const override { return Popups().IsContainPopup<PromotionSuccessPopup>(); }
+    bool IsPromotionSuccessShown() const override
+    {
+        return PopupManager::Instance().IsContainPopup<PromotionSuccessPopup>();
+    }
 
     bool ShowPromotionFail(
         const std::string& title, const std::string& desc, const std::string& imgPath, CloseCallback onClose) override
     {
-        PromotionFailPopup* popup = Popups().Show<PromotionFailPopup>(true);
-        if (!popup)
-            return false;
-        popup->Init(title, desc, imgPath);
-        popup->SetCloseCallback(std::move(onClose));
-        return true;
+        return Open<PromotionFailPopup>(
+            true, std::move(onClose), [&](PromotionFailPopup& popup) { popup.Init(title, desc, imgPath); });
     }
 
     bool ShowGameEnd(const Ending& ending, GameEndCallback onEnd) override
     {
-        GameEndPopup* popup = Popups().Show<GameEndPopup>(false);
-        if (!popup)
-            return false;
-        popup->Init(ending.type, ending.index, ending.retirementIndex, ending.gradeStr, ending.subGrade,
-            ending.severancePay, ending.prevPercent, ending.nextPercent, std::move(onEnd));
-        return true;
+        return Open<GameEndPopup>(false, nullptr,
+            [&](GameEndPopup& popup)
+            {
+                popup.Init(ending.type, ending.index, ending.retirementIndex, ending.gradeStr, ending.subGrade,
+                    ending.severancePay, ending.prevPercent, ending.nextPercent, std::move(onEnd));
+            });
     }
 
     bool ShowResult(
         const Ending& ending, const std::string& title, const std::string& desc, RestartCallback onRestart) override
     {
-        ResultPopup* popup = Popups().Show<ResultPopup>(false);
-        if (!popup)
-            return false;
-        popup->Init(ending.type, ending.retirementIndex, title, desc, ending.gradeStr, ending.subGrade,
-            ending.severancePay, ending.prevPercent, ending.nextPercent, std::move(onRestart));
-        return true;
+        return Open<ResultPopup>(false, nullptr,
+            [&](ResultPopup& popup)
+            {
+                popup.Init(ending.type, ending.retirementIndex, title, desc, ending.gradeStr, ending.subGrade,
+                    ending.severancePay, ending.prevPercent, ending.nextPercent, std::move(onRestart));
+            });
     }
 
-    void CloseAdventure() override { Popups().Close<AdventurePopup>(); }
+    void CloseAdventure() override { PopupManager::Instance().Close<AdventurePopup>(); }
 };
 } // namespace
 
