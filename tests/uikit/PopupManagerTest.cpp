@@ -1,12 +1,13 @@
 #include "uikit/PopupManager.h"
 
-#include "UiTestSupport.h"
 #include "engine/Log.h"
 #include "engine/scene/TemplateRegistry.h"
+#include "engine/scene/World.h"
+#include "engine/testing/Harness.h"
 #include "engine/ui/UISprite.h"
-#include "ui/PopupLayout.h"
 #include "uikit/UIBase.h"
 
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,22 +68,56 @@ template <typename T> ScopedTemplate TemplateOf()
         "Prefabs/" + std::string(T::kPopupName), [](engine::GameObject& root) { root.AddComponent<T>(); });
 }
 
-// A popup framed as the game's are: a dim, a panel with its title bar, a close button.
+// A popup framed as the game's are: a dim, a panel, its title bar and a close button.
 template <typename T> ScopedTemplate FramedTemplateOf()
 {
     return ScopedTemplate("Prefabs/" + std::string(T::kPopupName),
         [](engine::GameObject& root)
         {
-            root.AddComponent<T>();
-            PopupLayout::AddDim(root);
-            PopupLayout::AddPanel(root, 640, 400);
-            PopupLayout::AddCloseButton(root, 640, 400);
+            T& popup = root.AddComponent<T>();
+            for (const char* part : { "dim", "panel", "titleBar", "btnClose" })
+                root.AddChild(part).AddComponent<engine::UISprite>();
+            popup.SetDim(root.FindChild("dim"));
         });
 }
 
-class PopupManagerTest : public UiTest
+// Stands in for a scene controller: the back key closes a tutorial first, else the registry's
+// target, the way the office handles it.
+class BackKeyController : public engine::Component
+{
+public:
+    void Update() override
+    {
+        if (!GetWorld().WasPressed(engine::InputEvent::Type::Back))
+            return;
+        PopupManager& popups = PopupManager::Instance();
+        if (popups.GetCurrentPopupCount() == 0)
+            return;
+        if (popups.IsContainPopup("TutorialPopup"))
+            popups.Close("TutorialPopup");
+        else
+            popups.CloseTopPopup();
+    }
+};
+
+// A fresh registry and a scene with a "UI Root" and a controller.
+class PopupManagerTest : public ::testing::Test
 {
 protected:
+    void SetUp() override
+    {
+        PopupManager::ResetInstance();
+        uiRoot = &world.CreateObject("UI Root");
+        world.CreateObject("Controller").AddComponent<BackKeyController>();
+    }
+    void TearDown() override { PopupManager::ResetInstance(); }
+
+    static PopupManager& Popups() { return PopupManager::Instance(); }
+
+    engine::Harness harness;
+    engine::World& world = harness.GetWorld();
+    engine::GameObject* uiRoot = nullptr;
+
     engine::GameObject* Top() const { return Popups().m_topPopup.Get(); }
 
     ScopedTemplate a = TemplateOf<PopupA>();
