@@ -27,7 +27,6 @@ namespace
 {
 
 constexpr float kWeatherInterval = 60.0f;
-constexpr std::string_view kTutorialPopup = "TutorialPopup";
 constexpr float kScreenShotDelay = 0.1f;
 
 } // namespace
@@ -140,16 +139,9 @@ void GameMain::Update()
 void GameMain::HandleBackKey()
 {
     GameManager& gm = GameManager::Instance();
-    PopupManager& popups = PopupManager::Instance();
-    if (popups.GetCurrentPopupCount() > 0)
-    {
-        // A tutorial over another popup goes first.
-        if (popups.IsContainPopup(kTutorialPopup))
-            popups.Close(kTutorialPopup);
-        else
-            popups.CloseTopPopup();
+    // A tutorial over another popup goes first.
+    if (PopupManager::Instance().CloseForBackKey())
         return;
-    }
     if (gm.isFeverTime() || m_isClickBackButton || gm.isGameEnd() || !m_myPlayerInfo)
         return;
     m_isClickBackButton = true;

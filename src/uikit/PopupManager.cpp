@@ -167,6 +167,19 @@ void PopupManager::CloseTopPopup()
         popup->Close();
 }
 
+bool PopupManager::CloseForBackKey()
+{
+    if (m_popupList.empty())
+        return false;
+    const auto skipped = std::find_if(m_popupList.begin(), m_popupList.end(),
+        [](const auto& entry) { return entry.second && IsSkippedByBackKey(*entry.second); });
+    if (skipped != m_popupList.end())
+        Close(std::string(skipped->first));
+    else
+        CloseTopPopup();
+    return true;
+}
+
 void PopupManager::RemovePopup(const std::string& path)
 {
     // Refreshed for a key that is not registered too: a second popup of a type also uncovers

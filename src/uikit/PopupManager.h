@@ -64,6 +64,9 @@ public:
     int GetCurrentPopupCount() const { return static_cast<int>(m_popupList.size()); }
     // Closes the back key's target, if there is one.
     void CloseTopPopup();
+    // The back key over open popups: a popup the key passes over (a tutorial) closes first,
+    // else the key's target. False when no popup is open: the scene handles the key itself.
+    bool CloseForBackKey();
     // Takes a key out of the registry; the back key's target becomes the popup underneath.
     void RemovePopup(const std::string& path);
     // Appends obj (once) and makes it the back key's target; from now on it allows the key.

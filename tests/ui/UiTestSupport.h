@@ -34,13 +34,7 @@ public:
         UpdateManager::Instance().Kw_OnUpdate();
         if (!GetWorld().WasPressed(engine::InputEvent::Type::Back))
             return;
-        PopupManager& popups = PopupManager::Instance();
-        if (popups.GetCurrentPopupCount() == 0)
-            return;
-        if (popups.IsContainPopup("TutorialPopup"))
-            popups.Close("TutorialPopup");
-        else
-            popups.CloseTopPopup();
+        PopupManager::Instance().CloseForBackKey();
     }
 };
 

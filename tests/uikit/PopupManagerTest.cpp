@@ -81,8 +81,7 @@ template <typename T> ScopedTemplate FramedTemplateOf()
         });
 }
 
-// Stands in for a scene controller: the back key closes a tutorial first, else the registry's
-// target, the way the office handles it.
+// Stands in for a scene controller: the back key goes to the registry first, as in the office.
 class BackKeyController : public engine::Component
 {
 public:
@@ -90,13 +89,7 @@ public:
     {
         if (!GetWorld().WasPressed(engine::InputEvent::Type::Back))
             return;
-        PopupManager& popups = PopupManager::Instance();
-        if (popups.GetCurrentPopupCount() == 0)
-            return;
-        if (popups.IsContainPopup("TutorialPopup"))
-            popups.Close("TutorialPopup");
-        else
-            popups.CloseTopPopup();
+        PopupManager::Instance().CloseForBackKey();
     }
 };
 
@@ -194,6 +187,20 @@ TEST_F(PopupManagerTest, ATutorialCloseLeavesTheTargetToThePopupUnderneath)
     PopupB* next = Popups().Show<PopupB>(true);
     Popups().Show<Tutorial>(false)->Close();
     EXPECT_EQ(Top(), &next->GetGameObject());
+}
+
+TEST_F(PopupManagerTest, TheBackKeyClosesAPopupItPassesOverFirstAndLeavesNoPopupsToTheScene)
+{
+    EXPECT_FALSE(Popups().CloseForBackKey());
+    ASSERT_NE(Popups().Show<PopupA>(true), nullptr);
+    ASSERT_NE(Popups().Show<Tutorial>(false), nullptr);
+    EXPECT_TRUE(Popups().CloseForBackKey());
+    EXPECT_FALSE(Popups().IsContainPopup<Tutorial>());
+    EXPECT_TRUE(Popups().IsContainPopup<PopupA>());
+    EXPECT_TRUE(Popups().CloseForBackKey());
+    EXPECT_FALSE(Popups().IsContainPopup<PopupA>());
+    harness.Step();
+    EXPECT_FALSE(Popups().CloseForBackKey());
 }
 
 TEST_F(PopupManagerTest, HistoryShowsTheHiddenParentAgainWhenAnyChildCloses)
