@@ -6,10 +6,10 @@
 #include "engine/testing/Harness.h"
 #include "office/Desk.h"
 #include "office/GameMain.h"
-#include "office/GameMainScene.h"
 #include "office/MessageManager.h"
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
+#include "scenes/GameMainScene.h"
 #include "uikit/PopupManager.h"
 
 #include <algorithm>
