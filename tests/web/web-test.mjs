@@ -130,7 +130,7 @@ async function titleDifference() {
 
 try {
   // The title at the desktop's own frame size, to compare with its picture.
-  if (await open(720, 1280, "?test-mode")) {
+  if (await open(720, 1280, "?test-mode&seed=7")) {
     check(transferred > 0 && transferred < 10e6, `first visit transfers ${(transferred / 1e6).toFixed(2)} MB`);
     await sleep(4000);
     const title = await titleDifference();
@@ -138,8 +138,9 @@ try {
     check(title.differ < 0.05, `the title matches the desktop's (${(100 * title.differ).toFixed(2)} % of pixels differ)`);
   }
 
-  // A phone: from the title through the interview into the office.
-  if (await open(390, 844, "?test-mode")) {
+  // A phone: from the title through the interview into the office. The draws are seeded, so
+  // that no chance event of the office comes between the checks and the keys.
+  if (await open(390, 844, "?test-mode&seed=7")) {
     await sleep(3000);
     await shot("title-390x844");
     if (await tap("UI Root/btnStart") && (await until("a tap starts the opening", sceneIs(OPENING), 10))) {
@@ -157,6 +158,31 @@ try {
         check(await until("the office follows", sceneIs(OFFICE), 15), "the office follows the interview");
         await sleep(2000);
         await shot("office-390x844");
+        // Soon after the office opens (an idle intern is not kept for long): the phone's back
+        // gesture (a step back in the page's history) and the back key each ask whether to leave;
+        // "No" closes the question. A press while the last question still closes may go unheard, so
+        // each gets three tries.
+        const cancels = ["UI Root/GameExitPopup(Clone)/btnCancel", "UI Root/Popup/GameExitPopup(Clone)/btnCancel"];
+        const exitQuestion = async () => {
+          for (const cancel of cancels) if (await probe.tapPoint(cancel)) return cancel;
+          return "";
+        };
+        async function asksToLeave(press) {
+          for (let attempt = 0; attempt < 3; attempt++) {
+            await press();
+            for (let i = 0; i < 15; i++, await sleep(100)) {
+              const cancel = await exitQuestion();
+              if (cancel) {
+                await tap(cancel);
+                await sleep(1000);
+                return true;
+              }
+            }
+          }
+          return false;
+        }
+        check(await asksToLeave(() => page.evaluate(() => history.back())), "the phone's back gesture opens the exit question");
+        check(await asksToLeave(() => page.keyboard.press("Escape")), "the back key opens the exit question");
       }
     }
   }
@@ -201,29 +227,9 @@ try {
       console.log(`frame work in the office: ${describe(times.work)}`);
       console.log(`gaps between repaints: ${describe(times.gaps)}`);
     }
-
-    // The back key closes what is open over the office first (a notice may have come up), then
-    // asks whether to leave.
-    const exitQuestion = async () => (await probe.tapPoint("UI Root/GameExitPopup(Clone)/btnCancel")) !== ""
-      || (await probe.tapPoint("UI Root/Popup/GameExitPopup(Clone)/btnCancel")) !== "";
-    let asked = false;
-    for (let press = 0; press < 4 && !asked; press++) {
-      await page.keyboard.press("Escape");
-      for (let i = 0; i < 15 && !(asked = await exitQuestion()); i++) await sleep(100);
-    }
-    check(asked, "the back key opens the exit question");
-    // "No" closes the question; the phone's back gesture (a step back in the page's history)
-    // asks it anew.
-    for (const cancel of ["UI Root/GameExitPopup(Clone)/btnCancel", "UI Root/Popup/GameExitPopup(Clone)/btnCancel"])
-      if (await probe.tapPoint(cancel)) await tap(cancel);
-    await until("the exit question closes", async () => !(await exitQuestion()), 3);
-    await page.evaluate(() => history.back());
-    check(await until("the exit question after a back gesture", exitQuestion, 3),
-      "the phone's back gesture opens the exit question");
   }
 
   check(!log.some((line) => /Audio:: LoadClip/.test(line)), "every sound and the music load");
-
 } finally {
   if (failures) console.log(log.slice(-40).join("\n"));
   await browser.close();
