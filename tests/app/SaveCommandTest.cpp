@@ -140,7 +140,7 @@ TEST_F(SaveCommandTest, VerifyListsTheEntriesThatFailTheirCheck)
     SaveCareerIn(dir);
     RunResult result = Save("verify", dir);
     EXPECT_EQ(result.status, 0) << result.out << result.err;
-    EXPECT_EQ(result.out, "79 entries checked, 0 fail.\n");
+    EXPECT_EQ(result.out, "80 entries checked, 0 fail.\n");
     {
         auto store = engine::CreateSqliteKeyValueStore(dir.Str()).store;
         store->SetInt("money", 999999999);
@@ -149,7 +149,7 @@ TEST_F(SaveCommandTest, VerifyListsTheEntriesThatFailTheirCheck)
     }
     result = Save("verify", dir);
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.out, "money: fails its check\nhaveCar: fails its check\n79 entries checked, 2 fail.\n");
+    EXPECT_EQ(result.out, "money: fails its check\nhaveCar: fails its check\n80 entries checked, 2 fail.\n");
     {
         auto store = engine::CreateSqliteKeyValueStore(dir.Str()).store;
         store->DeleteKey("level");

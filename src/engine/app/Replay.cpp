@@ -375,19 +375,16 @@ std::vector<std::pair<std::string, StoreValue>> StoreEntries(const IKeyValueStor
 
 void FillStore(IKeyValueStore& store, const std::vector<std::pair<std::string, StoreValue>>& entries)
 {
-    for (const auto& [key, value] : entries)
-        std::visit(
-            [&store, &key](const auto& v)
-            {
-                using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, int>)
-                    store.SetInt(key, v);
-                else if constexpr (std::is_same_v<T, float>)
-                    store.SetFloat(key, v);
-                else
-                    store.SetString(key, v);
-            },
-            value);
+    for (const auto& entry : entries)
+    {
+        const std::string& key = entry.first;
+        if (const int* i = std::get_if<int>(&entry.second))
+            store.SetInt(key, *i);
+        else if (const float* f = std::get_if<float>(&entry.second))
+            store.SetFloat(key, *f);
+        else
+            store.SetString(key, std::get<std::string>(entry.second));
+    }
 }
 
 std::string StateDigest(std::string_view state)
