@@ -166,7 +166,7 @@ TEST_F(SaveCommandTest, VerifyListsTheEntriesThatFailTheirCheck)
     EXPECT_EQ(result.out,
         "level: the value is missing (its check is still there)\ngrade: the index of its check is missing\nmoney: "
         "fails its check\nhp: its check is missing\nsubGrade: missing\nhaveCar: fails its check\njackpot: not a key of "
-        "the saved game\n77 entries checked, 7 fail.\n");
+        "the saved game\n78 entries checked, 7 fail.\n");
     EXPECT_EQ(result.err, "");
     // Looking changed nothing.
     EXPECT_EQ(ReadFile(dir.Path() / "prefs.sqlite3"), before);

@@ -14,15 +14,16 @@ namespace
 using engine::InputEvent;
 using engine::Replay;
 
-// A client whose state is everything it was given: the taps where they landed, the frame times
-// and the clock each frame saw.
+// A client whose state is everything it was given: the taps where they landed and the clock they
+// saw, the frame times and the clock each frame saw.
 class Tally : public engine::ILoopClient
 {
 public:
     void HandleInput(const InputEvent& event) override
     {
         if (event.type == InputEvent::Type::PointerDown)
-            m_state += "tap " + std::to_string(static_cast<int>(event.x)) + ";";
+            m_state += "tap " + std::to_string(static_cast<int>(event.x)) + " at "
+                + std::to_string(engine::Clock::Now().SecondsSinceEpoch()) + ";";
     }
     void Tick(float deltaSeconds) override
     {
@@ -123,8 +124,10 @@ protected:
             if (frame % 30 == 5)
                 recorder.HandleInput({ InputEvent::Type::PointerDown, static_cast<float>(frame), 0.0f });
             recorder.Tick(frame < 40 ? 1.0f / 60.0f : 0.5f);
+            // Between frames, as the bot moves its clock: ahead of the frames' own by half a second a
+            // frame, and the next frame's inputs see it.
             if (frame > 50)
-                now += 1; // ahead of the frames' own clock by half a second a frame
+                now += 1;
         }
         m_recorded = game.State();
         return recorder.Finish();

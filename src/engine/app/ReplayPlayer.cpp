@@ -30,18 +30,19 @@ void ReplayPlayer::Tick(float)
 void ReplayPlayer::Step()
 {
     const auto& r = m_replay;
-    while (m_nextInput < r.inputs.size() && r.inputs[m_nextInput].frame == m_frame)
-        m_client.HandleInput(r.inputs[m_nextInput++].event);
-    while (m_nextTime < r.frameTimes.size() && r.frameTimes[m_nextTime].frame == m_frame)
-        m_frameTime = r.frameTimes[m_nextTime++].seconds;
+    // The frame's clock first: its inputs see it too, as they did when it was recorded.
+    while (m_nextClock < r.clocks.size() && r.clocks[m_nextClock].frame == m_frame)
+        m_clock.Set(r.clocks[m_nextClock++].seconds);
+    Clock::Set(DateTime::FromSecondsSinceEpoch(m_clock.Predicted()));
     while (m_nextScreen < r.screens.size() && r.screens[m_nextScreen].frame == m_frame)
         ++m_nextScreen;
     // The loop's own picture may have set another size: the recorded one holds.
     if (m_nextScreen > 0)
         Application::SetScreenSize(r.screens[m_nextScreen - 1].width, r.screens[m_nextScreen - 1].height);
-    while (m_nextClock < r.clocks.size() && r.clocks[m_nextClock].frame == m_frame)
-        m_clock.Set(r.clocks[m_nextClock++].seconds);
-    Clock::Set(DateTime::FromSecondsSinceEpoch(m_clock.Predicted()));
+    while (m_nextInput < r.inputs.size() && r.inputs[m_nextInput].frame == m_frame)
+        m_client.HandleInput(r.inputs[m_nextInput++].event);
+    while (m_nextTime < r.frameTimes.size() && r.frameTimes[m_nextTime].frame == m_frame)
+        m_frameTime = r.frameTimes[m_nextTime++].seconds;
     m_client.Tick(m_frameTime);
     m_clock.Advance(m_frameTime);
     ++m_frame;

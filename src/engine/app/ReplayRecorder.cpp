@@ -21,7 +21,11 @@ void ReplayRecorder::HandleInput(const InputEvent& event)
 {
     // Closing the window ends the session; it is no input of it.
     if (event.type != InputEvent::Type::Quit)
+    {
+        // What the input does may read the clock (a cooldown started): it sees the frame's clock.
+        SetClock();
         m_replay.inputs.push_back({ m_replay.frames, event });
+    }
     m_client.HandleInput(event);
 }
 
@@ -34,10 +38,12 @@ void ReplayRecorder::Idle()
 
 void ReplayRecorder::SetClock()
 {
+    // One setting a frame, before its inputs: a replay gives the frame's inputs and tick one clock.
+    const bool setThisFrame = !m_replay.clocks.empty() && m_replay.clocks.back().frame == m_replay.frames;
     const std::int64_t seen = m_options.clockSource().SecondsSinceEpoch();
     const std::int64_t predicted = m_clock.Predicted();
     const std::int64_t apart = seen > predicted ? seen - predicted : predicted - seen;
-    if (apart > m_options.clockSlack)
+    if (!setThisFrame && apart > m_options.clockSlack)
     {
         m_clock.Set(seen);
         m_replay.clocks.push_back({ m_replay.frames, seen });
