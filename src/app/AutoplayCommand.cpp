@@ -4,10 +4,10 @@
 #include "app/OptionChecks.h"
 #include "app/ReplayFiles.h"
 #include "core/Defines.h"
+#include "devtools/AutoPlayer.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/storage/AtomicFile.h"
-#include "scenes/AutoPlayer.h"
 
 #include <chrono>
 #include <cstdio>

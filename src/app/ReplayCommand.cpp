@@ -12,9 +12,9 @@
 #include "engine/Random.h"
 #include "engine/app/ReplayPlayer.h"
 #include "engine/services/FakePlatformServices.h"
-#include "office/GameMainScene.h"
 #include "platform/LocalizeManager.h"
 #include "scenes/GameLoop.h"
+#include "scenes/GameMainScene.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -57,7 +57,7 @@ std::string AwayDigestPopup::LinesText(const std::vector<AwayLine>& lines)
 
 void AwayDigestPopup::Init(const std::vector<AwayLine>& lines)
 {
-    PlayEffect(eEffectSoundType::PopupOpen);
+    PlaySound(PopupSound::Open);
     const LocalizeManager& texts = LocalizeManager::Instance();
     m_title->SetText(texts.Get("AwayDigestTitle"));
     m_lines->SetText(LinesText(lines));

@@ -6,7 +6,7 @@
 #include "office/UpdateManager.h"
 #include "platform/PluginManager.h"
 #include "ui/AwayDigestPopup.h"
-#include "ui/PopupManager.h"
+#include "uikit/PopupManager.h"
 
 namespace
 {

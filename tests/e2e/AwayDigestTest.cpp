@@ -5,7 +5,7 @@
 #include "engine/input/InputEvent.h"
 #include "support/SceneTestSupport.h"
 #include "ui/CommonPopup.h"
-#include "ui/PopupManager.h"
+#include "uikit/PopupManager.h"
 
 namespace
 {
