@@ -29,8 +29,13 @@ protected:
     static void Escape(eGameEndType type, float percent)
     {
         const int index = static_cast<int>(type);
-        Registry().AddRetirementData(
-            index, std::make_shared<RetirementData>(index, "t", percent, 10.0f, 99.9f, "Img_EndText01"));
+        Registry().AddRetirementData(index,
+            std::make_shared<RetirementData>(RetirementData::Row { .index = index,
+                .type = "t",
+                .percent = percent,
+                .increasedPercent = 10.0f,
+                .maxPercent = 99.9f,
+                .gameEndTextImgPath = "Img_EndText01" }));
         Registry().m_retirementPercentList.Set(index, percent);
     }
 
