@@ -161,9 +161,9 @@ SaveState Capture(GameManager& g)
     s.notiLanguagePopupCheckList = g.ConvertNotiLanguagePopupCheckListToString();
     s.isSkipOpening = g.m_isSkipOpening;
     s.pushPermission = g.m_pushPermission;
-    s.settingWindowScale = g.m_settingWindowScale;
-    s.settingFullScreen = g.m_settingFullScreen;
-    s.settingReducedFlashing = g.m_settingReducedFlashing;
+    s.settingWindowScale = g.settingWindowScale();
+    s.settingFullScreen = g.settingFullScreen();
+    s.settingReducedFlashing = g.settingReducedFlashing();
     return s;
 }
 

@@ -162,7 +162,7 @@ TEST_F(RecordsTest, FacesOfTheLowerRanks)
     {
         engine::Random::Instance().Seed(static_cast<std::uint64_t>(seed));
         g.InitLowCharImgNumArr();
-        const std::set<int> faces(g.m_lowCharImgNumArr.begin(), g.m_lowCharImgNumArr.end());
+        const std::set<int> faces { g.GetLowCharImgNum(0), g.GetLowCharImgNum(1), g.GetLowCharImgNum(2) };
         EXPECT_EQ(faces.size(), 3u);
         EXPECT_GE(*faces.begin(), 1);
         EXPECT_LE(*faces.rbegin(), 8);

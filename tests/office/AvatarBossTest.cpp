@@ -122,10 +122,10 @@ TEST_F(AvatarBossTest, TheAvatarsOwnStoryWaitsForItsIcon)
     Frame();
     avatar.ChangeEventStroyState(12);
     RunFor(30.0f, 0.25f);
-    EXPECT_TRUE(Registry().m_isEventStory) << "no time limit";
+    EXPECT_TRUE(Registry().isEventStory()) << "no time limit";
     ASSERT_TRUE(harness.Tap("Office/MyCharacter(Clone)/eventSprite"));
     EXPECT_EQ(asked, "12 Character_Grade03_01");
-    EXPECT_FALSE(Registry().m_isEventStory);
+    EXPECT_FALSE(Registry().isEventStory());
     EXPECT_FALSE(avatar.eventSprite->GetGameObject().ActiveSelf());
 
     asked.clear();
