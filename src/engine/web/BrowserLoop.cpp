@@ -15,11 +15,12 @@ namespace engine
 namespace
 {
 
-constexpr double kTargetFrameMs = 1000.0 / 60.0;
-// A display faster than 60 Hz repaints more often; the game's logic counts frames, so it
-// ticks at most this often (with a little slack for an uneven clock).
-constexpr double kMinFrameMs = kTargetFrameMs * 0.8;
-constexpr double kMaxFrameMs = 100.0;
+constexpr double kTargetFrame = 1.0 / 60.0;
+// A display faster than 60 Hz repaints more often; the game ticks in whole frames of 1/60 s, so
+// a repaint that comes much sooner waits for the next one.
+constexpr double kMinFrame = kTargetFrame * 0.8;
+// A stall (a hidden tab's last frame, a slow phone) must not jump the game ahead: at most 0.1 s.
+constexpr int kMaxFrames = 6;
 constexpr double kPausedIdleMs = 500.0;
 
 class BrowserLoop
@@ -50,11 +51,14 @@ public:
             }
             return;
         }
-        const double elapsed = now - m_last;
-        if (elapsed < kMinFrameMs)
+        // Whole frames, the rest carried to the next, as the window loop ticks.
+        const double measured = (now - m_last) / 1000.0 + m_carry;
+        if (measured < kMinFrame)
             return;
+        const int frames = std::clamp(static_cast<int>(measured / kTargetFrame + 0.5), 1, kMaxFrames);
+        m_carry = std::clamp(measured - frames * kTargetFrame, -kTargetFrame, kTargetFrame);
         m_last = now;
-        m_client.Tick(static_cast<float>(std::min(elapsed, kMaxFrameMs) / 1000.0));
+        m_client.Tick(static_cast<float>(frames * kTargetFrame));
         DrawFrame(m_client, m_renderer, m_list);
         m_renderer.Present();
     }
@@ -74,6 +78,7 @@ public:
             return;
         m_paused = false;
         m_last = emscripten_get_now();
+        m_carry = 0.0;
         m_renderer.Invalidate();
         m_client.HandleInput(InputEvent { InputEvent::Type::Resume });
     }
@@ -121,6 +126,7 @@ private:
     WindowEvents m_events;
     DrawList m_list;
     double m_last;
+    double m_carry = 0.0;
     bool m_paused = false;
 };
 
