@@ -52,8 +52,9 @@ inline to_chars_result to_chars(char* first, char* last, double value, chars_for
     return orlumet_float_chars::Written(first, last, std::snprintf(first, last - first, spec, precision, value));
 }
 
-inline from_chars_result from_chars(
-    const char* first, const char* last, double& value, chars_format format = chars_format::general)
+namespace orlumet_float_chars
+{
+template <typename T> from_chars_result Read(const char* first, const char* last, T& value, chars_format format)
 {
     const std::string text(first, last);
     // from_chars takes no sign but '-', no spaces and, for the fixed form, no exponent.
@@ -64,8 +65,21 @@ inline from_chars_result from_chars(
     const double read = std::strtod(text.c_str(), &end);
     if (end == text.c_str())
         return { first, errc::invalid_argument };
-    value = read;
+    value = static_cast<T>(read);
     return { first + (end - text.c_str()), errc() };
+}
+} // namespace orlumet_float_chars
+
+inline from_chars_result from_chars(
+    const char* first, const char* last, double& value, chars_format format = chars_format::general)
+{
+    return orlumet_float_chars::Read(first, last, value, format);
+}
+
+inline from_chars_result from_chars(
+    const char* first, const char* last, float& value, chars_format format = chars_format::general)
+{
+    return orlumet_float_chars::Read(first, last, value, format);
 }
 
 } // namespace std
