@@ -19,6 +19,7 @@
 #include "scenes/ScreenShotPopup.h"
 #include "ui/GameExitPopup.h"
 #include "ui/PopupManager.h"
+#include "ui/TutorialPopup.h"
 #include "ui/UIBottom.h"
 #include "ui/UITop.h"
 
@@ -153,6 +154,12 @@ void GameMain::HandleBackKey()
     }
     if (gm.isFeverTime() || m_isClickBackButton || gm.isGameEnd() || !m_myPlayerInfo)
         return;
+    // The first press only warns that leaving can end the career; the next one takes the chance.
+    if (!gm.GetTutorialCheck(TutorialPopup::kRiskyButtonsTutorial))
+    {
+        gm.ShowTutorialPopupAtGameMain(TutorialPopup::kRiskyButtonsTutorial);
+        return;
+    }
     m_isClickBackButton = true;
     gm.SetGamePause();
     if (gm.CheckGameEnd(eGameEndType::EarlyLeaveWork, 16) && ShowGameEnd(eGameEndType::EarlyLeaveWork, 16))

@@ -18,6 +18,8 @@ public:
     // Tutorials whose page shows the lettering of a career's end.
     static constexpr int kInterviewEndTutorial = 8;
     static constexpr int kCareerEndTutorial = 11;
+    // Shown at the first press of the back key or the camera, before either can end a career.
+    static constexpr int kRiskyButtonsTutorial = 12;
 
     // Shows tutorial index (from 1) with its texts; an index beyond the pages leaves the
     // popup empty (warning) but it still closes.

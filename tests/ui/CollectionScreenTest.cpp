@@ -1,9 +1,13 @@
 #include "BottomTestSupport.h"
 #include "engine/Format.h"
+#include "ui/AdventurePopup.h"
 #include "ui/CollectionDetailPopup.h"
 #include "ui/CollectionPopup.h"
 #include "ui/CollectionViewItem.h"
 #include "ui/CollectionViewPopup.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -124,16 +128,29 @@ TEST_F(CollectionScreenTest, TheRetirementBarRunsFromNoneToEveryListedEnding)
         std::string percent;
         std::string bonus;
     };
+    // The safe adventure's ending can never be reached: it is neither listed nor needed.
+    const AdventureData* safe = Registry().GetAdventureData(AdventurePopup::SAFE_ADVENTURE_INDEX);
+    ASSERT_NE(safe, nullptr);
+    const int unreachable = safe->retirementIndex();
     for (const Case& c : { Case { false, "0 %", "+0%" }, Case { true, "100 %", "+10%" } })
     {
         if (c.all)
             for (const auto& [index, data] : Registry().retirementDataList)
-                if (index != CollectionViewPopup::HIDDEN_RETIREMENT_INDEX)
+                if (index != CollectionViewPopup::HIDDEN_RETIREMENT_INDEX && index != unreachable)
                     Registry().AddMyRetirement(index, false);
         CollectionViewPopup* list = Popups().Show<CollectionViewPopup>(true);
         ASSERT_NE(list, nullptr);
         list->Init(eCollectionButtonType::Retirement, nullptr);
         harness.Step();
+        std::vector<std::string> names;
+        for (int row = 1; harness.Find(At(kList, Cell(row, 1))); ++row)
+            for (int cell = 1; cell <= CollectionViewItem::kCells; ++cell)
+                if (const auto* button = harness.Find(At(kList, Cell(row, cell) + "/btnItem"));
+                    button && button->ActiveSelf())
+                    names.push_back(harness.LabelText(At(kList, Cell(row, cell) + "/nameLabel")));
+        EXPECT_EQ(names.size(), Registry().retirementDataList.size() - 1);
+        EXPECT_EQ(
+            std::count(names.begin(), names.end(), Text(engine::Format("RetirementTitle{0:00}", unreachable))), 0);
         EXPECT_EQ(harness.LabelText(At(kList, "percentLabel")), c.percent);
         const std::string bonus = harness.LabelText(At(kList, "bonusLabel"));
         EXPECT_EQ(bonus.substr(bonus.size() - c.bonus.size()), c.bonus) << bonus;
