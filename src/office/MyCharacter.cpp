@@ -10,11 +10,14 @@
 #include "office/OfficeSound.h"
 #include "office/UpdateManager.h"
 
+#include <string>
+
 namespace
 {
 
 constexpr const char* kMyCharacterPath = "Prefabs/MyCharacter";
 constexpr float kAnimationFrameTime = 0.4f;
+constexpr const char* kOwnPicturePrefix = "Me_";
 
 const engine::TemplateRegistration s_template(kMyCharacterPath, &MyCharacter::BuildTemplate);
 
@@ -51,7 +54,11 @@ void MyCharacter::RefreshCharSprite()
 {
     const GameManager& gm = GameManager::Instance();
     const PlayerInfo* player = gm.myPlayerInfo.get();
-    m_charImgPath = player ? gm.GetCharacterImgPath(player->grade(), player->subGrade()) : std::string();
+    const std::string table = player ? gm.GetCharacterImgPath(player->grade(), player->subGrade()) : std::string();
+    // The player keeps one face through the ranks: their own picture of the rank where one is
+    // drawn, else the table's (the coworker's) picture.
+    const std::string own = kOwnPicturePrefix + table;
+    m_charImgPath = !table.empty() && m_charSprite && m_charSprite->HasSprite(own + "_1") ? own : table;
     // The old picture's animation would show it again until the new one starts.
     if (m_ani)
         m_ani->StopSpriteAnimation();

@@ -28,9 +28,10 @@ protected:
 TEST_F(AvatarBossTest, TheAvatarWearsItsGradeOrItsTitle)
 {
     MyCharacter& avatar = MyCharacter::Create(office);
-    EXPECT_EQ(avatar.m_charSprite->SpriteName(), "Character_Grade03_01_1");
+    // The player's own picture of the rank; a title drawn only for coworkers falls back to theirs.
+    EXPECT_EQ(avatar.m_charSprite->SpriteName(), "Me_Character_Grade03_01_1");
     RunFor(1.5f);
-    EXPECT_EQ(avatar.charImgPath(), "Character_Grade03_01");
+    EXPECT_EQ(avatar.charImgPath(), "Me_Character_Grade03_01");
 
     Registry().AddSubGradeData(102, std::make_shared<SubGradeData>(102, "Character_02_{0}", 3, 10, RewardList {}));
     Player().SetSubGrade(102);
@@ -41,6 +42,27 @@ TEST_F(AvatarBossTest, TheAvatarWearsItsGradeOrItsTitle)
         EXPECT_EQ(avatar.m_charSprite->SpriteName().rfind("Character_02_01_", 0), 0u)
             << "the old picture's animation does not come back: " << avatar.m_charSprite->SpriteName();
         Frame();
+    }
+}
+
+TEST_F(AvatarBossTest, EveryRankAndTitleHasThePlayersOwnPicture)
+{
+    MyCharacter& avatar = MyCharacter::Create(office);
+    for (int grade = 1; grade <= static_cast<int>(eGrade::President); ++grade)
+    {
+        Player().AddGrade(grade - Player().grade());
+        avatar.RefreshCharSprite();
+        EXPECT_EQ(avatar.charImgPath(), "Me_" + Registry().GetCharacterImgPath(grade, 0)) << grade;
+    }
+    for (int title = 101; title <= 104; ++title)
+    {
+        Registry().AddSubGradeData(title,
+            std::make_shared<SubGradeData>(
+                title, "Character_Grade" + std::to_string(title) + "_{0}", 3, 10, RewardList {}));
+        Player().SetSubGrade(title);
+        avatar.RefreshCharSprite();
+        EXPECT_EQ(avatar.charImgPath(), engine::Format("Me_Character_Grade{0}_01", title));
+        EXPECT_EQ(avatar.m_charSprite->SpriteName(), engine::Format("Me_Character_Grade{0}_01_1", title));
     }
 }
 
@@ -107,7 +129,7 @@ TEST_F(AvatarBossTest, TheAvatarsOwnStoryWaitsForItsIcon)
     RunFor(30.0f, 0.25f);
     EXPECT_TRUE(Registry().m_isEventStory) << "no time limit";
     ASSERT_TRUE(harness.Tap("Office/MyCharacter(Clone)/eventSprite"));
-    EXPECT_EQ(asked, "12 Character_Grade03_01");
+    EXPECT_EQ(asked, "12 Me_Character_Grade03_01");
     EXPECT_FALSE(Registry().m_isEventStory);
     EXPECT_FALSE(avatar.eventSprite->GetGameObject().ActiveSelf());
 

@@ -34,7 +34,7 @@ TEST_F(HandOverTest, APromotionTakesTheTitleAwayWithItsPictureAndPay)
     const GradeData* grade = Registry().GetMyGradeData();
     ASSERT_NE(grade, nullptr);
     EXPECT_EQ(Player().GetMySeverancePay(), 2 * grade->severancePay());
-    EXPECT_EQ(Main().myCharcter->charImgPath(), Registry().GetCharacterImgPath(6, 0));
+    EXPECT_EQ(Main().myCharcter->charImgPath(), "Me_" + Registry().GetCharacterImgPath(6, 0));
     EXPECT_EQ(GuardedKeyStore::GetInt("subGrade"), 0);
     // The collection keeps the title it recorded.
     EXPECT_TRUE(Registry().GetMySubGrade(static_cast<int>(eSubGrade::PartTimeJobKing)));
