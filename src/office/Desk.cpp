@@ -26,6 +26,7 @@ namespace
 {
 
 constexpr const char* kWorkPath = "Prefabs/Work";
+constexpr const char* kMyDeskMark = "MyDeskMark";
 // Work01 and Work04 have a lip that the next item covers.
 constexpr float kLipHeight = 7.0f;
 
@@ -107,6 +108,14 @@ Desk& Desk::Create(engine::GameObject& parent, eGrade ownerGrade)
             fill.SetFillDirection(engine::FillDirection::Horizontal);
             bar.GetGameObject().SetActive(false);
 
+            engine::GameObject& mark = root.AddChild("myDeskMark");
+            mark.GetTransform().SetLocalPosition(OfficeLayout::MyDeskMarkPosition(grade));
+            mark.GetTransform().SetDepth(1);
+            auto& star = mark.AddComponent<engine::UISprite>();
+            star.SetSpriteName(kMyDeskMark);
+            star.SizeToPicture(OfficeLayout::kPixelScale);
+            mark.SetActive(false);
+
             auto& label = root.AddChild("gradeLabel").AddComponent<engine::UILabel>();
             // On the desk's name plate; the president's desk is taller.
             const float plateY = OfficeLayout::Row(grade) == 4 ? -20.0f : -25.0f;
@@ -127,6 +136,7 @@ Desk& Desk::Create(engine::GameObject& parent, eGrade ownerGrade)
             desk.ownerGrade = ownerGrade;
             desk.workGroup = &group;
             desk.gradeLabel = &label;
+            desk.myDeskMark = &mark;
             desk.deskBtn = &button;
             desk.deskBoxCollider = &collider;
             desk.workBar = &bar.GetGameObject();
@@ -170,6 +180,8 @@ void Desk::EnableMyDeskObj(bool isMyDeskObj)
     if (deskBoxCollider)
         deskBoxCollider->SetEnabled(isMyDeskObj);
     RefreshWorkBar();
+    if (myDeskMark)
+        myDeskMark->SetActive(isMyDeskObj);
     if (!gradeLabel)
         return;
     if (isMyDeskObj)

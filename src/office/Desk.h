@@ -42,6 +42,7 @@ public:
     eGrade ownerGrade = eGrade::None;
     engine::ObjectRef<engine::GameObject> workGroup;
     engine::ObjectRef<engine::UILabel> gradeLabel;
+    engine::ObjectRef<engine::GameObject> myDeskMark;
     engine::ObjectRef<engine::UIButton> deskBtn;
     engine::ObjectRef<engine::BoxCollider> deskBoxCollider;
     engine::ObjectRef<engine::GameObject> workBar;

@@ -35,6 +35,11 @@ TEST_F(HandOverTest, APromotionTakesTheTitleAwayWithItsPictureAndPay)
     ASSERT_NE(grade, nullptr);
     EXPECT_EQ(Player().GetMySeverancePay(), 2 * grade->severancePay());
     EXPECT_EQ(Main().myCharcter->charImgPath(), "Me_" + Registry().GetCharacterImgPath(6, 0));
+    // The star of the player's desk moves with them, and only one desk shows it.
+    for (const auto& desk : Main().deskList)
+        ASSERT_TRUE(desk && desk->myDeskMark);
+    for (std::size_t i = 0; i < Main().deskList.size(); ++i)
+        EXPECT_EQ(Main().deskList[i]->myDeskMark->ActiveSelf(), i + 1 == 6) << "desk of grade " << i + 1;
     EXPECT_EQ(GuardedKeyStore::GetInt("subGrade"), 0);
     // The collection keeps the title it recorded.
     EXPECT_TRUE(Registry().GetMySubGrade(static_cast<int>(eSubGrade::PartTimeJobKing)));
