@@ -37,6 +37,9 @@ nlohmann::ordered_json CareerJson(const CareerRecord& c)
     out["adventuresWon"] = c.adventuresWon;
     out["adventuresLost"] = c.adventuresLost;
     out["partTimeJobs"] = c.partTimeJobs;
+    out["firstUpgradeMinutes"]
+        = c.firstUpgradeMinutes < 0.0 ? nlohmann::ordered_json() : nlohmann::ordered_json(c.firstUpgradeMinutes);
+    out["longestIdleSeconds"] = c.longestIdleSeconds;
     return out;
 }
 
@@ -95,6 +98,8 @@ public:
         app.add_option("--seed", m_seed, "Seed of every random draw (the same seed plays the same careers)")
             ->check(SeedNumber());
         app.add_option("--report", m_report, "Write the careers as JSON to this file")->check(NotEmptyPath());
+        app.add_flag("--person-pace", m_personPace,
+            "Play at a person's pace: two taps a second, a second's look before answering a coworker");
     }
 
     int Run(const GlobalOptions&) override
@@ -105,6 +110,7 @@ public:
         AutoPlayer::Options options;
         options.careers = m_careers;
         options.seed = m_seed;
+        options.personPace = m_personPace;
         options.resourceDir = engine::Paths::ResourceDir();
         options.onCareer = [](const CareerRecord& c)
         {
@@ -133,6 +139,7 @@ private:
     {
         nlohmann::ordered_json report;
         report["seed"] = m_seed;
+        report["personPace"] = m_personPace;
         report["careers"] = nlohmann::ordered_json::array();
         for (const CareerRecord& c : careers)
             report["careers"].push_back(CareerJson(c));
@@ -147,6 +154,7 @@ private:
     int m_careers = 1;
     std::uint64_t m_seed = 1;
     std::string m_report;
+    bool m_personPace = false;
 };
 
 const RegisterCommand<AutoplayCommand> registration { "autoplay", "A bot plays whole careers headless" };

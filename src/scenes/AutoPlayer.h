@@ -31,6 +31,10 @@ struct CareerRecord
     int adventuresWon = 0;
     int adventuresLost = 0;
     int partTimeJobs = 0;
+    double firstUpgradeMinutes = -1.0; // game minutes to the first upgrade bought; -1 without one
+    // The longest stretch in the running office with nothing to do: no work to tap on the desk
+    // (or no HP to tap it with) and no coworker asking (game seconds).
+    double longestIdleSeconds = 0.0;
 
     bool operator==(const CareerRecord&) const = default;
 };
@@ -55,6 +59,9 @@ public:
         float frameTime = 0.05f;
         // A career that runs longer than this is stuck (game hours).
         double maxCareerHours = 24.0;
+        // At a person's pace: two taps a second, a second's look before answering a coworker,
+        // and nothing tapped under a popup but the popup.
+        bool personPace = false;
         std::function<void(const CareerRecord&)> onCareer;
     };
 
@@ -88,6 +95,7 @@ private:
     bool TapObject(engine::GameObject& object);
 
     void Observe();
+    void ObserveIdle(int scene);
     void BeginCareer();
     void TakeEndingsSnapshot();
     void EndCareer();
@@ -102,6 +110,9 @@ private:
     double m_clockSeconds = 0.0;
     double m_nextAction = 0.0;
     double m_hpGoneSince = -1.0;
+    // When each coworker's request (by grade) was first seen, for the person's look before answering.
+    std::map<int, double> m_requestSeen;
+    double m_idleSeconds = 0.0;
     double m_presidentSince = -1.0;
     int m_shownEnding = 0; // the retirement index the result popup showed
 

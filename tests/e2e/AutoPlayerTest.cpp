@@ -8,7 +8,7 @@ namespace
 class AutoPlayerTest : public SceneTest
 {
 protected:
-    std::vector<CareerRecord> Play(std::uint64_t seed, int careers)
+    std::vector<CareerRecord> Play(std::uint64_t seed, int careers, bool personPace = false)
     {
         ResetSingletons();
         GuardedKeyStore::Reset();
@@ -16,6 +16,7 @@ protected:
         options.careers = careers;
         options.seed = seed;
         options.resourceDir = ORLUMET_RES_DIR;
+        options.personPace = personPace;
         AutoPlayer player(options);
         EXPECT_TRUE(player.Run()) << player.error();
         return player.careers();
@@ -62,6 +63,24 @@ TEST_F(AutoPlayerTest, UsesTheBottomBarAsAPlayerWould)
     EXPECT_GT(jobs, 0);
     EXPECT_GT(adventures, 0);
     EXPECT_GT(upgrades, 0);
+}
+
+TEST_F(AutoPlayerTest, APersonsPaceTapsLessAndRecordsTheFirstUpgradeAndTheLongestIdle)
+{
+    const std::vector<CareerRecord> fast = Play(19, 1);
+    const std::vector<CareerRecord> person = Play(19, 1, true);
+    ASSERT_EQ(fast.size(), 1u);
+    ASSERT_EQ(person.size(), 1u);
+    // Two taps a second against about seven: less work done in each minute.
+    const auto perMinute = [](const CareerRecord& c) { return static_cast<double>(c.experienceEarned) / c.minutes; };
+    EXPECT_LT(perMinute(person[0]), perMinute(fast[0]));
+    for (const CareerRecord& c : { fast[0], person[0] })
+    {
+        EXPECT_EQ(c.upgradesBought > 0, c.firstUpgradeMinutes >= 0.0);
+        EXPECT_LE(c.firstUpgradeMinutes, c.minutes);
+        EXPECT_GE(c.longestIdleSeconds, 0.0);
+        EXPECT_LE(c.longestIdleSeconds, c.minutes * 60.0);
+    }
 }
 
 } // namespace
