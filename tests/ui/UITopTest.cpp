@@ -166,6 +166,28 @@ TEST_F(UITopTest, AGainCountsUpToTheTrueMoneyAndALossShowsAtOnce)
     EXPECT_EQ(Label("moneyLabel"), "2,345");
 }
 
+TEST_F(UITopTest, GainedExperienceCountsUpTheBarAndADropShowsAtOnce)
+{
+    const int needed = Registry().GetMyGradeData()->experience();
+    ASSERT_GT(needed, 100);
+    Player().AddExp(60);
+    top->Refresh();
+    harness.Step();
+    const float filling = top->exProgressBar->FillAmount();
+    EXPECT_GT(filling, 40.0f / needed);
+    EXPECT_LT(filling, 100.0f / needed);
+    EXPECT_GT(top->m_shownExperience, 40);
+    EXPECT_LT(top->m_shownExperience, 100);
+    harness.RunFor(1.0f);
+    EXPECT_EQ(Label("exStatusLabel"), engine::Format("100/{0}", needed));
+    EXPECT_FLOAT_EQ(top->exProgressBar->FillAmount(), 100.0f / needed);
+
+    // A promotion starts the bar again: the drop is not counted.
+    Player().ResetExp();
+    top->Refresh();
+    EXPECT_EQ(Label("exStatusLabel"), engine::Format("0/{0}", needed));
+}
+
 TEST_F(UITopTest, TheHPBarBlinksAtAQuarterOrLessAndStopsAboveIt)
 {
     struct Case
