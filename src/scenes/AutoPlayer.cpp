@@ -330,6 +330,7 @@ bool AutoPlayer::TapObject(engine::GameObject& object)
     PluginManager::Instance().Pump();
     // The tap runs a frame of its own.
     const bool tapped = m_harness->Tap(object.Path());
+    ++m_taps;
     m_gameSeconds += engine::Harness::kFrameTime;
     m_clockSeconds += engine::Harness::kFrameTime;
     return tapped;

@@ -75,6 +75,8 @@ public:
     const std::string& error() const { return m_error; }
     const std::vector<CareerRecord>& careers() const { return m_careers; }
     double gameSeconds() const { return m_gameSeconds; }
+    // Taps made, on popups and in the office alike.
+    long long taps() const { return m_taps; }
 
 private:
     void Frame();
@@ -107,6 +109,7 @@ private:
     std::vector<CareerRecord> m_careers;
     std::string m_error;
     double m_gameSeconds = 0.0;
+    long long m_taps = 0;
     double m_clockSeconds = 0.0;
     double m_nextAction = 0.0;
     double m_hpGoneSince = -1.0;
