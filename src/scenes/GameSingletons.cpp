@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/GuardedKeyStore.h"
+#include "core/Notices.h"
 #include "core/TextLookup.h"
 #include "core/XMLManager.h"
 #include "engine/Random.h"
@@ -10,6 +11,7 @@
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
+#include "platform/ServiceViews.h"
 #include "scenes/StartMenu.h"
 #include "ui/PopupManager.h"
 
@@ -23,6 +25,8 @@ void ResetGameSingletons()
     XMLManager::ResetInstance();
     LocalizeManager::ResetInstance();
     TextLookup::Reset();
+    Notices::Reset();
+    ServiceViews::Reset();
     engine::Random::ResetInstance();
     StartMenu::ClearStartupError();
 }

@@ -21,6 +21,7 @@
 #include "ui/EventStoryPopup.h"
 #include "ui/GameEndPopup.h"
 #include "ui/PopupManager.h"
+#include "ui/PopupNotices.h"
 #include "ui/PromotionPopup.h"
 #include "ui/PromotionSuccessPopup.h"
 
@@ -65,6 +66,7 @@ protected:
     {
         ResetGameSingletons();
         GuardedKeyStore::Reset();
+        InstallPopupNotices();
     }
 
     // Loads the office and runs its first frames.

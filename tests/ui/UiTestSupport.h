@@ -14,6 +14,7 @@
 #include "platform/LocalizeManager.h"
 #include "scenes/GameSingletons.h"
 #include "ui/PopupManager.h"
+#include "ui/PopupNotices.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -104,5 +105,9 @@ private:
         options.renderer = std::move(renderer);
         return options;
     }
-    static void ResetSingletons() { ResetGameSingletons(); }
+    static void ResetSingletons()
+    {
+        ResetGameSingletons();
+        InstallPopupNotices();
+    }
 };

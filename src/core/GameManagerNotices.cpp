@@ -1,17 +1,14 @@
-// The registry's notices: they open the generic message popup of the UI layer.
+// The registry's notices and tutorials, shown through the notices the game installed.
 #include "core/GameManager.h"
+#include "core/Notices.h"
 #include "core/TextLookup.h"
 #include "engine/app/Application.h"
-#include "ui/CommonPopup.h"
-#include "ui/PopupManager.h"
-#include "ui/TutorialPopup.h"
 
 namespace
 {
 void ShowNotice(const std::string& title, const std::string& desc)
 {
-    if (CommonPopup* popup = PopupManager::Instance().Show<CommonPopup>(false))
-        popup->Init(title, desc);
+    Notices::Get().ShowMessage(title, desc, false);
 }
 
 // The text key of a platform failure's notice, or none.
@@ -54,26 +51,20 @@ void GameManager::ShowTutorialPopupAtGameMain(int index)
     if (m_isGamePause || GetTutorialCheck(index))
         return;
     SetGamePause();
-    TutorialPopup* popup = PopupManager::Instance().Show<TutorialPopup>(false);
-    if (!popup)
-        return SetGameResume();
-    popup->Init(index);
-    popup->SetCloseCallback(
+    const bool shown = Notices::Get().ShowTutorial(index,
         [index]
         {
             GameManager& registry = GameManager::Instance();
             registry.SetGameResume();
             registry.SetTutorialCheck(index, true);
         });
+    if (!shown)
+        SetGameResume();
 }
 
 void GameManager::ShowTutorialPopupAtOhers(int index)
 {
     if (GetTutorialCheck(index))
         return;
-    TutorialPopup* popup = PopupManager::Instance().Show<TutorialPopup>(false);
-    if (!popup)
-        return;
-    popup->Init(index);
-    popup->SetCloseCallback([index] { GameManager::Instance().SetTutorialCheck(index, true); });
+    Notices::Get().ShowTutorial(index, [index] { GameManager::Instance().SetTutorialCheck(index, true); });
 }
