@@ -32,8 +32,6 @@ constexpr float kGradeWidth = 375.0f;
 constexpr int kGradeMinFontSize = 16;
 // The share of the counted gap closed per second: a gain has counted up in about half a second.
 constexpr float kCountRate = 8.0f;
-// At a quarter of its HP or less the bar blinks: a few more taps end the career (at 0 the next).
-constexpr float kLowHPShare = 0.25f;
 constexpr float kLowHPBlinkSeconds = 0.4f;
 // Reduced flashing: a slow fade instead of a blink.
 constexpr float kLowHPFadeSeconds = 1.2f;
@@ -189,8 +187,7 @@ void UITop::RefreshLowHP(const PlayerInfo& player)
 {
     if (!hpLowFlash)
         return;
-    const bool low
-        = player.maxHP() > 0 && static_cast<float>(player.hp()) <= kLowHPShare * static_cast<float>(player.maxHP());
+    const bool low = player.IsHPLow();
     if (low == hpLowFlash->Enabled())
         return;
     if (!low)

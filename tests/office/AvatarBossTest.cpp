@@ -66,6 +66,30 @@ TEST_F(AvatarBossTest, EveryRankAndTitleHasThePlayersOwnPicture)
     }
 }
 
+TEST_F(AvatarBossTest, TheAvatarSweatsAtAQuarterOfItsHPOrLess)
+{
+    MyCharacter& avatar = MyCharacter::Create(office);
+    struct Case
+    {
+        int hp;
+        bool sweats;
+    };
+    Player().AddMaxHP(100 - Player().maxHP());
+    for (const Case c : { Case { 26, false }, Case { 25, true }, Case { 0, true }, Case { 90, false } })
+    {
+        Player().MinusHP(Player().hp());
+        Player().AddHP(c.hp);
+        Frame();
+        EXPECT_EQ(avatar.sweatSprite->GetGameObject().ActiveSelf(), c.sweats) << c.hp;
+    }
+    // The drop runs down beside the face while it shows.
+    Player().MinusHP(Player().hp());
+    Frame();
+    const float start = avatar.sweatSprite->GetTransform().LocalPosition().y;
+    RunFor(0.4f);
+    EXPECT_LT(avatar.sweatSprite->GetTransform().LocalPosition().y, start);
+}
+
 TEST_F(AvatarBossTest, DeskTapsBurnOncePerHalfSecond)
 {
     MyCharacter& avatar = MyCharacter::Create(office);
