@@ -13,6 +13,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "office/FloatingTextPool.h"
+#include "office/HudFlightPool.h"
 #include "office/OfficeLayout.h"
 #include "office/OfficeSound.h"
 #include "office/UpdateManager.h"
@@ -272,10 +273,14 @@ void Desk::AttackWork(int attack)
 
 void Desk::ShowReward(int money, int exp)
 {
+    const engine::Vec3 at = PileTop();
+    if (hudFlights && money > 0)
+        hudFlights->FlyMoney(at);
+    if (hudFlights && exp > 0)
+        hudFlights->FlyExperience(at);
     if (!floatingTexts)
         return;
     const LocalizeManager& texts = LocalizeManager::Instance();
-    const engine::Vec3 at = PileTop();
     if (money > 0)
         floatingTexts->Show(
             engine::Format(texts.Get("GainMoney"), engine::GroupedNumber(money)), at, kMoneyColor, kNumberSize);

@@ -21,6 +21,7 @@ class UILabel;
 class UISprite;
 } // namespace engine
 class FloatingTextPool;
+class HudFlightPool;
 class Work;
 
 // One grade's desk and its pile of work. A coworker's desk works the pile off on a timer; the
@@ -50,6 +51,8 @@ public:
     engine::ObjectRef<engine::TweenPosition> shakeTween;
     // The office's floating texts; without them (a desk alone) nothing floats.
     engine::ObjectRef<FloatingTextPool> floatingTexts;
+    // The finished item's coin and experience fly from here to the top bar.
+    engine::ObjectRef<HudFlightPool> hudFlights;
 
     void SetClickMyDeskCallback(ClickMyDeskCallback callback) { m_clickMyDeskCallback = std::move(callback); }
     void SetRemoveWorkCallback(RemoveWorkCallback callback) { m_removeWorkCallback = std::move(callback); }

@@ -16,6 +16,7 @@
 #include "office/EmployerCharacter.h"
 #include "office/FloatingTextPool.h"
 #include "office/GameMain.h"
+#include "office/HudFlightPool.h"
 #include "office/MyCharacter.h"
 #include "office/SecretaryCharacter.h"
 #include "office/SkyBackground.h"
@@ -35,6 +36,7 @@ constexpr int kPixelScale = 5;
 constexpr int kStaffDepth = 5;
 constexpr int kFloatingTextDepth = 45;
 constexpr int kBarDepth = 60;
+constexpr int kHudFlightDepth = 61;
 
 GameObject& AddSprite(GameObject& parent, const char* name, const char* sprite, int depth)
 {
@@ -108,6 +110,19 @@ void BuildBars(engine::World& world, GameObject& root, GameMain& main)
     }
 }
 
+// Over the top bar, where the coins and experience of a finished item land; under the popups.
+void BuildHudFlights(GameObject& root, GameMain& main)
+{
+    HudFlightPool& flights = HudFlightPool::Create(root, kHudFlightDepth);
+    for (const auto& desk : main.deskList)
+        desk->hudFlights = &flights;
+    UITop* top = main.uiTop.Get();
+    const GameObject* money = top ? top->GetGameObject().FindInChildren("moneyIcon") : nullptr;
+    const GameObject* experience = top ? top->GetGameObject().FindInChildren("exProgressBar") : nullptr;
+    if (money && experience)
+        flights.SetTargets(money->GetTransform().WorldPosition(), experience->GetTransform().WorldPosition());
+}
+
 void BuildOffice(engine::World& world)
 {
     GameObject& root = world.CreateObject("UI Root");
@@ -143,6 +158,7 @@ void BuildOffice(engine::World& world)
         main.companyWeather = weather->GetComponent<CompanyWeather>();
     BuildPeople(office, main);
     BuildBars(world, root, main);
+    BuildHudFlights(root, main);
     // The developer's panel over the office, under the popups; it hides itself outside test mode.
     if (GameObject* test = world.Instantiate("Prefabs/KwTest", &root))
         test->GetTransform().SetDepth(90);
