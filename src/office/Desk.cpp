@@ -30,6 +30,9 @@ constexpr const char* kWorkPath = "Prefabs/Work";
 constexpr const char* kMyDeskMark = "MyDeskMark";
 // Work01 and Work04 have a lip that the next item covers.
 constexpr float kLipHeight = 7.0f;
+// The drawn pile's highest top over the desk top: the name plate of the row above starts about
+// 45 units higher, which leaves room for the bar over the pile.
+constexpr float kMaxPileHeight = 70.0f;
 
 // The bar of the top item's remaining work, where the next item would go: a dark frame one art
 // pixel wide round the fill.
@@ -313,7 +316,7 @@ void Desk::ShowEmptyDesk()
 engine::Vec3 Desk::PileTop() const
 {
     const engine::Vec3 group = workGroup ? workGroup->GetTransform().WorldPosition() : GetTransform().WorldPosition();
-    return { group.x, group.y + m_nextPosition.y + kTextOverPile, group.z };
+    return { group.x, group.y + m_nextPosition.y * PileScale() + kTextOverPile, group.z };
 }
 
 void Desk::RefreshWorkBar()
@@ -395,6 +398,24 @@ void Desk::PlaceWork(Work& work, int position)
     }
     const float lip = (r == 1 || r == 4) ? kLipHeight : 0.0f;
     m_nextPosition = { position % 2 == 1 ? 5.0f : -5.0f, m_nextPosition.y + height - lip, 0.0f };
+    FitPile();
+}
+
+float Desk::PileScale() const
+{
+    return m_nextPosition.y > kMaxPileHeight ? kMaxPileHeight / m_nextPosition.y : 1.0f;
+}
+
+// A tall pile is pressed down to its cap, so that it never covers the name plate of the row
+// above; the bar over it keeps its own size.
+void Desk::FitPile()
+{
+    if (!workGroup)
+        return;
+    const float scale = PileScale();
+    workGroup->GetTransform().SetLocalScale({ 1.0f, scale, 1.0f });
+    if (workBar)
+        workBar->GetTransform().SetLocalScale({ 1.0f, 1.0f / scale, 1.0f });
 }
 
 void Desk::RemoveWork(int count)
@@ -424,6 +445,7 @@ void Desk::RemoveWork(int count)
         const float height = sprite ? static_cast<float>(sprite->Height()) : 0.0f;
         const float lip = sprite && HasLip(sprite->SpriteName()) ? kLipHeight : 0.0f;
         m_nextPosition = { m_nextPosition.x, m_nextPosition.y - height + lip, 0.0f };
+        FitPile();
     }
     if (newCount <= 0)
         m_isDoWork = false;
@@ -445,6 +467,7 @@ void Desk::Clear()
     m_isDoWork = false;
     m_workCount = 0;
     m_nextPosition = {};
+    FitPile();
     RemoveAllWork();
     EnableMyDeskObj(IsMyDesk());
 }

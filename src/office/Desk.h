@@ -90,6 +90,8 @@ public:
     int WorkObjectCount() const { return static_cast<int>(m_workList.size()); }
 
 private:
+    float PileScale() const;
+    void FitPile();
     bool IsMyDesk() const;
     void ResetTimer();
     Work* CreateWorkObj();

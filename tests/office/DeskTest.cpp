@@ -219,6 +219,32 @@ TEST_F(DeskTest, PilesZigZagUpwardsAndFallBackWhenWorkGoes)
     EXPECT_EQ(desk.workCount(), 0);
 }
 
+TEST_F(DeskTest, APileIsPressedDownBeforeItReachesTheNamePlateAbove)
+{
+    // Each front-row desk under the desk of the row above it (grades 1 to 4 under 5 to 8).
+    for (int grade = 1; grade <= 4; ++grade)
+    {
+        SCOPED_TRACE(grade);
+        Desk& desk = DeskOf(grade);
+        const engine::GameObject& above = DeskOf(grade + 4).gradeLabel->GetGameObject();
+        const float plateBottom = above.GetTransform().WorldPosition().y - 15.0f;
+        for (int items : { 2, 9, 20 })
+        {
+            desk.Clear();
+            desk.AddWork(eGrade::Employee, items, 1);
+            const engine::Transform& group = desk.workGroup->GetTransform();
+            const float top = group.WorldPosition().y + desk.nextPosition().y * group.LocalScale().y;
+            // The bar over the pile reaches 10 units higher.
+            EXPECT_LT(top + 10.0f, plateBottom) << items << " items";
+            EXPECT_FLOAT_EQ(desk.workBar->GetTransform().LocalScale().y * group.LocalScale().y, 1.0f)
+                << "the bar keeps its size";
+        }
+    }
+    DeskOf(1).Clear();
+    DeskOf(1).AddWork(eGrade::Employee, 1, 1);
+    EXPECT_FLOAT_EQ(DeskOf(1).workGroup->GetTransform().LocalScale().y, 1.0f) << "a low pile is drawn as it is";
+}
+
 TEST_F(DeskTest, WorkListStringRoundTripsTheOffice)
 {
     Player().AddWork(2);

@@ -3,6 +3,7 @@
 #include "GameMainTestSupport.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "office/Character.h"
 #include "office/Desk.h"
 #include "office/MyCharacter.h"
@@ -56,6 +57,36 @@ TEST_F(HandOverTest, APromotionTakesTheTitleAwayWithItsPictureAndPay)
         earned = Main().CheckSubGradeAngelDevil(eSubGrade::Angel, eRankType::LowRank);
     }
     EXPECT_TRUE(earned);
+}
+
+TEST_F(HandOverTest, EveryBubbleIsClearOfEveryNamePlate)
+{
+    EnterOffice();
+    struct Box
+    {
+        float left, bottom, right, top;
+    };
+    const auto box = [](const engine::UIWidget& widget, float width, float height)
+    {
+        const engine::Vec3 at = widget.GetTransform().WorldPosition();
+        return Box { at.x - width / 2, at.y - height / 2, at.x + width / 2, at.y + height / 2 };
+    };
+    const auto overlap = [](const Box& a, const Box& b)
+    { return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top; };
+    for (const auto& character : Main().characterList)
+        for (const engine::UISprite* bubble :
+            { character->helpSprite.Get(), character->sleepSprite.Get(), character->eventSprite.Get() })
+        {
+            ASSERT_NE(bubble, nullptr);
+            const Box b = box(*bubble, static_cast<float>(bubble->Width()), static_cast<float>(bubble->Height()));
+            for (const auto& desk : Main().deskList)
+            {
+                // The plate is the desk's name strip, 24 x 6 art pixels (its label sits on it).
+                const Box plate = box(*desk->gradeLabel, 120.0f, 30.0f);
+                EXPECT_FALSE(overlap(b, plate)) << "a bubble of grade " << static_cast<int>(character->grade)
+                                                << " covers the plate of grade " << static_cast<int>(desk->ownerGrade);
+            }
+        }
 }
 
 TEST_F(HandOverTest, WakingASleeperShowsTheHpItCostOnTheTopBar)
