@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "platform/PluginManager.h"
 #include "ui/PopupNotices.h"
+#include "ui/PopupOfficeView.h"
 
 void GameLoop::InstallServices(std::unique_ptr<engine::services::PlatformServices> services)
 {
@@ -15,6 +16,7 @@ void GameLoop::InstallServices(std::unique_ptr<engine::services::PlatformService
             return s && s->Network().IsReachable();
         });
     InstallPopupNotices();
+    InstallPopupOfficeView();
 }
 
 void GameLoop::Attach(engine::IRenderer& renderer, engine::IAudio& audio)

@@ -11,8 +11,8 @@
 #include "ui/CollectionDetailPopup.h"
 #include "ui/CollectionViewItem.h"
 #include "ui/PopupLayout.h"
-#include "ui/PopupManager.h"
 #include "ui/ScrollListLayout.h"
+#include "uikit/PopupManager.h"
 
 #include <cmath>
 
@@ -88,7 +88,7 @@ void CollectionViewPopup::Init(eCollectionButtonType type, UIBottomRefreshCallba
 
 void CollectionViewPopup::Start()
 {
-    PlayEffect(eEffectSoundType::PopupOpen);
+    PlaySound(PopupSound::Open);
     scrollView->ResetPosition();
 }
 

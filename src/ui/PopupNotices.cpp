@@ -4,8 +4,8 @@
 #include "platform/ServiceViews.h"
 #include "ui/CommonPopup.h"
 #include "ui/GameServicesViewPopup.h"
-#include "ui/PopupManager.h"
 #include "ui/TutorialPopup.h"
+#include "uikit/PopupManager.h"
 
 #include <memory>
 #include <utility>

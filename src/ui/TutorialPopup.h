@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/Defines.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/ui/UILabel.h"
-#include "ui/UIBase.h"
+#include "uikit/UIBase.h"
 
 #include <string_view>
 #include <vector>
@@ -18,12 +19,13 @@ public:
     // Tutorials whose page shows the lettering of a career's end.
     static constexpr int kInterviewEndTutorial = 8;
     static constexpr int kCareerEndTutorial = 11;
-    // Shown at the first press of the back key or the camera, before either can end a career.
-    static constexpr int kRiskyButtonsTutorial = 12;
+    static constexpr int kRiskyButtonsTutorial = RISKY_BUTTONS_TUTORIAL;
 
     // Shows tutorial index (from 1) with its texts; an index beyond the pages leaves the
     // popup empty (warning) but it still closes.
     void Init(int index);
+    // The scenes close a tutorial before the back key reaches the registry.
+    bool SkippedByBackKey() const override { return true; }
 
     static void BuildTemplate(engine::GameObject& root);
 

@@ -12,9 +12,10 @@
 #include "office/MessageManager.h"
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
-#include "scenes/GameSingletons.h"
-#include "ui/PopupManager.h"
 #include "ui/PopupNotices.h"
+#include "ui/PopupOfficeView.h"
+#include "ui/ProcessObjects.h"
+#include "uikit/PopupManager.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -33,13 +34,7 @@ public:
         UpdateManager::Instance().Kw_OnUpdate();
         if (!GetWorld().WasPressed(engine::InputEvent::Type::Back))
             return;
-        PopupManager& popups = PopupManager::Instance();
-        if (popups.GetCurrentPopupCount() == 0)
-            return;
-        if (popups.IsContainPopup("TutorialPopup"))
-            popups.Close("TutorialPopup");
-        else
-            popups.CloseTopPopup();
+        PopupManager::Instance().CloseForBackKey();
     }
 };
 
@@ -107,7 +102,8 @@ private:
     }
     static void ResetSingletons()
     {
-        ResetGameSingletons();
+        ResetProcessObjects();
         InstallPopupNotices();
+        InstallPopupOfficeView();
     }
 };
