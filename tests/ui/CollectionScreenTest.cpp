@@ -67,8 +67,11 @@ TEST_F(CollectionScreenTest, AnEndingSeenLosesItsNewMarkAndShowsItsDetail)
     EXPECT_EQ(harness.LabelText(At(kList, Cell(1, 1) + "/nameLabel")), "???");
     EXPECT_TRUE(harness.Find(At(kList, Cell(1, 1) + "/question"))->ActiveSelf());
     EXPECT_FALSE(harness.Tap(At(kList, Cell(1, 1) + "/btnItem")));
-    // Ending 2 shows its running number; ending 5 (row 2, cell 2) its new mark.
-    EXPECT_EQ(harness.LabelText(At(kList, Cell(1, 2) + "/number/label")), "2");
+    // Ending 2 shows its own picture (the number is for an ending without one); ending 5
+    // (row 2, cell 2) its new mark.
+    EXPECT_EQ(harness.SpriteName(At(kList, Cell(1, 2) + "/character")), "2");
+    EXPECT_TRUE(harness.Find(At(kList, Cell(1, 2) + "/character"))->ActiveSelf());
+    EXPECT_FALSE(harness.Find(At(kList, Cell(1, 2) + "/number"))->ActiveSelf());
     EXPECT_EQ(harness.LabelText(At(kList, Cell(1, 2) + "/nameLabel")), Text("RetirementTitle02"));
     ASSERT_TRUE(harness.Find(At(kList, Cell(2, 2) + "/new"))->ActiveSelf());
 
