@@ -33,6 +33,9 @@ constexpr float kLipHeight = 7.0f;
 // The drawn pile's highest top over the desk top: the name plate of the row above starts about
 // 45 units higher, which leaves room for the bar over the pile.
 constexpr float kMaxPileHeight = 70.0f;
+// The plate's light face is 22 art pixels (110 units); the name keeps a little room at its ends.
+constexpr float kPlateTextWidth = 100.0f;
+constexpr int kPlateMinFontSize = 16;
 
 // The bar of the top item's remaining work, where the next item would go: a dark frame one art
 // pixel wide round the fill.
@@ -161,6 +164,13 @@ void Desk::Awake()
         gradeLabel->SetText(
             LocalizeManager::Instance().Get(engine::Format("GradeNameShort{0:00}", static_cast<int>(ownerGrade))));
     EnableMyDeskObj(IsMyDesk());
+}
+
+// Measured once the desk stands in the scene, where its font is known.
+void Desk::Start()
+{
+    if (gradeLabel)
+        FitPlate(*gradeLabel);
 }
 
 void Desk::OnEnable()
@@ -399,6 +409,19 @@ void Desk::PlaceWork(Work& work, int position)
     const float lip = (r == 1 || r == 4) ? kLipHeight : 0.0f;
     m_nextPosition = { position % 2 == 1 ? 5.0f : -5.0f, m_nextPosition.y + height - lip, 0.0f };
     FitPile();
+}
+
+// A long rank ("Senior MD", "Asst. Mgr") would touch the plate's rim: a smaller font keeps it
+// inside the plate's light face.
+void Desk::FitPlate(engine::UILabel& label)
+{
+    // The pixel font keeps its width over a few sizes, so the size goes down a step at a time.
+    for (int size = OfficeLayout::kLabelFontSize; size >= kPlateMinFontSize; --size)
+    {
+        label.SetFontSize(size);
+        if (label.PrintedSize().width <= kPlateTextWidth)
+            return;
+    }
 }
 
 float Desk::PileScale() const

@@ -32,6 +32,8 @@ class Work;
 class Desk : public engine::Component, public IUpdateable
 {
 public:
+    // Fits a rank name onto the plate: a longer one gets a smaller font.
+    static void FitPlate(engine::UILabel& label);
     using ClickMyDeskCallback = std::function<void()>;
     using RemoveWorkCallback
         = std::function<void(eGrade _grade, int _workCount, int _remainWorkCount, int _rewardMoney, int _rewardExp)>;
@@ -78,6 +80,7 @@ public:
     void ShowReward(int money, int exp);
 
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void Kw_OnUpdate() override;
 
