@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/Defines.h"
+#include "engine/app/ReplayRecorder.h"
 #include "engine/testing/Harness.h"
+#include "scenes/GameLoop.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,7 +20,7 @@ class UIBottom;
 struct CareerRecord
 {
     int career = 0;
-    std::string ending; // the eGameEndType member's name
+    std::string ending; // the eGameEndType member's name; empty for a career the bot stopped in
     int retirementIndex = 0;
     int highestGrade = 0;
     double minutes = 0.0; // game minutes
@@ -35,6 +37,7 @@ struct CareerRecord
     // The longest stretch in the running office with nothing to do: no work to tap on the desk
     // (or no HP to tap it with) and no coworker asking (game seconds).
     double longestIdleSeconds = 0.0;
+    int feverTimes = 0;
 
     bool operator==(const CareerRecord&) const = default;
 };
@@ -62,7 +65,13 @@ public:
         // At a person's pace: two taps a second, a second's look before answering a coworker,
         // and nothing tapped under a popup but the popup.
         bool personPace = false;
+        // The bot stops after this much play (game minutes) even in the middle of a career; 0: never.
+        double stopAfterMinutes = 0.0;
         std::function<void(const CareerRecord&)> onCareer;
+        // When given, the bot's play is recorded: the start is asked for once the bot's save and
+        // clock are in place, the state at every digest.
+        std::function<engine::Replay()> replayStart;
+        std::function<std::string()> replayState;
     };
 
     explicit AutoPlayer(Options options);
@@ -77,6 +86,8 @@ public:
     double gameSeconds() const { return m_gameSeconds; }
     // Taps made, on popups and in the office alike.
     long long taps() const { return m_taps; }
+    // The play so far, when it is recorded.
+    std::optional<engine::Replay> Recording() const;
 
 private:
     void Frame();
@@ -105,6 +116,8 @@ private:
 
     Options m_options;
     std::unique_ptr<engine::Harness> m_harness;
+    GameLoop m_loop;
+    std::optional<engine::ReplayRecorder> m_recorder;
     std::string m_dataDir;
     std::vector<CareerRecord> m_careers;
     std::string m_error;
@@ -129,6 +142,7 @@ private:
     int m_lastGrade = 0;
     int m_lastPromotionFails = 0;
     bool m_wasReviewing = false;
+    bool m_wasFever = false;
     std::map<int, std::pair<bool, float>> m_endingsBefore; // retirement index -> new mark, percent
 
     // The upgrade row on its way to be bought, and the bar's counts last seen.
