@@ -38,6 +38,9 @@ nlohmann::ordered_json CareerJson(const CareerRecord& c)
     out["adventuresWon"] = c.adventuresWon;
     out["adventuresLost"] = c.adventuresLost;
     out["partTimeJobs"] = c.partTimeJobs;
+    out["firstUpgradeMinutes"]
+        = c.firstUpgradeMinutes < 0.0 ? nlohmann::ordered_json() : nlohmann::ordered_json(c.firstUpgradeMinutes);
+    out["longestIdleSeconds"] = c.longestIdleSeconds;
     out["feverTimes"] = c.feverTimes;
     return out;
 }
@@ -100,6 +103,8 @@ public:
         app.add_option("--seed", m_seed, "Seed of every random draw (the same seed plays the same careers)")
             ->check(SeedNumber());
         app.add_option("--report", m_report, "Write the careers as JSON to this file")->check(NotEmptyPath());
+        app.add_flag("--person-pace", m_personPace,
+            "Play at a person's pace: two taps a second, a second's look before answering a coworker");
         app.add_option("--minutes", m_minutes, "Stop after this many game minutes, even within a career")
             ->check(CLI::PositiveNumber);
         app.add_option(
@@ -115,6 +120,7 @@ public:
         AutoPlayer::Options options;
         options.careers = m_careers;
         options.seed = m_seed;
+        options.personPace = m_personPace;
         options.stopAfterMinutes = m_minutes;
         options.resourceDir = engine::Paths::ResourceDir();
         options.onCareer = [](const CareerRecord& c)
@@ -152,6 +158,7 @@ private:
     {
         nlohmann::ordered_json report;
         report["seed"] = m_seed;
+        report["personPace"] = m_personPace;
         report["careers"] = nlohmann::ordered_json::array();
         for (const CareerRecord& c : careers)
             report["careers"].push_back(CareerJson(c));
@@ -171,6 +178,7 @@ private:
     int m_careers = 1;
     std::uint64_t m_seed = 1;
     std::string m_report;
+    bool m_personPace = false;
     std::string m_replay;
     double m_minutes = 0.0;
 };

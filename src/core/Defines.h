@@ -381,6 +381,10 @@ template <typename E> std::optional<E> EnumFromValue(int value)
     return std::nullopt;
 }
 
+// The tutorial shown at the first press of the back key or the camera, before either can end a
+// career.
+constexpr int RISKY_BUTTONS_TUTORIAL = 12;
+
 template <typename E> constexpr int ToInt(E value)
 {
     return static_cast<int>(value);

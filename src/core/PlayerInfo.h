@@ -124,6 +124,13 @@ public:
     int experience() const { return m_experience; }
     int hp() const { return m_hp; }
     int maxHP() const { return m_maxHP; }
+    // At a quarter of the bar or less a few more taps end the career (at 0 the next): the top
+    // bar blinks and the avatar sweats.
+    bool IsHPLow() const
+    {
+        return m_maxHP > 0 && static_cast<float>(m_hp) <= kLowHPShare * static_cast<float>(m_maxHP);
+    }
+    static constexpr float kLowHPShare = 0.25f;
     float hpChargingTime() const { return m_hpChargingTime; }
     int hpChargeQuantity() const { return m_hpChargeQuantity; }
     int currWorkCount() const { return m_currWorkCount; }

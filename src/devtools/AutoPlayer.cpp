@@ -24,6 +24,9 @@ namespace
 
 // A person taps a few times a second, not every frame.
 constexpr double kActionSeconds = 0.15;
+// At a person's pace: two taps a second, and a second to see a request before answering it.
+constexpr double kPersonActionSeconds = 0.5;
+constexpr double kPersonLookSeconds = 1.0;
 // Spurring costs HP; the bot spurs only with plenty left.
 constexpr float kSpurHPShare = 0.6f;
 constexpr int kSpurFromGrade = 6;
@@ -137,7 +140,7 @@ bool AutoPlayer::Run()
         if (m_gameSeconds >= m_nextAction)
         {
             Act();
-            m_nextAction = m_gameSeconds + kActionSeconds;
+            m_nextAction = m_gameSeconds + (m_options.personPace ? kPersonActionSeconds : kActionSeconds);
         }
         if (engine::World::Instance().WantsQuit())
         {
@@ -309,8 +312,19 @@ void AutoPlayer::ActOffice()
         const bool story = s == State::EventStory && c->isEventStory() && g.isEventStory();
         const bool spur = s == State::Working && !c->isClickChar() && p.grade() >= kSpurFromGrade
             && static_cast<int>(c->grade) < p.grade() && p.hp() > static_cast<int>(p.maxHP() * kSpurHPShare);
-        if ((help || wake || story || spur) && TapObject(c->characterBC->GetGameObject()))
+        const bool asking = help || wake || story;
+        const auto key = static_cast<int>(c->grade);
+        if (!asking)
+            m_requestSeen.erase(key);
+        else if (m_options.personPace && !m_requestSeen.contains(key))
+            m_requestSeen[key] = m_gameSeconds;
+        const bool looked
+            = !m_options.personPace || !asking || m_gameSeconds - m_requestSeen[key] >= kPersonLookSeconds;
+        if ((asking || spur) && looked && TapObject(c->characterBC->GetGameObject()))
+        {
+            m_requestSeen.erase(key);
             return;
+        }
     }
     if (ActBar())
         return;
@@ -337,6 +351,7 @@ bool AutoPlayer::TapObject(engine::GameObject& object)
         return false;
     // The tap runs a frame of its own, through the game's loop.
     const bool tapped = m_harness->Tap(object.Path());
+    ++m_taps;
     m_gameSeconds += engine::Harness::kFrameTime;
     m_clockSeconds += engine::Harness::kFrameTime;
     return tapped;
@@ -384,6 +399,9 @@ void AutoPlayer::Observe()
     if (reviewing && !m_wasReviewing && m_current.firstReviewMinutes < 0.0)
         m_current.firstReviewMinutes = (m_gameSeconds - m_careerStart) / 60.0;
     m_wasReviewing = reviewing;
+    ObserveIdle(scene);
+    if (m_current.firstUpgradeMinutes < 0.0 && m_current.upgradesBought > 0)
+        m_current.firstUpgradeMinutes = (m_gameSeconds - m_careerStart) / 60.0;
     if (p.grade() > m_lastGrade)
         m_current.promotionsWon += p.grade() - m_lastGrade;
     m_current.highestGrade = std::max(m_current.highestGrade, p.grade());
@@ -393,6 +411,37 @@ void AutoPlayer::Observe()
     m_lastPromotionFails = p.promotionFailCount();
 }
 
+// Idle is the running office with nothing to tap: no work (or no HP) on the desk and no
+// coworker asking. A popup, a pause or fever time is something happening.
+void AutoPlayer::ObserveIdle(int scene)
+{
+    const GameManager& g = Registry();
+    const GameMain* office = engine::World::Instance().FindComponent(m_office);
+    const PlayerInfo& p = *g.myPlayerInfo;
+    if (scene != static_cast<int>(eSceneType::GameMain) || !office || g.isGamePause() || g.isGameEnd()
+        || g.isFeverTime())
+    {
+        m_idleSeconds = 0.0;
+        return;
+    }
+    bool asked = false;
+    for (const auto& ref : office->characterList)
+        if (const Character* c = ref.Get(); c && c->GetGameObject().ActiveInHierarchy())
+        {
+            using State = Character::eState;
+            const State s = c->state();
+            asked = asked || s == State::Helping || s == State::Emergency || s == State::Sleep
+                || s == State::SleepEmergency || s == State::EventStory;
+        }
+    if (asked || (p.currWorkCount() > 0 && p.hp() > 0))
+    {
+        m_idleSeconds = 0.0;
+        return;
+    }
+    m_idleSeconds += m_options.frameTime;
+    m_current.longestIdleSeconds = std::max(m_current.longestIdleSeconds, m_idleSeconds);
+}
+
 void AutoPlayer::BeginCareer()
 {
     const PlayerInfo& p = *Registry().myPlayerInfo;
@@ -400,6 +449,8 @@ void AutoPlayer::BeginCareer()
     m_current.career = p.level();
     m_current.highestGrade = p.grade();
     m_careerStart = m_gameSeconds;
+    m_idleSeconds = 0.0;
+    m_requestSeen.clear();
     m_lastMoney = p.money();
     m_lastExperience = p.experience();
     m_lastGrade = p.grade();

@@ -33,6 +33,10 @@ struct CareerRecord
     int adventuresWon = 0;
     int adventuresLost = 0;
     int partTimeJobs = 0;
+    double firstUpgradeMinutes = -1.0; // game minutes to the first upgrade bought; -1 without one
+    // The longest stretch in the running office with nothing to do: no work to tap on the desk
+    // (or no HP to tap it with) and no coworker asking (game seconds).
+    double longestIdleSeconds = 0.0;
     int feverTimes = 0;
 
     bool operator==(const CareerRecord&) const = default;
@@ -58,6 +62,9 @@ public:
         float frameTime = 0.05f;
         // A career that runs longer than this is stuck (game hours).
         double maxCareerHours = 24.0;
+        // At a person's pace: two taps a second, a second's look before answering a coworker,
+        // and nothing tapped under a popup but the popup.
+        bool personPace = false;
         // The bot stops after this much play (game minutes) even in the middle of a career; 0: never.
         double stopAfterMinutes = 0.0;
         std::function<void(const CareerRecord&)> onCareer;
@@ -77,6 +84,8 @@ public:
     const std::string& error() const { return m_error; }
     const std::vector<CareerRecord>& careers() const { return m_careers; }
     double gameSeconds() const { return m_gameSeconds; }
+    // Taps made, on popups and in the office alike.
+    long long taps() const { return m_taps; }
     // The play so far, when it is recorded.
     std::optional<engine::Replay> Recording() const;
 
@@ -99,6 +108,7 @@ private:
     bool TapObject(engine::GameObject& object);
 
     void Observe();
+    void ObserveIdle(int scene);
     void BeginCareer();
     void TakeEndingsSnapshot();
     void EndCareer();
@@ -112,9 +122,13 @@ private:
     std::vector<CareerRecord> m_careers;
     std::string m_error;
     double m_gameSeconds = 0.0;
+    long long m_taps = 0;
     double m_clockSeconds = 0.0;
     double m_nextAction = 0.0;
     double m_hpGoneSince = -1.0;
+    // When each coworker's request (by grade) was first seen, for the person's look before answering.
+    std::map<int, double> m_requestSeen;
+    double m_idleSeconds = 0.0;
     double m_presidentSince = -1.0;
     int m_shownEnding = 0; // the retirement index the result popup showed
 

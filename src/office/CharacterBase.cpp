@@ -23,8 +23,9 @@ namespace
 constexpr float kGainAniGap = 0.6f;
 constexpr float kGainExpShowTime = 0.8f;
 constexpr float kHeadY = 50.0f;
-// The icons float over the head of a seated person (20 art pixels tall).
-const engine::Vec3 kIconPosition { 0, 80, 0 };
+// The icons float beside the head of a seated person, at the shoulder: over the head they would
+// cover the name plate of the row above (the rows are 140 to 180 apart).
+const engine::Vec3 kIconPosition { 75, 25, 0 };
 constexpr float kFireScale = 8.0f;
 
 template <typename T> T& AddTween(engine::GameObject& object, float seconds, engine::Ease ease)

@@ -13,6 +13,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "office/FloatingTextPool.h"
+#include "office/HudFlightPool.h"
 #include "office/OfficeLayout.h"
 #include "office/OfficeSound.h"
 #include "office/UpdateManager.h"
@@ -26,8 +27,15 @@ namespace
 {
 
 constexpr const char* kWorkPath = "Prefabs/Work";
+constexpr const char* kMyDeskMark = "MyDeskMark";
 // Work01 and Work04 have a lip that the next item covers.
 constexpr float kLipHeight = 7.0f;
+// The drawn pile's highest top over the desk top: the name plate of the row above starts about
+// 45 units higher, which leaves room for the bar over the pile.
+constexpr float kMaxPileHeight = 70.0f;
+// The plate's light face is 22 art pixels (110 units); the name keeps a little room at its ends.
+constexpr float kPlateTextWidth = 100.0f;
+constexpr int kPlateMinFontSize = 16;
 
 // The bar of the top item's remaining work, where the next item would go: a dark frame one art
 // pixel wide round the fill.
@@ -107,6 +115,14 @@ Desk& Desk::Create(engine::GameObject& parent, eGrade ownerGrade)
             fill.SetFillDirection(engine::FillDirection::Horizontal);
             bar.GetGameObject().SetActive(false);
 
+            engine::GameObject& mark = root.AddChild("myDeskMark");
+            mark.GetTransform().SetLocalPosition(OfficeLayout::MyDeskMarkPosition(grade));
+            mark.GetTransform().SetDepth(1);
+            auto& star = mark.AddComponent<engine::UISprite>();
+            star.SetSpriteName(kMyDeskMark);
+            star.SizeToPicture(OfficeLayout::kPixelScale);
+            mark.SetActive(false);
+
             auto& label = root.AddChild("gradeLabel").AddComponent<engine::UILabel>();
             // On the desk's name plate; the president's desk is taller.
             const float plateY = OfficeLayout::Row(grade) == 4 ? -20.0f : -25.0f;
@@ -127,6 +143,7 @@ Desk& Desk::Create(engine::GameObject& parent, eGrade ownerGrade)
             desk.ownerGrade = ownerGrade;
             desk.workGroup = &group;
             desk.gradeLabel = &label;
+            desk.myDeskMark = &mark;
             desk.deskBtn = &button;
             desk.deskBoxCollider = &collider;
             desk.workBar = &bar.GetGameObject();
@@ -147,6 +164,13 @@ void Desk::Awake()
         gradeLabel->SetText(
             LocalizeManager::Instance().Get(engine::Format("GradeNameShort{0:00}", static_cast<int>(ownerGrade))));
     EnableMyDeskObj(IsMyDesk());
+}
+
+// Measured once the desk stands in the scene, where its font is known.
+void Desk::Start()
+{
+    if (gradeLabel)
+        FitPlate(*gradeLabel);
 }
 
 void Desk::OnEnable()
@@ -170,6 +194,8 @@ void Desk::EnableMyDeskObj(bool isMyDeskObj)
     if (deskBoxCollider)
         deskBoxCollider->SetEnabled(isMyDeskObj);
     RefreshWorkBar();
+    if (myDeskMark)
+        myDeskMark->SetActive(isMyDeskObj);
     if (!gradeLabel)
         return;
     if (isMyDeskObj)
@@ -260,10 +286,14 @@ void Desk::AttackWork(int attack)
 
 void Desk::ShowReward(int money, int exp)
 {
+    const engine::Vec3 at = PileTop();
+    if (hudFlights && money > 0)
+        hudFlights->FlyMoney(at);
+    if (hudFlights && exp > 0)
+        hudFlights->FlyExperience(at);
     if (!floatingTexts)
         return;
     const LocalizeManager& texts = LocalizeManager::Instance();
-    const engine::Vec3 at = PileTop();
     if (money > 0)
         floatingTexts->Show(
             engine::Format(texts.Get("GainMoney"), engine::GroupedNumber(money)), at, kMoneyColor, kNumberSize);
@@ -296,7 +326,7 @@ void Desk::ShowEmptyDesk()
 engine::Vec3 Desk::PileTop() const
 {
     const engine::Vec3 group = workGroup ? workGroup->GetTransform().WorldPosition() : GetTransform().WorldPosition();
-    return { group.x, group.y + m_nextPosition.y + kTextOverPile, group.z };
+    return { group.x, group.y + m_nextPosition.y * PileScale() + kTextOverPile, group.z };
 }
 
 void Desk::RefreshWorkBar()
@@ -378,6 +408,37 @@ void Desk::PlaceWork(Work& work, int position)
     }
     const float lip = (r == 1 || r == 4) ? kLipHeight : 0.0f;
     m_nextPosition = { position % 2 == 1 ? 5.0f : -5.0f, m_nextPosition.y + height - lip, 0.0f };
+    FitPile();
+}
+
+// A long rank ("Senior MD", "Asst. Mgr") would touch the plate's rim: a smaller font keeps it
+// inside the plate's light face.
+void Desk::FitPlate(engine::UILabel& label)
+{
+    // The pixel font keeps its width over a few sizes, so the size goes down a step at a time.
+    for (int size = OfficeLayout::kLabelFontSize; size >= kPlateMinFontSize; --size)
+    {
+        label.SetFontSize(size);
+        if (label.PrintedSize().width <= kPlateTextWidth)
+            return;
+    }
+}
+
+float Desk::PileScale() const
+{
+    return m_nextPosition.y > kMaxPileHeight ? kMaxPileHeight / m_nextPosition.y : 1.0f;
+}
+
+// A tall pile is pressed down to its cap, so that it never covers the name plate of the row
+// above; the bar over it keeps its own size.
+void Desk::FitPile()
+{
+    if (!workGroup)
+        return;
+    const float scale = PileScale();
+    workGroup->GetTransform().SetLocalScale({ 1.0f, scale, 1.0f });
+    if (workBar)
+        workBar->GetTransform().SetLocalScale({ 1.0f, 1.0f / scale, 1.0f });
 }
 
 void Desk::RemoveWork(int count)
@@ -407,6 +468,7 @@ void Desk::RemoveWork(int count)
         const float height = sprite ? static_cast<float>(sprite->Height()) : 0.0f;
         const float lip = sprite && HasLip(sprite->SpriteName()) ? kLipHeight : 0.0f;
         m_nextPosition = { m_nextPosition.x, m_nextPosition.y - height + lip, 0.0f };
+        FitPile();
     }
     if (newCount <= 0)
         m_isDoWork = false;
@@ -428,6 +490,7 @@ void Desk::Clear()
     m_isDoWork = false;
     m_workCount = 0;
     m_nextPosition = {};
+    FitPile();
     RemoveAllWork();
     EnableMyDeskObj(IsMyDesk());
 }

@@ -21,6 +21,7 @@ class UILabel;
 class UISprite;
 } // namespace engine
 class FloatingTextPool;
+class HudFlightPool;
 class Work;
 
 // One grade's desk and its pile of work. A coworker's desk works the pile off on a timer; the
@@ -31,6 +32,8 @@ class Work;
 class Desk : public engine::Component, public IUpdateable
 {
 public:
+    // Fits a rank name onto the plate: a longer one gets a smaller font.
+    static void FitPlate(engine::UILabel& label);
     using ClickMyDeskCallback = std::function<void()>;
     using RemoveWorkCallback
         = std::function<void(eGrade _grade, int _workCount, int _remainWorkCount, int _rewardMoney, int _rewardExp)>;
@@ -42,6 +45,7 @@ public:
     eGrade ownerGrade = eGrade::None;
     engine::ObjectRef<engine::GameObject> workGroup;
     engine::ObjectRef<engine::UILabel> gradeLabel;
+    engine::ObjectRef<engine::GameObject> myDeskMark;
     engine::ObjectRef<engine::UIButton> deskBtn;
     engine::ObjectRef<engine::BoxCollider> deskBoxCollider;
     engine::ObjectRef<engine::GameObject> workBar;
@@ -49,6 +53,8 @@ public:
     engine::ObjectRef<engine::TweenPosition> shakeTween;
     // The office's floating texts; without them (a desk alone) nothing floats.
     engine::ObjectRef<FloatingTextPool> floatingTexts;
+    // The finished item's coin and experience fly from here to the top bar.
+    engine::ObjectRef<HudFlightPool> hudFlights;
 
     void SetClickMyDeskCallback(ClickMyDeskCallback callback) { m_clickMyDeskCallback = std::move(callback); }
     void SetRemoveWorkCallback(RemoveWorkCallback callback) { m_removeWorkCallback = std::move(callback); }
@@ -74,6 +80,7 @@ public:
     void ShowReward(int money, int exp);
 
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void Kw_OnUpdate() override;
 
@@ -86,6 +93,8 @@ public:
     int WorkObjectCount() const { return static_cast<int>(m_workList.size()); }
 
 private:
+    float PileScale() const;
+    void FitPile();
     bool IsMyDesk() const;
     void ResetTimer();
     Work* CreateWorkObj();

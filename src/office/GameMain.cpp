@@ -144,6 +144,12 @@ void GameMain::HandleBackKey()
         return;
     if (gm.isFeverTime() || m_isClickBackButton || gm.isGameEnd() || !m_myPlayerInfo)
         return;
+    // The first press only warns that leaving can end the career; the next one takes the chance.
+    if (!gm.GetTutorialCheck(RISKY_BUTTONS_TUTORIAL))
+    {
+        gm.ShowTutorialPopupAtGameMain(RISKY_BUTTONS_TUTORIAL);
+        return;
+    }
     m_isClickBackButton = true;
     gm.SetGamePause();
     if (gm.CheckGameEnd(eGameEndType::EarlyLeaveWork, 16) && ShowGameEnd(eGameEndType::EarlyLeaveWork, 16))

@@ -4,17 +4,25 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/scene/World.h"
+#include "engine/tween/TweenPosition.h"
 #include "engine/ui/UISprite.h"
 #include "office/KwSpriteAnimation.h"
 #include "office/OfficeLayout.h"
 #include "office/OfficeSound.h"
 #include "office/UpdateManager.h"
 
+#include <string>
+
 namespace
 {
 
 constexpr const char* kMyCharacterPath = "Prefabs/MyCharacter";
 constexpr float kAnimationFrameTime = 0.4f;
+constexpr const char* kOwnPicturePrefix = "Me_";
+// Beside the face, on the side away from the monitor.
+constexpr engine::Vec3 kSweatFrom { 30, 35, 0 };
+constexpr engine::Vec3 kSweatTo { 30, 10, 0 };
+constexpr float kSweatSeconds = 0.8f;
 
 const engine::TemplateRegistration s_template(kMyCharacterPath, &MyCharacter::BuildTemplate);
 
@@ -33,6 +41,23 @@ void MyCharacter::BuildTemplate(engine::GameObject& root)
     avatar.fireEffectSprite = &BuildFireEffect(root);
     // The story's icon over the head is its only tap target: taps on the body go to the desk.
     avatar.eventSprite = &BuildIcon(root, "eventSprite", "EventIcon", [&avatar] { avatar.OnClickEventStory(); });
+
+    engine::GameObject& sweat = root.AddChild("sweatSprite");
+    sweat.GetTransform().SetDepth(3);
+    sweat.GetTransform().SetLocalPosition(kSweatFrom);
+    auto& drop = sweat.AddComponent<engine::UISprite>();
+    drop.SetSpriteName("SweatDrop");
+    drop.SizeToPicture(OfficeLayout::kPixelScale);
+    // It runs down and starts again: leaving, so it eases in.
+    auto& run = sweat.AddComponent<engine::TweenPosition>();
+    run.SetFrom(kSweatFrom);
+    run.SetTo(kSweatTo);
+    run.SetDuration(kSweatSeconds);
+    run.SetMethod(engine::Ease::EaseIn);
+    run.SetStyle(engine::TweenStyle::Loop);
+    run.SetEnabled(false);
+    sweat.SetActive(false);
+    avatar.sweatSprite = &drop;
 }
 
 MyCharacter& MyCharacter::Create(engine::GameObject& parent)
@@ -51,7 +76,11 @@ void MyCharacter::RefreshCharSprite()
 {
     const GameManager& gm = GameManager::Instance();
     const PlayerInfo* player = gm.myPlayerInfo.get();
-    m_charImgPath = player ? gm.GetCharacterImgPath(player->grade(), player->subGrade()) : std::string();
+    const std::string table = player ? gm.GetCharacterImgPath(player->grade(), player->subGrade()) : std::string();
+    // The player keeps one face through the ranks: their own picture of the rank where one is
+    // drawn, else the table's (the coworker's) picture.
+    const std::string own = kOwnPicturePrefix + table;
+    m_charImgPath = !table.empty() && m_charSprite && m_charSprite->HasSprite(own + "_1") ? own : table;
     // The old picture's animation would show it again until the new one starts.
     if (m_ani)
         m_ani->StopSpriteAnimation();
@@ -84,6 +113,7 @@ void MyCharacter::Kw_OnUpdate()
     const PlayerInfo* player = GameManager::Instance().myPlayerInfo.get();
     if (m_isMyPosition && player && player->currWorkCount() > 0)
         ShowHardWorkAni();
+    RefreshSweat(player && player->IsHPLow() && !GameManager::Instance().isGameEnd());
     if (!m_isClickMyChar)
         return;
     if (m_time > m_passTime)
@@ -93,6 +123,19 @@ void MyCharacter::Kw_OnUpdate()
     }
     else
         m_time += FrameTime();
+}
+
+void MyCharacter::RefreshSweat(bool low)
+{
+    if (!sweatSprite || sweatSprite->GetGameObject().ActiveSelf() == low)
+        return;
+    engine::GameObject& sweat = sweatSprite->GetGameObject();
+    sweat.SetActive(low);
+    if (auto* run = sweat.GetComponent<engine::TweenPosition>(); run && low)
+    {
+        run->ResetToBeginning();
+        run->PlayForward();
+    }
 }
 
 bool MyCharacter::CanMoveTo(int index)

@@ -30,6 +30,8 @@ public:
     // Set in the scene.
     engine::ObjectRef<engine::UISprite> fireEffectSprite;
     engine::ObjectRef<engine::UISprite> eventSprite;
+    // A drop running down the brow while HP is low (PlayerInfo::IsHPLow).
+    engine::ObjectRef<engine::UISprite> sweatSprite;
 
     // The picture of the player's grade, or of the title when the player has one.
     void RefreshCharSprite();
@@ -61,6 +63,7 @@ protected:
     void OnCreate() override;
 
 private:
+    void RefreshSweat(bool low);
     // False when index names no desk or the game has ended.
     static bool CanMoveTo(int index);
     void Show(engine::UISprite* sprite, bool shown);

@@ -55,6 +55,11 @@ engine::Vec3 OfficeLayout::WorkGroupPosition(int grade)
     return { x, grade >= kPresident ? 50.0f : 40.0f, 0 };
 }
 
+engine::Vec3 OfficeLayout::MyDeskMarkPosition(int grade)
+{
+    return grade >= kPresident ? engine::Vec3 { 85.0f, 35.0f, 0 } : engine::Vec3 { 50.0f, 25.0f, 0 };
+}
+
 engine::UILabel& OfficeLayout::AddSpeechLine(
     engine::GameObject& root, engine::Vec3 from, engine::Vec3 to, const engine::Color& color)
 {

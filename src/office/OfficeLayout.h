@@ -31,6 +31,8 @@ public:
     static int PersonDepth(int grade);
     // The bottom of the pile, relative to the desk: on the desk top, beside the person.
     static engine::Vec3 WorkGroupPosition(int grade);
+    // The star of the player's own desk: on the desk top's right corner, clear of the pile.
+    static engine::Vec3 MyDeskMarkPosition(int grade);
     // A spoken line above a person: an outlined label that rises from one place to another and
     // fades in when its tweens are played (they start disabled).
     static engine::UILabel& AddSpeechLine(

@@ -16,6 +16,7 @@
 #include "office/EmployerCharacter.h"
 #include "office/FloatingTextPool.h"
 #include "office/GameMain.h"
+#include "office/HudFlightPool.h"
 #include "office/MyCharacter.h"
 #include "office/SecretaryCharacter.h"
 #include "office/SkyBackground.h"
@@ -36,6 +37,7 @@ constexpr int kPixelScale = 5;
 constexpr int kStaffDepth = 5;
 constexpr int kFloatingTextDepth = 45;
 constexpr int kBarDepth = 60;
+constexpr int kHudFlightDepth = 61;
 
 GameObject& AddSprite(GameObject& parent, const char* name, const char* sprite, int depth)
 {
@@ -109,6 +111,19 @@ void BuildBars(engine::World& world, GameObject& root, GameMain& main)
     }
 }
 
+// Over the top bar, where the coins and experience of a finished item land; under the popups.
+void BuildHudFlights(GameObject& root, GameMain& main)
+{
+    HudFlightPool& flights = HudFlightPool::Create(root, kHudFlightDepth);
+    for (const auto& desk : main.deskList)
+        desk->hudFlights = &flights;
+    OfficeTopBar* top = main.uiTop.Get();
+    const GameObject* money = top ? top->GetGameObject().FindInChildren("moneyIcon") : nullptr;
+    const GameObject* experience = top ? top->GetGameObject().FindInChildren("exProgressBar") : nullptr;
+    if (money && experience)
+        flights.SetTargets(money->GetTransform().WorldPosition(), experience->GetTransform().WorldPosition());
+}
+
 void BuildOffice(engine::World& world)
 {
     GameObject& root = world.CreateObject("UI Root");
@@ -146,6 +161,7 @@ void BuildOffice(engine::World& world)
         main.companyWeather = weather->GetComponent<CompanyWeather>();
     BuildPeople(office, main);
     BuildBars(world, root, main);
+    BuildHudFlights(root, main);
     // The developer's panel over the office, under the popups; it hides itself outside test mode.
     if (GameObject* test = world.Instantiate(SceneLayout::kTestPanelPath, &root))
         test->GetTransform().SetDepth(90);

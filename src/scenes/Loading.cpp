@@ -20,6 +20,11 @@ namespace
 constexpr float kTickSeconds = 1.0f;
 constexpr float kCharacterFrameSeconds = 0.4f;
 constexpr float kCharacterScale = 2.0f;
+// A seated figure's picture is this many art pixels tall; standing ones are taller.
+constexpr int kSeatedHeight = 20;
+constexpr int kLegsHeight = 8;
+// Where the feet touch the pavement, in the walker group's units.
+constexpr float kFeetY = -22.0f;
 
 void BuildLoadingScene(engine::World& world)
 {
@@ -31,6 +36,7 @@ void BuildLoadingScene(engine::World& world)
     walker.GetTransform().SetLocalPosition({ 0, -330, 0 });
     walker.GetTransform().SetLocalScale({ 5, 5, 1 });
     engine::UISprite& figure = AddSprite(walker, "character", "", { 0, 0, 0 }, 0);
+    engine::UISprite& legs = AddSprite(walker, "legs", "", { 0, 0, 0 }, 0);
 
     engine::UILabel& tip = AddLabel(root, "textLabel", { 0, 120, 0 }, 24, kWhite);
     tip.SetWrapWidth(600);
@@ -47,6 +53,7 @@ void BuildLoadingScene(engine::World& world)
     loading.textLabel = &tip;
     loading.loadingLabel = &word;
     loading.character = &figure;
+    loading.legs = &legs;
     // The developer's panel: it hides itself outside test mode.
     world.Instantiate(SceneLayout::kTestPanelPath, &root);
 }
@@ -143,6 +150,18 @@ void Loading::ShowCharacterFrame(int frame)
     character->SetSpriteName(engine::Format("{0}_{1}", CharacterBases()[m_characterImgNum], frame));
     character->MakePixelPerfect();
     character->GetTransform().SetLocalScale({ kCharacterScale, kCharacterScale, kCharacterScale });
+    // Feet on the pavement: a seated figure stands on its legs, a standing one on its own.
+    const bool seated = character->Height() == kSeatedHeight;
+    const float legs = seated ? kLegsHeight * kCharacterScale : 0.0f;
+    const float half = character->Height() * kCharacterScale / 2.0f;
+    character->GetTransform().SetLocalPosition({ 0.0f, kFeetY + legs + half, 0.0f });
+    if (!this->legs)
+        return;
+    this->legs->GetGameObject().SetActive(seated);
+    this->legs->SetSpriteName(engine::Format("LoadingLegs_{0}", frame));
+    this->legs->MakePixelPerfect();
+    this->legs->GetTransform().SetLocalScale({ kCharacterScale, kCharacterScale, kCharacterScale });
+    this->legs->GetTransform().SetLocalPosition({ 0.0f, kFeetY + legs / 2.0f, 0.0f });
 }
 
 void Loading::SetTip(int number)

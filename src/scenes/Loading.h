@@ -30,6 +30,8 @@ public:
     engine::ObjectRef<engine::UILabel> textLabel;
     engine::ObjectRef<engine::UILabel> loadingLabel;
     engine::ObjectRef<engine::UISprite> character;
+    // Legs under a seated figure (a bust drawn to sit behind a desk), so that it walks.
+    engine::ObjectRef<engine::UISprite> legs;
 
     void OnMessage(eMessageType msgType, const std::string& msgValue) override;
 

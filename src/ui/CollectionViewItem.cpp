@@ -11,6 +11,8 @@
 namespace
 {
 constexpr engine::Color kGrey { 0.5f, 0.5f, 0.5f, 1.0f };
+// An ending's picture is drawn at five units an art pixel: in a cell, three.
+constexpr float kEndingPictureScale = 0.6f;
 constexpr const char* kCellSprites[CollectionViewItem::kCells] = { "UpgradeBack01", "UpgradeBack03", "UpgradeBack04" };
 
 engine::UISprite& AddPicture(
@@ -110,7 +112,15 @@ void CollectionViewItem::SetItemInfo(int index, const std::string& name, int seq
     {
         if (m_type == eCollectionButtonType::Retirement)
         {
-            m_btnItemNumList[c]->SetActive(true);
+            // The ending's own picture, small enough for the cell; the number stays for an
+            // ending without one.
+            engine::UISprite& picture = *characterList[c];
+            picture.SetSpriteName(engine::ToText(index));
+            const bool pictured = picture.HasSprite(picture.SpriteName());
+            picture.GetGameObject().SetActive(pictured);
+            picture.MakePixelPerfect();
+            picture.GetTransform().SetLocalScale({ kEndingPictureScale, kEndingPictureScale, 1.0f });
+            m_btnItemNumList[c]->SetActive(!pictured);
             m_btnItemNumLabelList[c]->SetText(engine::ToText(seq + 1));
         }
         else

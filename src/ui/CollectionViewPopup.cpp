@@ -7,6 +7,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
 #include "platform/LocalizeManager.h"
+#include "ui/AdventurePopup.h"
 #include "ui/CollectionDetailPopup.h"
 #include "ui/CollectionViewItem.h"
 #include "ui/PopupLayout.h"
@@ -115,9 +116,13 @@ void CollectionViewPopup::BuildRetirementItems()
     const GameManager& gm = GameManager::Instance();
     CollectionViewItem* row = nullptr;
     int seq = 0;
+    // The safe adventure's failure never ends a career, so its ending is never reached: it is
+    // left out like the hidden one, and the rows are the endings the bar counts (all but one).
+    const AdventureData* safe = gm.GetAdventureData(AdventurePopup::SAFE_ADVENTURE_INDEX);
+    const int unreachable = safe ? safe->retirementIndex() : HIDDEN_RETIREMENT_INDEX;
     for (const auto& [index, data] : gm.retirementDataList)
     {
-        if (index == HIDDEN_RETIREMENT_INDEX)
+        if (index == HIDDEN_RETIREMENT_INDEX || index == unreachable)
             continue;
         if (seq % CollectionViewItem::kCells == 0)
             row = AddRow();

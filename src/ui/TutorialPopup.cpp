@@ -26,7 +26,7 @@ constexpr int kEndTextMaxWidth = 180;
 constexpr engine::Color kTitleColor { 0x5a / 255.0f, 0x3a / 255.0f, 0x78 / 255.0f, 1.0f };
 
 // The picture at the head of each page (the end pages show lettering instead).
-constexpr std::array<const char*, 11> kPageIcons = {
+constexpr std::array<const char*, 12> kPageIcons = {
     "HelpIcon",
     "SleepIcon",
     "IconUpgrade",
@@ -38,6 +38,7 @@ constexpr std::array<const char*, 11> kPageIcons = {
     "IconSetting",
     "LevelIcon",
     "",
+    "IconCamera",
 };
 
 bool IsEndPage(int index)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Defines.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/ui/UILabel.h"
@@ -18,6 +19,7 @@ public:
     // Tutorials whose page shows the lettering of a career's end.
     static constexpr int kInterviewEndTutorial = 8;
     static constexpr int kCareerEndTutorial = 11;
+    static constexpr int kRiskyButtonsTutorial = RISKY_BUTTONS_TUTORIAL;
 
     // Shows tutorial index (from 1) with its texts; an index beyond the pages leaves the
     // popup empty (warning) but it still closes.

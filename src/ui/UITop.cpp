@@ -32,9 +32,7 @@ constexpr int kPresident = static_cast<int>(eGrade::President);
 constexpr float kGradeWidth = 375.0f;
 constexpr int kGradeMinFontSize = 16;
 // The share of the counted gap closed per second: a gain has counted up in about half a second.
-constexpr float kMoneyCountRate = 8.0f;
-// At a quarter of its HP or less the bar blinks: a few more taps end the career (at 0 the next).
-constexpr float kLowHPShare = 0.25f;
+constexpr float kCountRate = 8.0f;
 constexpr float kLowHPBlinkSeconds = 0.4f;
 // Reduced flashing: a slow fade instead of a blink.
 constexpr float kLowHPFadeSeconds = 1.2f;
@@ -128,8 +126,9 @@ void UITop::Refresh()
     const GradeData* grade = Registry().GetMyGradeData();
     if (Registry().isGameEnd() || !player || !grade)
         return;
-    const int needed = grade->experience();
-    exProgressBar->SetFillAmount(needed > 0 ? static_cast<float>(player->experience()) / needed : 0.0f);
+    // Experience counts up like money; a drop (a promotion starts the bar again) shows at once.
+    ShowExperience(
+        m_shownExperience < 0 || player->experience() < m_shownExperience ? player->experience() : m_shownExperience);
     hpProgressBar->SetFillAmount(
         player->maxHP() > 0 ? static_cast<float>(player->hp()) / static_cast<float>(player->maxHP()) : 0.0f);
     gradeLabel->SetText(player->GetMyGradeName());
@@ -139,7 +138,6 @@ void UITop::Refresh()
     RefreshLowHP(*player);
     RefreshPromotionPercent(player->promotionPercent());
     hpStatusLabel->SetText(engine::Format("{0}/{1}", std::min(player->hp(), player->maxHP()), player->maxHP()));
-    exStatusLabel->SetText(engine::Format("{0}/{1}", std::min(player->experience(), needed), needed));
 
     if (player->hp() < player->maxHP())
         m_isHPRechargingTime = true;
@@ -159,22 +157,38 @@ void UITop::ShowMoney(int money)
     moneyLabel->SetText(LocalizeManager::Instance().ShortMoney(money));
 }
 
-void UITop::CountUpMoney(float frame)
+void UITop::ShowExperience(int experience)
+{
+    m_shownExperience = experience;
+    const GradeData* grade = Registry().GetMyGradeData();
+    const int needed = grade ? grade->experience() : 0;
+    exProgressBar->SetFillAmount(needed > 0 ? static_cast<float>(experience) / needed : 0.0f);
+    exStatusLabel->SetText(engine::Format("{0}/{1}", std::min(experience, needed), needed));
+}
+
+int UITop::CountUpStep(int shown, int target, float frame)
+{
+    const int gap = target - shown;
+    const int step = static_cast<int>(std::ceil(static_cast<float>(gap) * std::min(1.0f, frame * kCountRate)));
+    return shown + std::clamp(step, 1, gap);
+}
+
+void UITop::CountUp(float frame)
 {
     const PlayerInfo* player = Player();
-    if (!player || m_shownMoney < 0 || m_shownMoney >= player->money())
+    if (!player)
         return;
-    const int gap = player->money() - m_shownMoney;
-    const int step = static_cast<int>(std::ceil(static_cast<float>(gap) * std::min(1.0f, frame * kMoneyCountRate)));
-    ShowMoney(m_shownMoney + std::clamp(step, 1, gap));
+    if (m_shownMoney >= 0 && m_shownMoney < player->money())
+        ShowMoney(CountUpStep(m_shownMoney, player->money(), frame));
+    if (m_shownExperience >= 0 && m_shownExperience < player->experience())
+        ShowExperience(CountUpStep(m_shownExperience, player->experience(), frame));
 }
 
 void UITop::RefreshLowHP(const PlayerInfo& player)
 {
     if (!hpLowFlash)
         return;
-    const bool low
-        = player.maxHP() > 0 && static_cast<float>(player.hp()) <= kLowHPShare * static_cast<float>(player.maxHP());
+    const bool low = player.IsHPLow();
     if (low == hpLowFlash->Enabled())
         return;
     if (!low)
@@ -206,7 +220,7 @@ void UITop::OnMessage(eMessageType msgType, const std::string& /*msgValue*/)
 void UITop::Kw_OnUpdate()
 {
     const float frame = GetWorld().GetTime().DeltaTime();
-    CountUpMoney(frame);
+    CountUp(frame);
     PlayerInfo* player = Player();
     if (Registry().isGamePause() || !m_isHPRechargingTime || !player)
         return;
@@ -318,6 +332,12 @@ void UITop::OnClickCamera()
 {
     if (Registry().isFeverTime() || m_checkClickCamera)
         return;
+    // The first tap only warns that a photo can end the career; the next one takes the chance.
+    if (!Registry().GetTutorialCheck(TutorialPopup::kRiskyButtonsTutorial))
+    {
+        Registry().ShowTutorialPopupAtGameMain(TutorialPopup::kRiskyButtonsTutorial);
+        return;
+    }
     m_checkClickCamera = true;
     StartPressTween(kCamera);
     OfficeSound::PlayEffect(eEffectSoundType::CameraClick);

@@ -76,6 +76,8 @@ public:
     bool m_checkClickCamera = false;
     // The money the label shows while it counts up to the player's.
     int m_shownMoney = -1;
+    // The experience the bar and its label show while they count up to the player's.
+    int m_shownExperience = -1;
 
 private:
     enum ButtonIndex : std::size_t
@@ -93,7 +95,10 @@ private:
     void OpenSettingPopup();
     void RefreshPromotionPercent(float percent);
     void ShowMoney(int money);
-    void CountUpMoney(float frame);
+    void ShowExperience(int experience);
+    // Money and experience shown move towards the player's in about half a second.
+    static int CountUpStep(int shown, int target, float frame);
+    void CountUp(float frame);
     void RefreshLowHP(const PlayerInfo& player);
 
     GameEndCallback m_gameEndCallback;

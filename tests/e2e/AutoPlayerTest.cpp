@@ -8,25 +8,29 @@ namespace
 class AutoPlayerTest : public SceneTest
 {
 protected:
-    std::vector<CareerRecord> Play(std::uint64_t seed, int careers)
+    std::vector<CareerRecord> Play(std::uint64_t seed, int careers, bool personPace = false)
     {
+        tapsPerSecond = 0.0;
         ResetSingletons();
         GuardedKeyStore::Reset();
         AutoPlayer::Options options;
         options.careers = careers;
         options.seed = seed;
         options.resourceDir = ORLUMET_RES_DIR;
+        options.personPace = personPace;
         AutoPlayer player(options);
         EXPECT_TRUE(player.Run()) << player.error();
+        tapsPerSecond = static_cast<double>(player.taps()) / player.gameSeconds();
         return player.careers();
     }
+    double tapsPerSecond = 0.0;
 };
 
 TEST_F(AutoPlayerTest, PlaysCareersOneAfterAnotherAndTheSameSeedPlaysThemAgain)
 {
     engine::LogCapture log;
-    // Seed 3 plays two short careers, the second with a review.
-    const std::vector<CareerRecord> first = Play(3, 2);
+    // Seed 1 plays two short careers, the second with a review.
+    const std::vector<CareerRecord> first = Play(1, 2);
     ASSERT_EQ(first.size(), 2u);
     EXPECT_GT(first[1].promotionsWon, 0);
     for (std::size_t i = 0; i < first.size(); ++i)
@@ -42,7 +46,7 @@ TEST_F(AutoPlayerTest, PlaysCareersOneAfterAnotherAndTheSameSeedPlaysThemAgain)
             EXPECT_GT(first[i].firstReviewMinutes, 0.0);
         EXPECT_LE(first[i].firstReviewMinutes, first[i].minutes);
     }
-    const std::vector<CareerRecord> again = Play(3, 2);
+    const std::vector<CareerRecord> again = Play(1, 2);
     EXPECT_EQ(first, again);
 }
 
@@ -62,6 +66,25 @@ TEST_F(AutoPlayerTest, UsesTheBottomBarAsAPlayerWould)
     EXPECT_GT(jobs, 0);
     EXPECT_GT(adventures, 0);
     EXPECT_GT(upgrades, 0);
+}
+
+TEST_F(AutoPlayerTest, APersonsPaceTapsTwiceASecondAndRecordsTheFirstUpgradeAndTheLongestIdle)
+{
+    const std::vector<CareerRecord> fast = Play(19, 1);
+    const double fastTaps = tapsPerSecond;
+    const std::vector<CareerRecord> person = Play(19, 1, true);
+    ASSERT_EQ(fast.size(), 1u);
+    ASSERT_EQ(person.size(), 1u);
+    // Two taps a second at most, against several for the fast bot.
+    EXPECT_LE(tapsPerSecond, 2.0);
+    EXPECT_GT(fastTaps, 2.0);
+    for (const CareerRecord& c : { fast[0], person[0] })
+    {
+        EXPECT_EQ(c.upgradesBought > 0, c.firstUpgradeMinutes >= 0.0);
+        EXPECT_LE(c.firstUpgradeMinutes, c.minutes);
+        EXPECT_GE(c.longestIdleSeconds, 0.0);
+        EXPECT_LE(c.longestIdleSeconds, c.minutes * 60.0);
+    }
 }
 
 } // namespace

@@ -43,9 +43,10 @@ protected:
 TEST_F(AvatarBossTest, TheAvatarWearsItsGradeOrItsTitle)
 {
     MyCharacter& avatar = MyCharacter::Create(office);
-    EXPECT_EQ(avatar.m_charSprite->SpriteName(), "Character_Grade03_01_1");
+    // The player's own picture of the rank; a title drawn only for coworkers falls back to theirs.
+    EXPECT_EQ(avatar.m_charSprite->SpriteName(), "Me_Character_Grade03_01_1");
     RunFor(1.5f);
-    EXPECT_EQ(avatar.charImgPath(), "Character_Grade03_01");
+    EXPECT_EQ(avatar.charImgPath(), "Me_Character_Grade03_01");
 
     Registry().AddSubGradeData(102,
         std::make_shared<SubGradeData>(
@@ -59,6 +60,53 @@ TEST_F(AvatarBossTest, TheAvatarWearsItsGradeOrItsTitle)
             << "the old picture's animation does not come back: " << avatar.m_charSprite->SpriteName();
         Frame();
     }
+}
+
+TEST_F(AvatarBossTest, EveryRankAndTitleHasThePlayersOwnPicture)
+{
+    MyCharacter& avatar = MyCharacter::Create(office);
+    for (int grade = 1; grade <= static_cast<int>(eGrade::President); ++grade)
+    {
+        Player().AddGrade(grade - Player().grade());
+        avatar.RefreshCharSprite();
+        EXPECT_EQ(avatar.charImgPath(), "Me_" + Registry().GetCharacterImgPath(grade, 0)) << grade;
+    }
+    for (int title = 101; title <= 104; ++title)
+    {
+        Registry().AddSubGradeData(title,
+            std::make_shared<SubGradeData>(SubGradeData::Row { .index = title,
+                .imgPath = "Character_Grade" + std::to_string(title) + "_{0}",
+                .checkNum = 3,
+                .percent = 10 }));
+        Player().SetSubGrade(title);
+        avatar.RefreshCharSprite();
+        EXPECT_EQ(avatar.charImgPath(), engine::Format("Me_Character_Grade{0}_01", title));
+        EXPECT_EQ(avatar.m_charSprite->SpriteName(), engine::Format("Me_Character_Grade{0}_01_1", title));
+    }
+}
+
+TEST_F(AvatarBossTest, TheAvatarSweatsAtAQuarterOfItsHPOrLess)
+{
+    MyCharacter& avatar = MyCharacter::Create(office);
+    struct Case
+    {
+        int hp;
+        bool sweats;
+    };
+    Player().AddMaxHP(100 - Player().maxHP());
+    for (const Case c : { Case { 26, false }, Case { 25, true }, Case { 0, true }, Case { 90, false } })
+    {
+        Player().MinusHP(Player().hp());
+        Player().AddHP(c.hp);
+        Frame();
+        EXPECT_EQ(avatar.sweatSprite->GetGameObject().ActiveSelf(), c.sweats) << c.hp;
+    }
+    // The drop runs down beside the face while it shows.
+    Player().MinusHP(Player().hp());
+    Frame();
+    const float start = avatar.sweatSprite->GetTransform().LocalPosition().y;
+    RunFor(0.4f);
+    EXPECT_LT(avatar.sweatSprite->GetTransform().LocalPosition().y, start);
 }
 
 TEST_F(AvatarBossTest, DeskTapsBurnOncePerHalfSecond)
@@ -124,7 +172,7 @@ TEST_F(AvatarBossTest, TheAvatarsOwnStoryWaitsForItsIcon)
     RunFor(30.0f, 0.25f);
     EXPECT_TRUE(Registry().isEventStory()) << "no time limit";
     ASSERT_TRUE(harness.Tap("Office/MyCharacter(Clone)/eventSprite"));
-    EXPECT_EQ(asked, "12 Character_Grade03_01");
+    EXPECT_EQ(asked, "12 Me_Character_Grade03_01");
     EXPECT_FALSE(Registry().isEventStory());
     EXPECT_FALSE(avatar.eventSprite->GetGameObject().ActiveSelf());
 

@@ -7,6 +7,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "office/FloatingTextPool.h"
+#include "office/HudFlightPool.h"
 #include "office/Work.h"
 #include "office/WorkListStr.h"
 #include "support/ShippedTexts.h"
@@ -218,6 +219,32 @@ TEST_F(DeskTest, PilesZigZagUpwardsAndFallBackWhenWorkGoes)
     EXPECT_EQ(desk.workCount(), 0);
 }
 
+TEST_F(DeskTest, APileIsPressedDownBeforeItReachesTheNamePlateAbove)
+{
+    // Each front-row desk under the desk of the row above it (grades 1 to 4 under 5 to 8).
+    for (int grade = 1; grade <= 4; ++grade)
+    {
+        SCOPED_TRACE(grade);
+        Desk& desk = DeskOf(grade);
+        const engine::GameObject& above = DeskOf(grade + 4).gradeLabel->GetGameObject();
+        const float plateBottom = above.GetTransform().WorldPosition().y - 15.0f;
+        for (int items : { 2, 9, 20 })
+        {
+            desk.Clear();
+            desk.AddWork(eGrade::Employee, items, 1);
+            const engine::Transform& group = desk.workGroup->GetTransform();
+            const float top = group.WorldPosition().y + desk.nextPosition().y * group.LocalScale().y;
+            // The bar over the pile reaches 10 units higher.
+            EXPECT_LT(top + 10.0f, plateBottom) << items << " items";
+            EXPECT_FLOAT_EQ(desk.workBar->GetTransform().LocalScale().y * group.LocalScale().y, 1.0f)
+                << "the bar keeps its size";
+        }
+    }
+    DeskOf(1).Clear();
+    DeskOf(1).AddWork(eGrade::Employee, 1, 1);
+    EXPECT_FLOAT_EQ(DeskOf(1).workGroup->GetTransform().LocalScale().y, 1.0f) << "a low pile is drawn as it is";
+}
+
 TEST_F(DeskTest, WorkListStringRoundTripsTheOffice)
 {
     Player().AddWork(2);
@@ -333,6 +360,34 @@ TEST_F(DeskTest, AFinishedItemFloatsItsPayOverThePile)
     EXPECT_EQ(Floating(), (std::vector<std::string> { "+₩1,234", "EXP +6" }));
     mine.ShowReward(0, 0);
     EXPECT_EQ(Floating().size(), 2u) << "nothing for nothing";
+}
+
+TEST_F(DeskTest, AFinishedItemFliesItsCoinAndExperienceToTheTopBar)
+{
+    HudFlightPool& flights = HudFlightPool::Create(world.CreateObject("Top"), 0);
+    const engine::Vec3 money { -300, 560, 0 };
+    const engine::Vec3 experience { 75, 600, 0 };
+    flights.SetTargets(money, experience);
+    Desk& mine = DeskOf(3);
+    mine.hudFlights = &flights;
+    mine.ShowReward(12, 0);
+    EXPECT_EQ(flights.FlyingCount(), 1) << "no experience, no experience flying";
+    mine.ShowReward(12, 6);
+    EXPECT_EQ(flights.FlyingCount(), 3);
+    const engine::GameObject& coin = *flights.GetGameObject().FindChild("flight01");
+    const engine::GameObject& exp = *flights.GetGameObject().FindChild("flight02");
+    EXPECT_EQ(coin.GetComponent<engine::UISprite>()->SpriteName(), "GoldIcon_1");
+    EXPECT_EQ(exp.GetComponent<engine::UISprite>()->SpriteName(), "ExpIcon");
+    const float startY = coin.GetTransform().WorldPosition().y;
+    EXPECT_LT(startY, money.y) << "it starts at the desk";
+    RunFor(HudFlightPool::kFlightSeconds / 2);
+    EXPECT_GT(coin.GetTransform().WorldPosition().y, startY) << "on its way up";
+    RunFor(HudFlightPool::kFlightSeconds);
+    EXPECT_EQ(flights.FlyingCount(), 0) << "gone once it lands";
+    EXPECT_FLOAT_EQ(coin.GetTransform().WorldPosition().x, money.x);
+    EXPECT_FLOAT_EQ(exp.GetTransform().WorldPosition().y, experience.y);
+    mine.ShowReward(0, 0);
+    EXPECT_EQ(flights.FlyingCount(), 0) << "nothing for nothing";
 }
 
 TEST_F(DeskTest, AnEmptyDeskAnswersATapWithAShakeAndOneHint)

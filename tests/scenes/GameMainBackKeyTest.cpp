@@ -32,6 +32,28 @@ TEST_F(BackKeyTest, TheBackKeySavesAndLeavesTheGameRunning)
     EXPECT_FALSE(Registry().isGamePause());
 }
 
+TEST_F(BackKeyTest, TheFirstBackKeyWarnsInsteadOfTakingTheChance)
+{
+    EnterOffice();
+    Registry().SetTutorialCheck(TutorialPopup::kRiskyButtonsTutorial, false);
+    Draws({ kStrike, kStrike });
+    Harness().PressBack();
+    Harness().Step();
+    ASSERT_TRUE(IsOpen("TutorialPopup"));
+    EXPECT_FALSE(IsOpen("GameExitPopup"));
+    EXPECT_FALSE(Registry().isGameEnd());
+    EXPECT_FALSE(Main().isClickBackButton());
+    // The back key closes the warning; the next press leaves early by chance as before.
+    Harness().PressBack();
+    Harness().Step();
+    EXPECT_FALSE(IsOpen("TutorialPopup"));
+    EXPECT_TRUE(Registry().GetTutorialCheck(TutorialPopup::kRiskyButtonsTutorial));
+    EXPECT_FALSE(Registry().isGamePause());
+    Harness().PressBack();
+    Harness().Step();
+    EXPECT_TRUE(Registry().isGameEnd());
+}
+
 TEST_F(BackKeyTest, TheBackKeyDoesNothingDuringFeverTime)
 {
     EnterOffice();

@@ -3,6 +3,7 @@
 #include "GameMainTestSupport.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "office/Character.h"
 #include "office/Desk.h"
 #include "office/MyCharacter.h"
@@ -34,7 +35,12 @@ TEST_F(HandOverTest, APromotionTakesTheTitleAwayWithItsPictureAndPay)
     const GradeData* grade = Registry().GetMyGradeData();
     ASSERT_NE(grade, nullptr);
     EXPECT_EQ(Player().GetMySeverancePay(), 2 * grade->severancePay());
-    EXPECT_EQ(Main().myCharcter->charImgPath(), Registry().GetCharacterImgPath(6, 0));
+    EXPECT_EQ(Main().myCharcter->charImgPath(), "Me_" + Registry().GetCharacterImgPath(6, 0));
+    // The star of the player's desk moves with them, and only one desk shows it.
+    for (const auto& desk : Main().deskList)
+        ASSERT_TRUE(desk && desk->myDeskMark);
+    for (std::size_t i = 0; i < Main().deskList.size(); ++i)
+        EXPECT_EQ(Main().deskList[i]->myDeskMark->ActiveSelf(), i + 1 == 6) << "desk of grade " << i + 1;
     EXPECT_EQ(GuardedKeyStore::GetInt("subGrade"), 0);
     // The collection keeps the title it recorded.
     EXPECT_TRUE(Registry().GetMySubGrade(static_cast<int>(eSubGrade::PartTimeJobKing)));
@@ -51,6 +57,36 @@ TEST_F(HandOverTest, APromotionTakesTheTitleAwayWithItsPictureAndPay)
         earned = Main().CheckSubGradeAngelDevil(eSubGrade::Angel, eRankType::LowRank);
     }
     EXPECT_TRUE(earned);
+}
+
+TEST_F(HandOverTest, EveryBubbleIsClearOfEveryNamePlate)
+{
+    EnterOffice();
+    struct Box
+    {
+        float left, bottom, right, top;
+    };
+    const auto box = [](const engine::UIWidget& widget, float width, float height)
+    {
+        const engine::Vec3 at = widget.GetTransform().WorldPosition();
+        return Box { at.x - width / 2, at.y - height / 2, at.x + width / 2, at.y + height / 2 };
+    };
+    const auto overlap = [](const Box& a, const Box& b)
+    { return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top; };
+    for (const auto& character : Main().characterList)
+        for (const engine::UISprite* bubble :
+            { character->helpSprite.Get(), character->sleepSprite.Get(), character->eventSprite.Get() })
+        {
+            ASSERT_NE(bubble, nullptr);
+            const Box b = box(*bubble, static_cast<float>(bubble->Width()), static_cast<float>(bubble->Height()));
+            for (const auto& desk : Main().deskList)
+            {
+                // The plate is the desk's name strip, 24 x 6 art pixels (its label sits on it).
+                const Box plate = box(*desk->gradeLabel, 120.0f, 30.0f);
+                EXPECT_FALSE(overlap(b, plate)) << "a bubble of grade " << static_cast<int>(character->grade)
+                                                << " covers the plate of grade " << static_cast<int>(desk->ownerGrade);
+            }
+        }
 }
 
 TEST_F(HandOverTest, WakingASleeperShowsTheHpItCostOnTheTopBar)

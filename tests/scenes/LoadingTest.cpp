@@ -2,8 +2,11 @@
 
 #include "engine/Format.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/UISprite.h"
 #include "platform/SoundManager.h"
 #include "support/SceneTestSupport.h"
+
+#include <vector>
 
 namespace
 {
@@ -90,6 +93,37 @@ TEST_F(LoadingTest, TheTipIsOneOfTheTableAndTheFigureWalks)
     EXPECT_EQ(harness.SpriteName(figure), "Character_04_03_2");
     RunFor(0.42f);
     EXPECT_EQ(harness.SpriteName(figure), "Character_04_03_1");
+}
+
+TEST_F(LoadingTest, EveryFigureWalksOnItsFeetAtTheSameLine)
+{
+    // A seated figure (a bust behind a desk) gets legs; a standing one walks on its own.
+    struct Case
+    {
+        int figure;
+        bool legs;
+    };
+    std::vector<float> feet;
+    for (const Case c : { Case { 0, true }, Case { 8, false }, Case { 12, true }, Case { 26, false } })
+    {
+        SCOPED_TRACE(c.figure);
+        EnterLoading(0, 0, { c.figure, 6, 1 });
+        const engine::GameObject* legs = harness.Find("UI Root/walker/legs");
+        ASSERT_NE(legs, nullptr);
+        EXPECT_EQ(legs->ActiveSelf(), c.legs);
+        const auto* body = harness.Find("UI Root/walker/character")->GetComponent<engine::UISprite>();
+        const engine::UISprite* lowest = c.legs ? legs->GetComponent<engine::UISprite>() : body;
+        if (c.legs)
+        {
+            EXPECT_EQ(lowest->SpriteName(), "LoadingLegs_1");
+            // The legs hang right under the body.
+            EXPECT_FLOAT_EQ(body->GetTransform().LocalPosition().y - body->Height(),
+                lowest->GetTransform().LocalPosition().y + lowest->Height());
+        }
+        feet.push_back(lowest->GetTransform().LocalPosition().y - lowest->Height());
+    }
+    for (const float y : feet)
+        EXPECT_FLOAT_EQ(y, feet.front());
 }
 
 TEST_F(LoadingTest, WithNoTipCountTheFirstTipShows)

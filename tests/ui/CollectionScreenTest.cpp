@@ -1,9 +1,13 @@
 #include "BottomTestSupport.h"
 #include "engine/Format.h"
+#include "ui/AdventurePopup.h"
 #include "ui/CollectionDetailPopup.h"
 #include "ui/CollectionPopup.h"
 #include "ui/CollectionViewItem.h"
 #include "ui/CollectionViewPopup.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -63,8 +67,11 @@ TEST_F(CollectionScreenTest, AnEndingSeenLosesItsNewMarkAndShowsItsDetail)
     EXPECT_EQ(harness.LabelText(At(kList, Cell(1, 1) + "/nameLabel")), "???");
     EXPECT_TRUE(harness.Find(At(kList, Cell(1, 1) + "/question"))->ActiveSelf());
     EXPECT_FALSE(harness.Tap(At(kList, Cell(1, 1) + "/btnItem")));
-    // Ending 2 shows its running number; ending 5 (row 2, cell 2) its new mark.
-    EXPECT_EQ(harness.LabelText(At(kList, Cell(1, 2) + "/number/label")), "2");
+    // Ending 2 shows its own picture (the number is for an ending without one); ending 5
+    // (row 2, cell 2) its new mark.
+    EXPECT_EQ(harness.SpriteName(At(kList, Cell(1, 2) + "/character")), "2");
+    EXPECT_TRUE(harness.Find(At(kList, Cell(1, 2) + "/character"))->ActiveSelf());
+    EXPECT_FALSE(harness.Find(At(kList, Cell(1, 2) + "/number"))->ActiveSelf());
     EXPECT_EQ(harness.LabelText(At(kList, Cell(1, 2) + "/nameLabel")), Text("RetirementTitle02"));
     ASSERT_TRUE(harness.Find(At(kList, Cell(2, 2) + "/new"))->ActiveSelf());
 
@@ -124,16 +131,29 @@ TEST_F(CollectionScreenTest, TheRetirementBarRunsFromNoneToEveryListedEnding)
         std::string percent;
         std::string bonus;
     };
+    // The safe adventure's ending can never be reached: it is neither listed nor needed.
+    const AdventureData* safe = Registry().GetAdventureData(AdventurePopup::SAFE_ADVENTURE_INDEX);
+    ASSERT_NE(safe, nullptr);
+    const int unreachable = safe->retirementIndex();
     for (const Case& c : { Case { false, "0 %", "+0%" }, Case { true, "100 %", "+10%" } })
     {
         if (c.all)
             for (const auto& [index, data] : Registry().retirementDataList)
-                if (index != CollectionViewPopup::HIDDEN_RETIREMENT_INDEX)
+                if (index != CollectionViewPopup::HIDDEN_RETIREMENT_INDEX && index != unreachable)
                     Registry().AddMyRetirement(index, false);
         CollectionViewPopup* list = Popups().Show<CollectionViewPopup>(true);
         ASSERT_NE(list, nullptr);
         list->Init(eCollectionButtonType::Retirement, nullptr);
         harness.Step();
+        std::vector<std::string> names;
+        for (int row = 1; harness.Find(At(kList, Cell(row, 1))); ++row)
+            for (int cell = 1; cell <= CollectionViewItem::kCells; ++cell)
+                if (const auto* button = harness.Find(At(kList, Cell(row, cell) + "/btnItem"));
+                    button && button->ActiveSelf())
+                    names.push_back(harness.LabelText(At(kList, Cell(row, cell) + "/nameLabel")));
+        EXPECT_EQ(names.size(), Registry().retirementDataList.size() - 1);
+        EXPECT_EQ(
+            std::count(names.begin(), names.end(), Text(engine::Format("RetirementTitle{0:00}", unreachable))), 0);
         EXPECT_EQ(harness.LabelText(At(kList, "percentLabel")), c.percent);
         const std::string bonus = harness.LabelText(At(kList, "bonusLabel"));
         EXPECT_EQ(bonus.substr(bonus.size() - c.bonus.size()), c.bonus) << bonus;

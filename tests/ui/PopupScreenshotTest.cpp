@@ -61,10 +61,10 @@ TEST_F(PopupScreenshotTest, GenericPopups)
 
 TEST_F(PopupScreenshotTest, TutorialPages)
 {
-    for (int n = 1; n <= 11; ++n)
+    for (int n = 1; n <= TutorialPopup::kRiskyButtonsTutorial; ++n)
         Registry().AddTutorialTextData(
             std::make_shared<TutorialTextData>(TutorialTextData::Row { .index = n, .count = 4 }));
-    for (int index : { 1, 7, 8 })
+    for (int index : { 1, 7, 8, TutorialPopup::kRiskyButtonsTutorial })
     {
         TutorialPopup* popup = Popups().Show<TutorialPopup>(false);
         ASSERT_NE(popup, nullptr);
@@ -81,13 +81,18 @@ TEST_F(PopupScreenshotTest, TutorialPageInKorean)
     texts.SetLanguage(LocalizeManager::Language::Korean);
     texts.Init();
     texts.LoadLocalization();
-    for (int n = 1; n <= 11; ++n)
+    for (int n = 1; n <= TutorialPopup::kRiskyButtonsTutorial; ++n)
         Registry().AddTutorialTextData(
             std::make_shared<TutorialTextData>(TutorialTextData::Row { .index = n, .count = 4 }));
-    TutorialPopup* popup = Popups().Show<TutorialPopup>(false);
-    ASSERT_NE(popup, nullptr);
-    popup->Init(11);
-    Shoot("TutorialPopup11_ko");
+    for (int index : { 11, TutorialPopup::kRiskyButtonsTutorial })
+    {
+        TutorialPopup* popup = Popups().Show<TutorialPopup>(false);
+        ASSERT_NE(popup, nullptr);
+        popup->Init(index);
+        Shoot(engine::Format("TutorialPopup{0:00}_ko", index));
+        popup->Close();
+        harness.Step();
+    }
 }
 
 } // namespace

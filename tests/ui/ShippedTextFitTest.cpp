@@ -6,6 +6,7 @@
 #include "core/EventStoryData.h"
 #include "engine/Format.h"
 #include "engine/ui/UILabel.h"
+#include "office/Desk.h"
 #include "support/ShippedTexts.h"
 #include "support/TextFit.h"
 #include "ui/AdventurePopup.h"
@@ -136,6 +137,25 @@ TEST_F(ShippedTextFitTest, EveryAdventureFitsItsStory)
                 popup.descLabel01->SetText(GameManager::ConvertTextToColor(Text(engine::Format(key, index))));
                 ExpectFits(*popup.descLabel01, kAdventureRoom);
             }
+        }
+    }
+}
+
+TEST_F(ShippedTextFitTest, EveryRankFitsItsDeskPlate)
+{
+    constexpr float kPlateFace = 110.0f; // the plate's light face, 22 art pixels
+    engine::GameObject& office = world.CreateObject("Office");
+    for (const auto language : kShippedLanguages)
+    {
+        SCOPED_TRACE(static_cast<int>(language));
+        LoadShippedTexts(language, &ReadResource);
+        for (int grade = 1; grade <= static_cast<int>(eGrade::President); ++grade)
+        {
+            SCOPED_TRACE(grade);
+            Desk& desk = Desk::Create(office, static_cast<eGrade>(grade));
+            harness.Step();
+            ExpectOneLine(*desk.gradeLabel, kPlateFace - 10.0f);
+            EXPECT_EQ(desk.gradeLabel->Text(), Text(engine::Format("GradeNameShort{0:00}", grade)));
         }
     }
 }

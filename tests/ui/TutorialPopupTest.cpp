@@ -145,9 +145,9 @@ TEST_F(TutorialPopupTest, AnIndexBeyondThePagesWarnsAndLeavesAClosablePopup)
     engine::LogCapture log;
     TutorialPopup* popup = Popups().Show<TutorialPopup>(false);
     ASSERT_NE(popup, nullptr);
-    popup->Init(12);
+    popup->Init(13);
     ASSERT_EQ(log.Warnings().size(), 1u);
-    EXPECT_EQ(log.Warnings()[0], "TutorialPopup:: Init - index is Over TutorialList. index: 12");
+    EXPECT_EQ(log.Warnings()[0], "TutorialPopup:: Init - index is Over TutorialList. index: 13");
     CloseByButton();
     EXPECT_EQ(Popups().GetCurrentPopupCount(), 0);
 }

@@ -39,6 +39,8 @@ protected:
         if (HasFatalFailure())
             return;
         MakePlayer(5);
+        // The camera's warning is seen, except where a test wants it.
+        Registry().SetTutorialCheck(TutorialPopup::kRiskyButtonsTutorial, true);
         top = world.Instantiate("Prefabs/UITop", uiRoot)->GetComponent<UITop>();
         ASSERT_NE(top, nullptr);
         // As the office's: an ending it is asked for ends the game.
@@ -173,6 +175,28 @@ TEST_F(UITopTest, AGainCountsUpToTheTrueMoneyAndALossShowsAtOnce)
     Player().MinusMoney(20000);
     top->Refresh();
     EXPECT_EQ(Label("moneyLabel"), "2,345");
+}
+
+TEST_F(UITopTest, GainedExperienceCountsUpTheBarAndADropShowsAtOnce)
+{
+    const int needed = Registry().GetMyGradeData()->experience();
+    ASSERT_GT(needed, 100);
+    Player().AddExp(60);
+    top->Refresh();
+    harness.Step();
+    const float filling = top->exProgressBar->FillAmount();
+    EXPECT_GT(filling, 40.0f / needed);
+    EXPECT_LT(filling, 100.0f / needed);
+    EXPECT_GT(top->m_shownExperience, 40);
+    EXPECT_LT(top->m_shownExperience, 100);
+    harness.RunFor(1.0f);
+    EXPECT_EQ(Label("exStatusLabel"), engine::Format("100/{0}", needed));
+    EXPECT_FLOAT_EQ(top->exProgressBar->FillAmount(), 100.0f / needed);
+
+    // A promotion starts the bar again: the drop is not counted.
+    Player().ResetExp();
+    top->Refresh();
+    EXPECT_EQ(Label("exStatusLabel"), engine::Format("0/{0}", needed));
 }
 
 TEST_F(UITopTest, TheHPBarBlinksAtAQuarterOrLessAndStopsAboveIt)
@@ -342,6 +366,26 @@ TEST_F(UITopTest, TheCameraTakesOnePictureAtATimeOrSpillsTheSecret)
     EXPECT_TRUE(Registry().checkCompanySecretSpillEvent());
     EXPECT_FALSE(top->m_checkClickCamera);
     EXPECT_EQ(Popups().GetCurrentPopupCount(), 0);
+}
+
+TEST_F(UITopTest, TheFirstCameraTapWarnsInsteadOfTakingTheChance)
+{
+    Registry().SetTutorialCheck(TutorialPopup::kRiskyButtonsTutorial, false);
+    engine::Random::Instance().Script({ 1000, 1000 }); // a spill whenever the chance is taken
+    ASSERT_TRUE(Tap("btnCamera"));
+    ASSERT_TRUE(Popups().IsContainPopup<TutorialPopup>());
+    EXPECT_TRUE(ends.empty());
+    EXPECT_TRUE(Registry().isGamePause());
+    harness.RunFor(0.15f);
+    EXPECT_FALSE(Popups().IsContainPopup<ScreenShotPopup>());
+    Popups().Close<TutorialPopup>();
+    harness.Step();
+    EXPECT_TRUE(Registry().GetTutorialCheck(TutorialPopup::kRiskyButtonsTutorial));
+    EXPECT_FALSE(Registry().isGamePause());
+    // Warned once, the camera takes its chance as before.
+    ASSERT_TRUE(Tap("btnCamera"));
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0], std::make_pair(eGameEndType::CompanySecretSpill, 11));
 }
 
 TEST_F(UITopTest, RetiringAsPresidentEndsTheCareerOnlyWhenConfirmed)
