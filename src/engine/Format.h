@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +12,7 @@ namespace engine
 // Fills the game's text patterns: "{0}", "{1}", and "{0:00}" (zero-padded to as many
 // digits as there are zeros). A placeholder without an argument, or an unclosed brace,
 // is kept as written so that a faulty text still shows.
-std::string FormatArgs(std::string_view pattern, const std::vector<std::string>& args);
+std::string FormatArgs(std::string_view pattern, std::span<const std::string> args);
 
 inline std::string ToText(std::string_view value)
 {
@@ -60,7 +62,8 @@ std::string ShortMoneyText(long long value, MoneyUnits units);
 
 template <typename... Args> std::string Format(std::string_view pattern, const Args&... args)
 {
-    return FormatArgs(pattern, { ToText(args)... });
+    const std::array<std::string, sizeof...(Args)> texts { ToText(args)... };
+    return FormatArgs(pattern, texts);
 }
 
 } // namespace engine

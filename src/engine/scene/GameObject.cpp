@@ -87,6 +87,14 @@ void GameObject::RefreshActiveInHierarchy(std::vector<GameObject*>& changed)
         child->RefreshActiveInHierarchy(changed);
 }
 
+void GameObject::CountColliders(int count)
+{
+    if (count == 0)
+        return;
+    for (GameObject* at = this; at; at = at->m_parent)
+        at->m_colliders += count;
+}
+
 bool GameObject::IsChildOf(const GameObject& ancestor) const
 {
     for (const GameObject* p = m_parent; p; p = p->m_parent)
@@ -105,7 +113,11 @@ void GameObject::SetParent(GameObject* parent)
         return;
     }
     auto self = Take(m_world.Container(m_parent), *this);
+    if (m_parent)
+        m_parent->CountColliders(-m_colliders);
     m_parent = parent;
+    if (parent)
+        parent->CountColliders(m_colliders);
     if (parent)
         m_keepAcrossScenes = false;
     InsertByDepth(m_world.Container(parent), std::move(self));
@@ -176,8 +188,12 @@ void GameObject::Attach(std::unique_ptr<Component> component)
         m_widgets.push_back(widget);
     if (auto* panel = dynamic_cast<UIPanel*>(&c); panel && !m_panel)
         m_panel = panel;
-    if (auto* collider = dynamic_cast<BoxCollider*>(&c); collider && !m_collider)
-        m_collider = collider;
+    if (auto* collider = dynamic_cast<BoxCollider*>(&c))
+    {
+        CountColliders(1);
+        if (!m_collider)
+            m_collider = collider;
+    }
     m_components.push_back(std::move(component));
     m_world.OnAttached(c);
 }
@@ -189,6 +205,8 @@ void GameObject::Forget(Component& component)
         m_panel = nullptr;
     if (m_collider == &component)
         m_collider = nullptr;
+    if (dynamic_cast<BoxCollider*>(&component))
+        CountColliders(-1);
     // Another panel or collider of the object takes over.
     for (const auto& other : m_components)
     {

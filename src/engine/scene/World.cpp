@@ -78,6 +78,7 @@ void World::TearDown()
     m_scheduler.Clear();
     m_updateList.clear();
     m_tickList.clear();
+    m_liveTicks.clear();
 }
 
 void World::SetRenderer(IRenderer* renderer)
@@ -272,7 +273,7 @@ void World::Sync(Component& c)
     const bool want = c.m_enabled && object.m_activeInHierarchy && !object.m_retired && !c.m_retired;
     if (want && !c.m_live)
     {
-        c.m_live = true;
+        SetLive(c, true);
         if (!c.m_started && !c.m_startQueued)
         {
             c.m_startQueued = true;
@@ -282,10 +283,27 @@ void World::Sync(Component& c)
     }
     else if (!want && c.m_live)
     {
-        c.m_live = false;
+        SetLive(c, false);
         m_scheduler.CancelOwner(c);
         c.OnDisable();
     }
+}
+
+void World::SetLive(Component& c, bool live)
+{
+    c.m_live = live;
+    if (c.m_tickSlot < m_tickList.size() && m_tickList[c.m_tickSlot] == &c)
+        ListLiveTick(c.m_tickSlot, live);
+}
+
+void World::ListLiveTick(std::size_t slot, bool live)
+{
+    const auto at = std::lower_bound(m_liveTicks.begin(), m_liveTicks.end(), slot);
+    const bool listed = at != m_liveTicks.end() && *at == slot;
+    if (live && !listed)
+        m_liveTicks.insert(at, slot);
+    else if (!live && listed)
+        m_liveTicks.erase(at);
 }
 
 void World::SyncTree(GameObject& root)
@@ -331,19 +349,25 @@ void World::RunStarts()
 
 void World::RunUpdates()
 {
-    // Components added during the pass have not started yet and wait for the next frame.
-    const std::size_t count = m_tickList.size();
+    // Components added during the pass have not started yet and wait for the next frame. One
+    // enabled during the pass runs if its slot is still ahead, one disabled does not run.
     bool sweep = false;
-    for (std::size_t i = 0; i < count; ++i)
+    for (std::size_t next = 0;;)
     {
-        Component* c = m_tickList[i];
-        if (!c || !c->m_live || !c->m_started)
+        const auto at = std::lower_bound(m_liveTicks.begin(), m_liveTicks.end(), next);
+        if (at == m_liveTicks.end())
+            break;
+        const std::size_t slot = *at;
+        next = slot + 1;
+        Component* c = m_tickList[slot];
+        if (!c->m_started)
             continue;
         c->Update();
         // Most components have nothing to do every frame: the list keeps the classes that have.
-        if (c->m_noUpdate && m_tickList[i] == c)
+        if (c->m_noUpdate && m_tickList[slot] == c)
         {
-            m_tickList[i] = nullptr;
+            ListLiveTick(slot, false);
+            m_tickList[slot] = nullptr;
             m_tickHoles = true;
             sweep |= m_noUpdateTypes.insert(typeid(*c)).second;
         }
@@ -351,10 +375,13 @@ void World::RunUpdates()
     if (m_tickHoles)
     {
         std::size_t kept = 0;
+        m_liveTicks.clear();
         for (Component* c : m_tickList)
             if (c && !(sweep && m_noUpdateTypes.contains(typeid(*c))))
             {
                 c->m_tickSlot = kept;
+                if (c->m_live)
+                    m_liveTicks.push_back(kept);
                 m_tickList[kept++] = c;
             }
         m_tickList.resize(kept);
@@ -442,6 +469,8 @@ void World::FreeObject(GameObject& object)
         container.begin(), container.end(), [&](const std::unique_ptr<GameObject>& c) { return c.get() == &object; });
     if (it == container.end())
         return;
+    if (object.m_parent)
+        object.m_parent->CountColliders(-object.m_colliders);
     std::unique_ptr<GameObject> owned = std::move(*it);
     container.erase(it);
 }
@@ -463,6 +492,7 @@ void World::Unlist(Component& c)
     m_scheduler.CancelOwner(c);
     if (c.m_tickSlot < m_tickList.size() && m_tickList[c.m_tickSlot] == &c)
     {
+        ListLiveTick(c.m_tickSlot, false);
         m_tickList[c.m_tickSlot] = nullptr;
         m_tickHoles = true;
     }

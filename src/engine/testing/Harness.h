@@ -67,6 +67,7 @@ public:
     // False when the object is missing, hidden or has no collider, or when the tap went to
     // another collider on top of it.
     bool Tap(std::string_view path);
+    bool Tap(GameObject& object);
     void TapAt(float x, float y);
     // Presses at from, moves to to in a few steps and releases, then steps one frame.
     void Drag(float fromX, float fromY, float toX, float toY, int moves = 4);
