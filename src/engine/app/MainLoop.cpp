@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/app/Application.h"
+#include "engine/app/PictureGate.h"
 #include "engine/app/WindowEvents.h"
 #include "engine/audio/IAudio.h"
 #include "engine/render/SdlRenderer.h"
@@ -22,14 +23,10 @@ namespace
 constexpr float kMaxFrameTime = 0.1f;
 constexpr float kTargetFrameTime = 1.0f / 60.0f;
 
-void DrawFrame(ILoopClient& client, IRenderer& renderer, DrawList& list)
+void DrawFrame(PictureGate& gate, ILoopClient& client, IRenderer& renderer, DrawList& list)
 {
-    list.Clear();
-    const int width = std::max(renderer.OutputWidth(), 1);
-    const int height = renderer.OutputHeight();
-    client.BuildDrawList(list, static_cast<float>(height) / static_cast<float>(width));
-    renderer.Draw(list);
-    Application::SetScreenSize(width, height);
+    gate.Draw(client, renderer, list);
+    Application::SetScreenSize(std::max(renderer.OutputWidth(), 1), renderer.OutputHeight());
 }
 
 struct SdlVideo
@@ -132,6 +129,7 @@ int WindowLoop(ILoopClient& client, SDL_Window* window, SdlRenderer& renderer)
 {
     WindowInput input(client, window, renderer);
     DrawList list;
+    PictureGate gate;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const auto frameTicks = static_cast<Uint64>(frequency * kTargetFrameTime);
     Uint64 last = SDL_GetPerformanceCounter();
@@ -155,7 +153,7 @@ int WindowLoop(ILoopClient& client, SDL_Window* window, SdlRenderer& renderer)
             continue;
         }
         client.Tick(delta); // the world advances the audio's clocks with its own
-        DrawFrame(client, renderer, list);
+        DrawFrame(gate, client, renderer, list);
         renderer.Present();
         if (input.Quit() || client.WantsQuit())
             return 0;
@@ -266,12 +264,13 @@ int RunHeadless(ILoopClient& client, const HeadlessOptions& options)
     auto audio = CreateNullAudio(options.resourceDir);
     client.Attach(*renderer, *audio);
     DrawList list;
+    PictureGate gate;
     Application::SetScreenSize(renderer->OutputWidth(), renderer->OutputHeight());
     for (int frame = 0; frame < options.frames && !client.WantsQuit(); ++frame)
     {
         client.Tick(options.frameTime);
         if (renderer->DrawsPictures())
-            DrawFrame(client, *renderer, list);
+            DrawFrame(gate, client, *renderer, list);
     }
     int status = 0;
     if (picture && !renderer->SaveScreenshot(options.screenshotPath))

@@ -71,6 +71,7 @@ void GameObject::SetActive(bool active)
     if (m_active == active)
         return;
     m_active = active;
+    m_world.NotePictureChange();
     std::vector<GameObject*> changed;
     RefreshActiveInHierarchy(changed);
     m_world.OnActiveChanged(changed);
@@ -112,6 +113,7 @@ void GameObject::SetParent(GameObject* parent)
         Log::Warning("GameObject:: SetParent - parent is the object or below it. name: " + m_name);
         return;
     }
+    m_world.NotePictureChange();
     auto self = Take(m_world.Container(m_parent), *this);
     if (m_parent)
         m_parent->CountColliders(-m_colliders);
@@ -144,6 +146,7 @@ std::unique_ptr<GameObject> GameObject::TakeChild(GameObject& child)
 
 void GameObject::SortChildren()
 {
+    m_world.NotePictureChange();
     SortByDepth(m_children);
 }
 
@@ -195,11 +198,13 @@ void GameObject::Attach(std::unique_ptr<Component> component)
             m_collider = collider;
     }
     m_components.push_back(std::move(component));
+    m_world.NotePictureChange();
     m_world.OnAttached(c);
 }
 
 void GameObject::Forget(Component& component)
 {
+    m_world.NotePictureChange();
     m_widgets.erase(std::remove(m_widgets.begin(), m_widgets.end(), &component), m_widgets.end());
     if (m_panel == &component)
         m_panel = nullptr;

@@ -8,8 +8,32 @@
 namespace engine
 {
 
+void Transform::Changed() const
+{
+    m_owner.GetWorld().NotePictureChange();
+}
+
+void Transform::SetLocalPosition(Vec3 position)
+{
+    if (position.x == m_position.x && position.y == m_position.y && position.z == m_position.z)
+        return;
+    m_position = position;
+    Changed();
+}
+
+void Transform::SetLocalScale(Vec3 scale)
+{
+    if (scale.x == m_scale.x && scale.y == m_scale.y && scale.z == m_scale.z)
+        return;
+    m_scale = scale;
+    Changed();
+}
+
 void Transform::SetLocalRotation(float degrees)
 {
+    if (degrees == m_rotation)
+        return;
+    Changed();
     m_rotation = degrees;
     const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
     m_cos = std::cos(radians);
@@ -54,7 +78,7 @@ void Transform::SetWorldPosition(Vec3 position)
     const Transform* parent = Parent();
     if (!parent)
     {
-        m_position = position;
+        SetLocalPosition(position);
         return;
     }
     const Vec2 p = parent->WorldMatrix().Inverse().Apply({ position.x, position.y });

@@ -83,6 +83,7 @@ void World::TearDown()
 
 void World::SetRenderer(IRenderer* renderer)
 {
+    NotePictureChange();
     m_renderer = renderer ? renderer : m_nullRenderer.get();
     m_textures.clear();
     ++m_atlasGeneration;
@@ -111,12 +112,14 @@ bool World::LoadAtlases(const std::string& folder, std::string* error)
     m_atlases.Clear();
     m_textures.clear();
     ++m_atlasGeneration;
+    NotePictureChange();
     return m_atlases.LoadFolder(folder, error);
 }
 
 bool World::AddAtlasJson(std::string_view atlasName, std::string_view json, std::string* error)
 {
     ++m_atlasGeneration;
+    NotePictureChange();
     return m_atlases.LoadJson(atlasName, json, error);
 }
 
@@ -142,11 +145,13 @@ std::vector<std::unique_ptr<GameObject>>& World::Container(GameObject* parent)
 
 void World::SortRoots()
 {
+    NotePictureChange();
     GameObject::SortByDepth(m_roots);
 }
 
 GameObject& World::CreateObject(std::string name, GameObject* parent)
 {
+    NotePictureChange();
     auto object = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& ref = *object;
     ref.m_activeInHierarchy = !parent || parent->m_activeInHierarchy;
@@ -292,6 +297,7 @@ void World::Sync(Component& c)
 void World::SetLive(Component& c, bool live)
 {
     c.m_live = live;
+    NotePictureChange();
     if (c.m_tickSlot < m_tickList.size() && m_tickList[c.m_tickSlot] == &c)
         ListLiveTick(c.m_tickSlot, live);
 }
@@ -469,6 +475,7 @@ void World::FreeObject(GameObject& object)
         container.begin(), container.end(), [&](const std::unique_ptr<GameObject>& c) { return c.get() == &object; });
     if (it == container.end())
         return;
+    NotePictureChange();
     if (object.m_parent)
         object.m_parent->CountColliders(-object.m_colliders);
     std::unique_ptr<GameObject> owned = std::move(*it);

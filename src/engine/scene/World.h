@@ -125,6 +125,13 @@ public:
     void Tick(float deltaSeconds) override;
     void BuildDrawList(DrawList& list, float outputAspect) override;
     bool WantsQuit() const override { return m_wantsQuit; }
+    std::optional<std::uint64_t> PictureRevision() const override { return m_pictureRevision; }
+
+    // Whatever may change the picture counts here: a move, a sprite, colour, size or text, an
+    // object or component shown or hidden, added or gone, the drawing order, the atlases, and
+    // input (the focus frame). The setters call it; a frame with the count of the last drawn
+    // one has the same picture and need not be built.
+    void NotePictureChange() { m_pictureRevision = ++s_pictureChanges; }
 
     // The last drawn frame as a picture (the screen as the player sees it now); empty when the
     // renderer keeps no picture (the null renderer).
@@ -256,6 +263,9 @@ private:
     std::vector<Listener> m_listeners;
     int m_nextListener = 1;
     bool m_wantsQuit = false;
+    // Counted across worlds, so that a fresh world never repeats the last one's revision.
+    inline static std::uint64_t s_pictureChanges = 0;
+    std::uint64_t m_pictureRevision = ++s_pictureChanges;
 };
 
 } // namespace engine

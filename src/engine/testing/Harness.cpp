@@ -48,9 +48,7 @@ void Harness::Step(int frames, float frameTime)
 
 void Harness::DrawFrame() const
 {
-    const float aspect = static_cast<float>(m_renderer->OutputHeight()) / static_cast<float>(m_renderer->OutputWidth());
-    GetWorld().BuildDrawList(m_drawList, aspect);
-    m_renderer->Draw(m_drawList);
+    m_gate.Draw(GetWorld(), *m_renderer, m_drawList);
     m_listStale = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/app/PictureGate.h"
 #include "engine/audio/IAudio.h"
 #include "engine/render/IRenderer.h"
 #include "engine/scene/World.h"
@@ -83,6 +84,7 @@ private:
 
     mutable DrawList m_drawList;
     mutable bool m_listStale = false;
+    mutable PictureGate m_gate;
 };
 
 } // namespace engine
