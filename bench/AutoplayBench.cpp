@@ -4,15 +4,15 @@
 #include "core/GuardedKeyStore.h"
 #include "core/TextLookup.h"
 #include "core/XMLManager.h"
+#include "devtools/AutoPlayer.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "office/MessageManager.h"
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
-#include "scenes/AutoPlayer.h"
 #include "scenes/GameSingletons.h"
-#include "ui/PopupManager.h"
+#include "uikit/PopupManager.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

@@ -6,11 +6,11 @@
 #include "engine/testing/Harness.h"
 #include "office/Desk.h"
 #include "office/GameMain.h"
-#include "office/GameMainScene.h"
 #include "office/MessageManager.h"
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
-#include "ui/PopupManager.h"
+#include "scenes/GameMainScene.h"
+#include "uikit/PopupManager.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

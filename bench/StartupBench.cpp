@@ -17,7 +17,7 @@
 #include "platform/PluginManager.h"
 #include "scenes/GameSingletons.h"
 #include "scenes/StartMenu.h"
-#include "ui/PopupManager.h"
+#include "uikit/PopupManager.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

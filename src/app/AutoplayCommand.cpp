@@ -3,10 +3,10 @@
 #include "app/GameStartUp.h"
 #include "app/OptionChecks.h"
 #include "core/Defines.h"
+#include "devtools/AutoPlayer.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/storage/AtomicFile.h"
-#include "scenes/AutoPlayer.h"
 
 #include <chrono>
 #include <cstdio>

@@ -7,9 +7,9 @@
 #include "engine/Paths.h"
 #include "engine/Random.h"
 #include "engine/scene/World.h"
-#include "office/GameMainScene.h"
 #include "platform/PluginManager.h"
 #include "scenes/GameLoop.h"
+#include "scenes/GameMainScene.h"
 #include "scenes/StartMenu.h"
 
 #include <cstdio>

@@ -13,14 +13,13 @@
 #include "office/Desk.h"
 #include "office/MessageManager.h"
 #include "office/MyCharacter.h"
+#include "office/OfficeBottomBar.h"
+#include "office/OfficeTopBar.h"
+#include "office/OfficeView.h"
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
 #include "platform/SoundManager.h"
-#include "scenes/ScreenShotPopup.h"
-#include "ui/GameExitPopup.h"
-#include "ui/PopupManager.h"
-#include "ui/UIBottom.h"
-#include "ui/UITop.h"
+#include "uikit/PopupManager.h"
 
 #include <charconv>
 
@@ -28,7 +27,6 @@ namespace
 {
 
 constexpr float kWeatherInterval = 60.0f;
-constexpr std::string_view kTutorialPopup = "TutorialPopup";
 constexpr float kScreenShotDelay = 0.1f;
 
 } // namespace
@@ -141,16 +139,9 @@ void GameMain::Update()
 void GameMain::HandleBackKey()
 {
     GameManager& gm = GameManager::Instance();
-    PopupManager& popups = PopupManager::Instance();
-    if (popups.GetCurrentPopupCount() > 0)
-    {
-        // A tutorial over another popup goes first.
-        if (popups.IsContainPopup(kTutorialPopup))
-            popups.Close(kTutorialPopup);
-        else
-            popups.CloseTopPopup();
+    // A tutorial over another popup goes first.
+    if (PopupManager::Instance().CloseForBackKey())
         return;
-    }
     if (gm.isFeverTime() || m_isClickBackButton || gm.isGameEnd() || !m_myPlayerInfo)
         return;
     m_isClickBackButton = true;
@@ -163,10 +154,8 @@ void GameMain::HandleBackKey()
         m_isClickBackButton = false;
         GameManager::Instance().SetGameResume();
     };
-    GameExitPopup* popup = popups.Show<GameExitPopup>(false);
-    if (!popup)
-        return close();
-    popup->SetCloseCallback(close);
+    if (!OfficeView::Get().ShowExit(close))
+        close();
 }
 
 void GameMain::TickTimers()
@@ -353,15 +342,15 @@ bool GameMain::isAlertShown() const
 
 void GameMain::RefreshTop()
 {
-    if (UITop* top = uiTop.Get())
+    if (OfficeTopBar* top = uiTop.Get())
         top->Refresh();
 }
 
 void GameMain::InstallBarCallbacks()
 {
-    if (UITop* top = uiTop.Get())
+    if (OfficeTopBar* top = uiTop.Get())
         top->SetGameEndCallback([this](eGameEndType type, int index) { ShowGameEnd(type, index); });
-    UIBottom* bottom = uiBottom.Get();
+    OfficeBottomBar* bottom = uiBottom.Get();
     if (!bottom)
         return;
     bottom->SetGameEndCallback([this](eGameEndType type, int index) { ShowGameEnd(type, index); });
@@ -391,11 +380,8 @@ void GameMain::ShowScreenShotPopup()
         []
         {
             const auto close = [] { GameManager::Instance().SetGameResume(); };
-            ScreenShotPopup* popup = PopupManager::Instance().Show<ScreenShotPopup>(true);
-            if (!popup)
-                return close();
-            popup->Init(LocalizeManager::Instance().Get("Camera"));
-            popup->SetCloseCallback(close);
+            if (!OfficeView::Get().ShowScreenShot(LocalizeManager::Instance().Get("Camera"), close))
+                close();
         },
         kScreenShotDelay, "ShowScreenShotPopup");
 }

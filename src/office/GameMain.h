@@ -25,8 +25,8 @@ class Desk;
 class EmployerCharacter;
 class MyCharacter;
 class SecretaryCharacter;
-class UIBottom;
-class UITop;
+class OfficeBottomBar;
+class OfficeTopBar;
 class EventStoryData;
 class PlayerInfo;
 
@@ -48,8 +48,8 @@ public:
     engine::ObjectRef<engine::GameObject> alert;
     engine::ObjectRef<engine::UILabel> alertLabel;
     engine::ObjectRef<CompanyWeather> companyWeather;
-    engine::ObjectRef<UITop> uiTop;
-    engine::ObjectRef<UIBottom> uiBottom;
+    engine::ObjectRef<OfficeTopBar> uiTop;
+    engine::ObjectRef<OfficeBottomBar> uiBottom;
     engine::ObjectRef<MyCharacter> myCharcter;
     engine::ObjectRef<EmployerCharacter> employerChar;
     engine::ObjectRef<SecretaryCharacter> secretaryChar;

@@ -5,10 +5,9 @@
 #include "office/Character.h"
 #include "office/GameMain.h"
 #include "office/MyCharacter.h"
+#include "office/OfficeRules.h"
+#include "office/OfficeView.h"
 #include "platform/LocalizeManager.h"
-#include "ui/CommonPopup.h"
-#include "ui/EventStoryPopup.h"
-#include "ui/PopupManager.h"
 
 namespace
 {
@@ -25,9 +24,7 @@ bool GameMain::CheckEventStory() const
     const GameManager& gm = GameManager::Instance();
     if (!m_myPlayerInfo || !gm.etcData)
         return false;
-    const int count = m_myPlayerInfo->processingWorkCount();
-    const int checkNum = gm.etcData->eventStoryCheckNum();
-    if (count == 0 || checkNum == 0 || count % checkNum != 0)
+    if (!OfficeRules::EventStoryMayCome(m_myPlayerInfo->processingWorkCount(), gm.etcData->eventStoryCheckNum()))
         return false;
     return engine::Random::Instance().Chance(gm.etcData->eventStoryPercent()) && !gm.isEventStory();
 }
@@ -70,17 +67,13 @@ void GameMain::ShowEventStory(int eventStoryIndex, const std::string& charImgPat
 {
     GameManager& gm = GameManager::Instance();
     gm.SetGamePause();
-    EventStoryPopup* popup = PopupManager::Instance().Show<EventStoryPopup>(false);
-    if (!popup)
-    {
-        gm.SetGameResume();
-        return;
-    }
-    popup->Init(
+    const bool shown = OfficeView::Get().ShowEventStory(
         eventStoryIndex, charImgPath,
         [this](int index, const std::string& gradeName) { OnClickShowEventStoryOk(index, gradeName); },
-        [this](int index, const std::string& gradeName) { OnClickShowEventStoryCancel(index, gradeName); });
-    popup->SetGameEndCallback([this](eGameEndType type, int index) { return ShowGameEnd(type, index); });
+        [this](int index, const std::string& gradeName) { OnClickShowEventStoryCancel(index, gradeName); },
+        [this](eGameEndType type, int index) { return ShowGameEnd(type, index); });
+    if (!shown)
+        gm.SetGameResume();
 }
 
 void GameMain::OnClickShowEventStoryOk(int eventStoryIndex, const std::string& gradeName)
@@ -94,17 +87,14 @@ void GameMain::OnClickShowEventStoryOk(int eventStoryIndex, const std::string& g
     bool isShare = false;
     const std::string reward = ApplyOkRewards(eventStoryIndex, answer, isShare);
     const auto close = [this, isShare, rank] { FinishEventStoryOk(isShare, rank); };
-    CommonPopup* popup = PopupManager::Instance().Show<CommonPopup>(true);
-    if (!popup)
-        return close();
-    popup->Init(Text("Accept"), answer, reward);
-    popup->SetCloseCallback(close);
+    if (!OfficeView::Get().ShowMessage(Text("Accept"), answer, reward, close))
+        close();
 }
 
 void GameMain::FinishEventStoryOk(bool isShare, eRankType rank)
 {
     GameManager& gm = GameManager::Instance();
-    PopupManager::Instance().Close<EventStoryPopup>();
+    OfficeView::Get().CloseEventStory();
     RefreshTop();
     if (isShare)
         ShowScreenShotPopup();
@@ -128,7 +118,7 @@ void GameMain::OnClickShowEventStoryCancel(int eventStoryIndex, const std::strin
     const std::string reward = ApplyCancelRewards(*story, isGameEnd);
     if (isGameEnd)
     {
-        PopupManager::Instance().Close<EventStoryPopup>();
+        OfficeView::Get().CloseEventStory();
         RefreshTop();
         if (gm.CheckGameEnd(eGameEndType::EventStoryFail, eventStoryIndex)
             && ShowGameEnd(eGameEndType::EventStoryFail, eventStoryIndex))
@@ -138,15 +128,13 @@ void GameMain::OnClickShowEventStoryCancel(int eventStoryIndex, const std::strin
     }
     const auto close = [this, rank]
     {
-        PopupManager::Instance().Close<EventStoryPopup>();
+        OfficeView::Get().CloseEventStory();
         GameManager::Instance().SetGameResume();
         if (CheckSubGradeAngelDevil(eSubGrade::Devil, rank))
             StartSubGrade(eSubGrade::Devil);
     };
-    CommonPopup* popup = PopupManager::Instance().Show<CommonPopup>(true);
+    const bool shown = OfficeView::Get().ShowMessage(Text("Refusal"), answer, reward, close);
     RefreshTop();
-    if (!popup)
-        return close();
-    popup->Init(Text("Refusal"), answer, reward);
-    popup->SetCloseCallback(close);
+    if (!shown)
+        close();
 }

@@ -1,4 +1,5 @@
 #include "core/GameManager.h"
+#include "core/Notices.h"
 #include "engine/Random.h"
 #include "engine/scene/GameObject.h"
 #include "office/Character.h"
@@ -6,56 +7,47 @@
 #include "office/EmployerCharacter.h"
 #include "office/GameMain.h"
 #include "office/MyCharacter.h"
+#include "office/OfficeRules.h"
+#include "office/OfficeView.h"
 #include "office/SecretaryCharacter.h"
 #include "platform/SoundManager.h"
-#include "ui/FeverTimePopup.h"
-#include "ui/PopupManager.h"
-#include "ui/TutorialPopup.h"
 
 namespace
 {
 
 constexpr int kFeverTutorial = 7;
-constexpr int kFeverTutorialCheckNum = 9;
-
-bool IsMultiple(int count, int checkNum)
-{
-    return checkNum != 0 && count % checkNum == 0;
-}
 
 } // namespace
 
 bool GameMain::CheckFeverTime() const
 {
     const GameManager& gm = GameManager::Instance();
-    if (!m_myPlayerInfo || !gm.etcData || m_myPlayerInfo->grade() == static_cast<int>(eGrade::President))
-        return false;
-    const int count = m_myPlayerInfo->processingWorkCount();
-    if (count == 0 || !IsMultiple(count, gm.etcData->feverTimeCheckNum()))
+    if (!m_myPlayerInfo || !gm.etcData
+        || !OfficeRules::FeverTimeMayCome(
+            m_myPlayerInfo->grade(), m_myPlayerInfo->processingWorkCount(), gm.etcData->feverTimeCheckNum()))
         return false;
     return engine::Random::Instance().Chance(gm.etcData->feverTimePercent());
 }
 
 bool GameMain::CheckFeverTimeTutorial() const
 {
-    return m_myPlayerInfo && !GameManager::Instance().GetTutorialCheck(kFeverTutorial)
-        && IsMultiple(m_myPlayerInfo->processingWorkCount(), kFeverTutorialCheckNum);
+    return m_myPlayerInfo
+        && OfficeRules::FeverTimeTutorialDue(
+            GameManager::Instance().GetTutorialCheck(kFeverTutorial), m_myPlayerInfo->processingWorkCount());
 }
 
 void GameMain::ShowFeverTimeTutorial()
 {
     GameManager::Instance().SetGamePause();
-    TutorialPopup* popup = PopupManager::Instance().Show<TutorialPopup>(false);
-    // Unseen, the tutorial stays unmarked and comes with a later fever time.
-    if (!popup)
-        return StartFeverTime();
-    popup->Init(kFeverTutorial);
-    popup->SetCloseCallback(
+    const bool shown = Notices::Get().ShowTutorial(kFeverTutorial,
         [this]
         {
             GameManager::Instance().SetTutorialCheck(kFeverTutorial, true);
             StartFeverTime();
         });
+    // Unseen, the tutorial stays unmarked and comes with a later fever time.
+    if (!shown)
+        StartFeverTime();
 }
 
 void GameMain::OpenFeverTime()
@@ -74,10 +66,8 @@ void GameMain::StartFeverTime()
         sound->StopBGM(eSceneType::GameMain);
     if (EmployerCharacter* boss = employerChar.Get())
         boss->SetFinishAction([this] { EndFeverTime(); });
-    FeverTimePopup* popup = PopupManager::Instance().Show<FeverTimePopup>(false);
-    if (!popup)
-        return BeginFeverTime();
-    popup->SetCloseCallback([this] { BeginFeverTime(); });
+    if (!OfficeView::Get().ShowFeverTime([this] { BeginFeverTime(); }))
+        BeginFeverTime();
 }
 
 void GameMain::BeginFeverTime()

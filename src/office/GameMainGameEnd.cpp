@@ -1,17 +1,15 @@
 #include "core/GameManager.h"
+#include "core/Notices.h"
 #include "engine/Format.h"
 #include "engine/scene/World.h"
 #include "office/GameMain.h"
 #include "office/MessageManager.h"
+#include "office/OfficeView.h"
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
 #include "platform/SoundManager.h"
-#include "ui/AdventurePopup.h"
-#include "ui/GameEndPopup.h"
-#include "ui/PopupManager.h"
-#include "ui/ResultPopup.h"
-#include "ui/TutorialPopup.h"
+#include "uikit/PopupManager.h"
 
 namespace
 {
@@ -77,17 +75,14 @@ bool GameMain::ShowGameEnd(eGameEndType type, int index)
     gm.SaveGameData();
     gm.SaveBackup();
     PluginManager::Instance().SaveDataAtServer(nullptr, false);
-    GameEndPopup* popup = PopupManager::Instance().Show<GameEndPopup>(false);
-    if (!popup)
-    {
-        CloseGameEnd(type, index, retirementIndex, prevPercent, nextPercent, gradeStr, subGrade, severancePay);
-        return true;
-    }
-    popup->Init(type, index, retirementIndex, gradeStr, static_cast<eSubGrade>(subGrade), severancePay, prevPercent,
-        nextPercent,
+    const OfficeView::Ending ending { type, index, retirementIndex, gradeStr, static_cast<eSubGrade>(subGrade),
+        severancePay, prevPercent, nextPercent };
+    const bool shown = OfficeView::Get().ShowGameEnd(ending,
         [this, retirementIndex](eGameEndType endType, int endIndex, float prev, float next, const std::string& grade,
             eSubGrade endSubGrade, int pay)
         { CloseGameEnd(endType, endIndex, retirementIndex, prev, next, grade, static_cast<int>(endSubGrade), pay); });
+    if (!shown)
+        CloseGameEnd(type, index, retirementIndex, prevPercent, nextPercent, gradeStr, subGrade, severancePay);
     return true;
 }
 
@@ -113,30 +108,27 @@ void GameMain::CloseGameEnd(eGameEndType type, int index, int retirementIndex, f
     { ShowResult(type, index, retirementIndex, prevPercent, nextPercent, gradeStr, subGrade, severancePay); };
     GameManager& gm = GameManager::Instance();
     // The result waits for the tutorial, so a restart cannot leave it unseen.
-    TutorialPopup* tutorial
-        = gm.GetTutorialCheck(kResultTutorial) ? nullptr : PopupManager::Instance().Show<TutorialPopup>(false);
-    if (!tutorial)
-        return result();
-    tutorial->Init(kResultTutorial);
-    tutorial->SetCloseCallback(
-        [result]
-        {
-            GameManager::Instance().SetTutorialCheck(kResultTutorial, true);
-            result();
-        });
+    const bool shown = !gm.GetTutorialCheck(kResultTutorial)
+        && Notices::Get().ShowTutorial(kResultTutorial,
+            [result]
+            {
+                GameManager::Instance().SetTutorialCheck(kResultTutorial, true);
+                result();
+            });
+    if (!shown)
+        result();
 }
 
 void GameMain::ShowResult(eGameEndType type, int index, int retirementIndex, float prevPercent, float nextPercent,
     const std::string& gradeStr, int subGrade, int severancePay)
 {
     if (type == eGameEndType::AdventureFail)
-        PopupManager::Instance().Close<AdventurePopup>();
-    ResultPopup* popup = PopupManager::Instance().Show<ResultPopup>(false);
-    if (!popup)
-        return CloseResultPopup(type);
+        OfficeView::Get().CloseAdventure();
+    const OfficeView::Ending ending { type, index, retirementIndex, gradeStr, static_cast<eSubGrade>(subGrade),
+        severancePay, prevPercent, nextPercent };
     const auto [title, desc] = ResultTitleAndDesc(type, index, retirementIndex);
-    popup->Init(type, retirementIndex, title, desc, gradeStr, static_cast<eSubGrade>(subGrade), severancePay,
-        prevPercent, nextPercent, [this](eGameEndType endType) { CloseResultPopup(endType); });
+    if (!OfficeView::Get().ShowResult(ending, title, desc, [this](eGameEndType endType) { CloseResultPopup(endType); }))
+        CloseResultPopup(type);
 }
 
 void GameMain::CloseResultPopup(eGameEndType type)

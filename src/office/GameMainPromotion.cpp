@@ -5,12 +5,10 @@
 #include "office/Desk.h"
 #include "office/GameMain.h"
 #include "office/MyCharacter.h"
+#include "office/OfficeRules.h"
+#include "office/OfficeView.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
-#include "ui/PopupManager.h"
-#include "ui/PromotionFailPopup.h"
-#include "ui/PromotionPopup.h"
-#include "ui/PromotionSuccessPopup.h"
 
 #include <utility>
 
@@ -53,7 +51,8 @@ std::string TitleReward(eSubGradeRewardType type, float value, PlayerInfo& playe
 bool GameMain::CheckPromotion() const
 {
     const GradeData* data = GameManager::Instance().GetMyGradeData();
-    return m_myPlayerInfo && data && data->index() != kPresident && m_myPlayerInfo->experience() >= data->experience();
+    return m_myPlayerInfo && data
+        && OfficeRules::PromotionDue(data->index(), m_myPlayerInfo->experience(), data->experience());
 }
 
 void GameMain::ShowPromotion()
@@ -62,7 +61,7 @@ void GameMain::ShowPromotion()
     GameManager::Instance().ResetClickLowRankHardWorkCount();
     const int draw = engine::Random::Instance().Range(1, 1000);
     const float percent = m_myPlayerInfo->promotionPercent();
-    const bool success = percent >= 1.0f && percent * 10.0f >= static_cast<float>(draw);
+    const bool success = OfficeRules::PromotionWon(percent, draw);
     if (!success)
         m_myPlayerInfo->ResetPromotionPercent();
     // The verdict follows the review's suspense; without its popup, at once.
@@ -73,10 +72,8 @@ void GameMain::ShowPromotion()
             return;
         success ? ShowSuccessPopup() : ShowFailPopup();
     };
-    PromotionPopup* popup = PopupManager::Instance().Show<PromotionPopup>(false);
-    if (!popup)
-        return verdict();
-    popup->Init(Text("ScreeningOfPromotion"), verdict);
+    if (!OfficeView::Get().ShowPromotionReview(Text("ScreeningOfPromotion"), verdict))
+        verdict();
 }
 
 void GameMain::ShowSuccessPopup()
@@ -121,16 +118,16 @@ void GameMain::ShowSuccessPopup()
 void GameMain::ShowPromotionSuccess(int severanceBefore)
 {
     const GradeData* grade = GameManager::Instance().GetMyGradeData();
-    PromotionSuccessPopup* popup = grade ? PopupManager::Instance().Show<PromotionSuccessPopup>(true) : nullptr;
-    if (!popup)
+    if (!grade)
         return ClosePromotionSuccessPopup();
     const std::string name = Text(engine::Format("GradeName{0:00}", grade->index()));
     const std::string desc = engine::Format("{0}\n{1} : {2} → (({3}))",
         engine::Format(Text("PromotionSuccessDesc"), GameManager::InsertTextColor(name)), Text("SeverancePayDouble"),
         engine::GroupedNumber(severanceBefore * 2), engine::GroupedNumber(grade->severancePay() * 2));
-    popup->Init(
-        Text("PromotionSuccessTitle"), desc, Text(engine::Format("GradeDesc{0:00}", grade->index())), grade->imgPath());
-    popup->SetCloseCallback([this] { ClosePromotionSuccessPopup(); });
+    if (!OfficeView::Get().ShowPromotionSuccess(Text("PromotionSuccessTitle"), desc,
+            Text(engine::Format("GradeDesc{0:00}", grade->index())), grade->imgPath(),
+            [this] { ClosePromotionSuccessPopup(); }))
+        ClosePromotionSuccessPopup();
 }
 
 void GameMain::ClosePromotionSuccessPopup()
@@ -145,7 +142,7 @@ void GameMain::ClosePromotionSuccessPopup()
 
 void GameMain::ShowSuccessInTurn(std::function<void()> show)
 {
-    if (PopupManager::Instance().IsContainPopup<PromotionSuccessPopup>())
+    if (OfficeView::Get().IsPromotionSuccessShown())
         m_waitingSuccesses.push_back(std::move(show));
     else
         show();
@@ -192,12 +189,11 @@ void GameMain::ShowFailPopup()
             RefreshTop();
             GameManager::Instance().SetGameResume();
         };
-        PromotionFailPopup* popup = PopupManager::Instance().Show<PromotionFailPopup>(true);
         const GradeData* data = gm.GetMyGradeData();
-        if (!popup || !data)
-            return close();
-        popup->Init(Text("PromotionFailTitle"), Text("PromotionFailDesc"), data->imgPath());
-        popup->SetCloseCallback(close);
+        if (!data
+            || !OfficeView::Get().ShowPromotionFail(
+                Text("PromotionFailTitle"), Text("PromotionFailDesc"), data->imgPath(), close))
+            close();
         return;
     }
     m_myPlayerInfo->ResetPromotionFailCount();
@@ -233,12 +229,10 @@ void GameMain::StartSubGrade(eSubGrade subGrade)
     ShowSuccessInTurn(
         [this, desc, index = data->index(), picture = data->imgPath()]
         {
-            PromotionSuccessPopup* popup = PopupManager::Instance().Show<PromotionSuccessPopup>(true);
-            if (!popup)
-                return ClosePromotionHiddenSuccessPopup();
-            popup->Init(
-                Text("PromotionHiddenSuccessTitle"), desc, Text(engine::Format("GradeDesc{0:00}", index)), picture);
-            popup->SetCloseCallback([this] { ClosePromotionHiddenSuccessPopup(); });
+            if (!OfficeView::Get().ShowPromotionSuccess(Text("PromotionHiddenSuccessTitle"), desc,
+                    Text(engine::Format("GradeDesc{0:00}", index)), picture,
+                    [this] { ClosePromotionHiddenSuccessPopup(); }))
+                ClosePromotionHiddenSuccessPopup();
         });
 }
 
@@ -253,8 +247,8 @@ void GameMain::ClosePromotionHiddenSuccessPopup()
 
 bool GameMain::CheckSubGradeAngelDevil(eSubGrade subGrade, eRankType rankType)
 {
-    if (!m_myPlayerInfo || m_myPlayerInfo->subGrade() != static_cast<int>(eSubGrade::None)
-        || rankType != eRankType::LowRank || m_myPlayerInfo->grade() <= 4)
+    if (!m_myPlayerInfo
+        || !OfficeRules::AngelDevilMayCome(m_myPlayerInfo->grade(), m_myPlayerInfo->subGrade(), rankType))
         return false;
     int* counter = subGrade == eSubGrade::Angel ? &m_checkAngelCount
         : subGrade == eSubGrade::Devil          ? &m_checkDevilCount
@@ -263,7 +257,7 @@ bool GameMain::CheckSubGradeAngelDevil(eSubGrade subGrade, eRankType rankType)
     if (!counter || !data)
         return false;
     *counter += 1;
-    if (data->checkNum() == 0 || *counter % data->checkNum() != 0)
+    if (!OfficeRules::IsMultiple(*counter, data->checkNum()))
         return false;
     return engine::Random::Instance().Chance(static_cast<float>(data->percent()));
 }

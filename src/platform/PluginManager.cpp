@@ -2,12 +2,11 @@
 
 #include "BuildSettings.h"
 #include "core/GameManager.h"
+#include "core/Notices.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/app/Application.h"
 #include "platform/LocalizeManager.h"
-#include "ui/CommonPopup.h"
-#include "ui/PopupManager.h"
 
 namespace
 {
@@ -147,10 +146,10 @@ bool PluginManager::CheckConnectServer(bool isShowAlertPopup)
     if (!engine::Application::IsIOS() && !engine::Application::IsAndroid())
         return true;
     if (!m_checkConnect && isShowAlertPopup)
-        if (auto* popup = PopupManager::Instance().Show<CommonPopup>(false))
-            popup->Init("",
-                LocalizeManager::Instance().Get(
-                    engine::Application::IsIOS() ? "AppStoreConnectionError" : "GooglePlayConnectionError"));
+        Notices::Get().ShowMessage("",
+            LocalizeManager::Instance().Get(
+                engine::Application::IsIOS() ? "AppStoreConnectionError" : "GooglePlayConnectionError"),
+            false);
     return m_checkConnect;
 }
 

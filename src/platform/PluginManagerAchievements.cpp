@@ -4,8 +4,7 @@
 #include "engine/Log.h"
 #include "engine/app/Application.h"
 #include "platform/PluginManager.h"
-#include "ui/GameServicesViewPopup.h"
-#include "ui/PopupManager.h"
+#include "platform/ServiceViews.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -333,23 +332,13 @@ void CloseGameView(engine::services::GameView view)
 
 void PluginManager::OnViewRequested(const engine::services::GameViewRequest& request)
 {
-    PopupManager& popups = PopupManager::Instance();
-    // One overlay at a time, as on the phones: a new view replaces the open one, which closes
-    // itself (handing the back key back to what it covered, for the new one to take).
-    if (const auto open = popups.m_popupList.find(GameServicesViewPopup::kPopupName); open != popups.m_popupList.end())
-        if (auto* overlay = open->second ? open->second->GetComponent<GameServicesViewPopup>() : nullptr)
-            overlay->Close();
     const engine::services::GameView view = request.view;
-    GameServicesViewPopup* popup = popups.Show<GameServicesViewPopup>(true);
-    if (!popup)
+    if (!ServiceViews::Get().Show(request, [view] { CloseGameView(view); }))
     {
         // Nobody could close a view that never showed: close it now, so its callback runs.
         engine::Log::Warning("PluginManager_GameServices:: OnViewRequested - the view could not be shown.");
         CloseGameView(view);
-        return;
     }
-    popup->Init(request);
-    popup->SetCloseCallback([view] { CloseGameView(view); });
 }
 
 void PluginManager::RequestAppReivew()

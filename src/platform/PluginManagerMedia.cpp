@@ -1,13 +1,12 @@
 // Sharing a picture of the game to the networks, to a story, or through the share sheet.
 #include "BuildSettings.h"
+#include "core/Notices.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/app/Application.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
-#include "ui/CommonPopup.h"
-#include "ui/PopupManager.h"
 
 namespace
 {
@@ -94,8 +93,7 @@ void PluginManager::SNSShareEtc(const Texture& texture)
 void PluginManager::ShowSNSFailPopup()
 {
     const LocalizeManager& texts = LocalizeManager::Instance();
-    if (auto* popup = PopupManager::Instance().Show<CommonPopup>(false))
-        popup->Init(texts.Get("Alert"), texts.Get("SNSFail"));
+    Notices::Get().ShowMessage(texts.Get("Alert"), texts.Get("SNSFail"), false);
 }
 
 void PluginManager::ShowSharedNotice(std::string_view key)
@@ -106,6 +104,5 @@ void PluginManager::ShowSharedNotice(std::string_view key)
     if (path.empty())
         return;
     const LocalizeManager& texts = LocalizeManager::Instance();
-    if (auto* popup = PopupManager::Instance().Show<CommonPopup>(true))
-        popup->Init(texts.Get("SharedTitle"), engine::Format(texts.Get(key), path));
+    Notices::Get().ShowMessage(texts.Get("SharedTitle"), engine::Format(texts.Get(key), path), true);
 }

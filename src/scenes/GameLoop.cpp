@@ -3,6 +3,8 @@
 #include "core/GameManager.h"
 #include "engine/scene/World.h"
 #include "platform/PluginManager.h"
+#include "ui/PopupNotices.h"
+#include "ui/PopupOfficeView.h"
 
 void GameLoop::InstallServices(std::unique_ptr<engine::services::PlatformServices> services)
 {
@@ -13,6 +15,8 @@ void GameLoop::InstallServices(std::unique_ptr<engine::services::PlatformService
             engine::services::PlatformServices* s = PluginManager::Instance().Services();
             return s && s->Network().IsReachable();
         });
+    InstallPopupNotices();
+    InstallPopupOfficeView();
 }
 
 void GameLoop::Attach(engine::IRenderer& renderer, engine::IAudio& audio)

@@ -15,7 +15,8 @@ class PlatformServices;
 class GameLoop : public engine::ILoopClient
 {
 public:
-    // Gives the facade its services and lets the registry ask them about the network.
+    // Gives the facade its services, lets the registry ask them about the network, and has the
+    // registry and the facade show their notices through the game's popups.
     static void InstallServices(std::unique_ptr<engine::services::PlatformServices> services);
 
     void Attach(engine::IRenderer& renderer, engine::IAudio& audio) override;

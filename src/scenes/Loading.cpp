@@ -11,9 +11,8 @@
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
 #include "platform/SoundManager.h"
-#include "scenes/KwTest.h"
 #include "scenes/SceneLayout.h"
-#include "ui/PopupManager.h"
+#include "uikit/PopupManager.h"
 
 namespace
 {
@@ -49,7 +48,7 @@ void BuildLoadingScene(engine::World& world)
     loading.loadingLabel = &word;
     loading.character = &figure;
     // The developer's panel: it hides itself outside test mode.
-    world.Instantiate(KwTest::kTemplatePath, &root);
+    world.Instantiate(SceneLayout::kTestPanelPath, &root);
 }
 
 const engine::SceneRegistration s_scene(ToInt(eSceneType::Loading), &BuildLoadingScene);

@@ -4,7 +4,7 @@
 #include "engine/scene/ObjectRef.h"
 #include "office/IMessageable.h"
 #include "office/SceneCameras.h"
-#include "ui/UIBase.h"
+#include "uikit/UIBase.h"
 
 #include <array>
 #include <string>

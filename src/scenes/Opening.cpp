@@ -14,7 +14,7 @@
 #include "platform/LocalizeManager.h"
 #include "platform/SoundManager.h"
 #include "ui/CommonPopup.h"
-#include "ui/PopupManager.h"
+#include "uikit/PopupManager.h"
 
 namespace
 {
@@ -210,15 +210,8 @@ void Opening::Update()
 
 void Opening::HandleBackKey()
 {
-    PopupManager& popups = PopupManager::Instance();
-    if (popups.GetCurrentPopupCount() > 0)
-    {
-        if (popups.IsContainPopup("TutorialPopup"))
-            popups.Close("TutorialPopup");
-        else
-            popups.CloseTopPopup();
+    if (PopupManager::Instance().CloseForBackKey())
         return;
-    }
     if (m_isClickBackButton)
         return;
     ShowGameExitPopup();

@@ -7,11 +7,11 @@
 #include "platform/SoundManager.h"
 #include "scenes/Opening.h"
 #include "ui/GameEndPopup.h"
-#include "ui/PopupManager.h"
 #include "ui/PromotionPopup.h"
 #include "ui/PromotionSuccessPopup.h"
 #include "ui/ResultPopup.h"
 #include "ui/TutorialPopup.h"
+#include "uikit/PopupManager.h"
 
 namespace
 {

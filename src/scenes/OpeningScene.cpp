@@ -11,7 +11,6 @@
 #include "engine/ui/UISprite.h"
 #include "office/KwButtonAnimation.h"
 #include "office/KwSpriteAnimation.h"
-#include "scenes/KwTest.h"
 #include "scenes/Opening.h"
 #include "scenes/SceneLayout.h"
 
@@ -127,7 +126,7 @@ void BuildOpeningScene(engine::World& world)
     opening.m_version->GetTransform().SetDepth(-1);
     opening.m_UIPopupRoot = &root;
     // The developer's panel: it hides itself outside test mode.
-    world.Instantiate(KwTest::kTemplatePath, &root);
+    world.Instantiate(SceneLayout::kTestPanelPath, &root);
 }
 
 const engine::SceneRegistration s_scene(ToInt(eSceneType::Opening), &BuildOpeningScene);

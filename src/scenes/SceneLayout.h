@@ -27,6 +27,10 @@ inline const engine::Color kGrey = engine::Color::FromRgb(0x94, 0xb0, 0xc2);
 inline const engine::Color kYellow = engine::Color::FromRgb(0xff, 0xcd, 0x75);
 inline const engine::Color kPurple = engine::Color::FromRgb(0x5a, 0x3a, 0x78);
 
+// The developer's test panel, made in the opening, loading and office scenes when its tools
+// are built in (it shows itself only in test mode).
+inline constexpr const char* kTestPanelPath = "Prefabs/KwTest";
+
 // "UI Root" with the scene's camera; popups go under it too.
 engine::GameObject& CreateUIRoot(engine::World& world, const engine::Color& clearColor);
 engine::Camera* RootCamera(engine::GameObject& uiRoot);

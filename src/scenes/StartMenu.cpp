@@ -16,9 +16,9 @@
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
 #include "platform/SoundManager.h"
-#include "scenes/SettingPopup.h"
 #include "ui/CommonPopup.h"
-#include "ui/PopupManager.h"
+#include "ui/SettingPopup.h"
+#include "uikit/PopupManager.h"
 
 namespace
 {

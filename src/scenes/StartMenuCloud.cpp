@@ -3,12 +3,12 @@
 #include "engine/scene/World.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
-#include "scenes/LoadFromServerPopup.h"
 #include "scenes/StartMenu.h"
 #include "ui/CommonPopup.h"
+#include "ui/LoadFromServerPopup.h"
 #include "ui/LoadingPopup.h"
 #include "ui/NotiPopup.h"
-#include "ui/PopupManager.h"
+#include "uikit/PopupManager.h"
 
 namespace
 {

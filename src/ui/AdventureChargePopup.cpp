@@ -4,6 +4,7 @@
 #include "engine/Format.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "office/KwButtonAnimation.h"
+#include "office/OfficeSound.h"
 #include "platform/LocalizeManager.h"
 #include "ui/PopupLayout.h"
 
@@ -55,7 +56,7 @@ void AdventureChargePopup::BuildTemplate(engine::GameObject& root)
 void AdventureChargePopup::Init(
     const std::string& title, ClickADAction clickADAction, UIBottomRefreshCallback uiBottomRefreshCallback)
 {
-    PlayEffect(eEffectSoundType::PopupOpen);
+    PlaySound(PopupSound::Open);
     titleLabel->SetText(title);
     ADLabel->SetText("1");
     m_clickADAction = std::move(clickADAction);
@@ -81,7 +82,7 @@ void AdventureChargePopup::Init(
 
 void AdventureChargePopup::OnClickAD()
 {
-    PlayEffect(eEffectSoundType::ButtonOk);
+    OfficeSound::PlayEffect(eEffectSoundType::ButtonOk);
     // Once only.
     btnADSprite->SetColor(kGrey);
     btnAD->SetIsEnabled(false);

@@ -4,6 +4,7 @@
 #include "engine/Format.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/UIButton.h"
+#include "office/OfficeSound.h"
 #include "platform/LocalizeManager.h"
 #include "ui/PopupLayout.h"
 
@@ -46,7 +47,7 @@ void AdventureConfirmPopup::BuildTemplate(engine::GameObject& root)
 
 void AdventureConfirmPopup::Init(const std::string& title, ClickOkAction clickOkAction)
 {
-    PlayEffect(eEffectSoundType::PopupOpen);
+    PlaySound(PopupSound::Open);
     m_clickOkAction = std::move(clickOkAction);
     GameManager& gm = GameManager::Instance();
     const int count = gm.myPlayerInfo ? gm.myPlayerInfo->numOfPossibleAdventure() : 0;
@@ -68,7 +69,7 @@ void AdventureConfirmPopup::Init(const std::string& title, ClickOkAction clickOk
 
 void AdventureConfirmPopup::OnClickOk()
 {
-    PlayEffect(eEffectSoundType::ButtonOk);
+    OfficeSound::PlayEffect(eEffectSoundType::ButtonOk);
     if (m_clickOkAction)
         m_clickOkAction();
 }

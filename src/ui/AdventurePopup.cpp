@@ -73,7 +73,7 @@ void AdventurePopup::BuildTemplate(engine::GameObject& root)
 void AdventurePopup::Init(int index, int retirementIndex, const std::string& title, const std::string& desc01,
     const std::string& desc02, bool checkGameEnd, AdventurePopupEndCallback callback)
 {
-    PlayEffect(eEffectSoundType::PopupOpen);
+    PlaySound(PopupSound::Open);
     m_callback = std::move(callback);
     m_index = index;
     m_checkGameEnd = checkGameEnd;

@@ -5,7 +5,7 @@
 #include "engine/ui/TypewriterEffect.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "ui/UIBase.h"
+#include "uikit/UIBase.h"
 
 #include <functional>
 #include <string>

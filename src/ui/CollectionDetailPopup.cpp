@@ -49,7 +49,7 @@ void CollectionDetailPopup::BuildTemplate(engine::GameObject& root)
 void CollectionDetailPopup::Init(eCollectionButtonType type, int index, const std::string& title,
     const std::string& desc, const std::string& subDusc)
 {
-    PlayEffect(eEffectSoundType::PopupOpen);
+    PlaySound(PopupSound::Open);
     character->GetGameObject().SetActive(false);
     endingImg->GetGameObject().SetActive(false);
     titleLabel->SetText(title);

@@ -6,12 +6,13 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "office/KwSpriteAnimation.h"
+#include "office/OfficeSound.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
 #include "ui/CollectionViewPopup.h"
 #include "ui/CommonPopup.h"
 #include "ui/PopupLayout.h"
-#include "ui/PopupManager.h"
+#include "uikit/PopupManager.h"
 
 namespace
 {
@@ -97,7 +98,7 @@ void CollectionPopup::BuildTemplate(engine::GameObject& root)
 
 void CollectionPopup::Start()
 {
-    PlayEffect(eEffectSoundType::PopupOpen);
+    PlaySound(PopupSound::Open);
     const GameManager& gm = GameManager::Instance();
     const PlayerInfo* player = gm.myPlayerInfo.get();
     if (!player)
@@ -171,7 +172,7 @@ void CollectionPopup::OnClickProperty()
 
 void CollectionPopup::OpenList(eCollectionButtonType type)
 {
-    PlayEffect(eEffectSoundType::MenuClick);
+    OfficeSound::PlayEffect(eEffectSoundType::MenuClick);
     PopupManager& popups = PopupManager::Instance();
     popups.AddHistoryPopup(&GetGameObject());
     Hide();

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/Defines.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "ui/UIBase.h"
+#include "uikit/UIBase.h"
 
 #include <functional>
 #include <string_view>

@@ -2,8 +2,9 @@
 
 #include "core/GameManager.h"
 #include "engine/Format.h"
+#include "office/OfficeSound.h"
 #include "ui/PopupLayout.h"
-#include "ui/UIBase.h"
+#include "uikit/UIBase.h"
 
 #include <algorithm>
 
@@ -133,7 +134,7 @@ void CollectionViewItem::SetItemInfo(int index, const std::string& name, int seq
 
 void CollectionViewItem::OnClickItem(int cell)
 {
-    UIBase::PlayEffect(eEffectSoundType::MenuClick);
+    OfficeSound::PlayEffect(eEffectSoundType::MenuClick);
     if (cell >= static_cast<int>(m_indexArr.size()))
         return;
     const int index = m_indexArr[cell];

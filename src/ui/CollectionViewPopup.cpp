@@ -10,8 +10,8 @@
 #include "ui/CollectionDetailPopup.h"
 #include "ui/CollectionViewItem.h"
 #include "ui/PopupLayout.h"
-#include "ui/PopupManager.h"
 #include "ui/ScrollListLayout.h"
+#include "uikit/PopupManager.h"
 
 #include <cmath>
 
@@ -87,7 +87,7 @@ void CollectionViewPopup::Init(eCollectionButtonType type, UIBottomRefreshCallba
 
 void CollectionViewPopup::Start()
 {
-    PlayEffect(eEffectSoundType::PopupOpen);
+    PlaySound(PopupSound::Open);
     scrollView->ResetPosition();
 }
 

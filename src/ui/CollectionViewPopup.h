@@ -7,7 +7,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
-#include "ui/UIBase.h"
+#include "uikit/UIBase.h"
 
 #include <functional>
 #include <string_view>

@@ -40,7 +40,7 @@ void CommonAlertPopup::Init(const std::string& title, const std::string& desc, c
 void CommonAlertPopup::Init(const std::string& title, const std::string& desc, const std::string& subDesc,
     ClickOkCallback clickOkCallback, bool closeBtnEnable, ButtonType buttonType)
 {
-    PlayEffect(eEffectSoundType::PopupOpen);
+    PlaySound(PopupSound::Open);
     InitFrame(title);
     m_clickOkCallback = std::move(clickOkCallback);
     descOne->SetActive(false);

@@ -3,7 +3,7 @@
 #include "engine/Clock.h"
 #include "office/IUpdateable.h"
 #include "ui/ChargeCountdown.h"
-#include "ui/UIBase.h"
+#include "uikit/UIBase.h"
 
 #include <string>
 

@@ -133,7 +133,7 @@ void EventStoryPopup::BuildTemplate(engine::GameObject& root)
 void EventStoryPopup::Init(
     int index, const std::string& charImgPath, ClickOkCallback clickOkCallback, ClickCancelCallback clickCancelCallback)
 {
-    PlayEffect(eEffectSoundType::PopupOpen);
+    PlaySound(PopupSound::Open);
     m_index = index;
     GameManager& gm = GameManager::Instance();
     const EventStoryData* story = gm.GetEventStoryData(index);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/Defines.h"
 #include "core/OrderedMap.h"
 #include "engine/scene/ObjectRef.h"
-#include "ui/UIBase.h"
+#include "uikit/UIBase.h"
 
 #include <functional>
 #include <string>

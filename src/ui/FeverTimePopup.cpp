@@ -1,6 +1,7 @@
 #include "ui/FeverTimePopup.h"
 
 #include "engine/scene/TemplateRegistry.h"
+#include "office/OfficeSound.h"
 #include "platform/LocalizeManager.h"
 #include "platform/SoundManager.h"
 #include "ui/PopupEffects.h"
@@ -58,7 +59,7 @@ void FeverTimePopup::Start()
 
 void FeverTimePopup::ShowScreenEffect02()
 {
-    PlayEffect(eEffectSoundType::EmployerAppear);
+    OfficeSound::PlayEffect(eEffectSoundType::EmployerAppear);
     screenEffect02->GetGameObject().SetActive(true);
     Invoke([this] { PlayEmployeeApperEffect(); }, 0.9f, "PlayEmployeeApperEffect");
     Invoke([this] { OnFinishedScreenEffect(); }, 2.2f, "OnFinishedScreenEffect");
@@ -66,7 +67,7 @@ void FeverTimePopup::ShowScreenEffect02()
 
 void FeverTimePopup::PlayEmployeeApperEffect()
 {
-    PlayEffect(eEffectSoundType::EmployerAppear);
+    OfficeSound::PlayEffect(eEffectSoundType::EmployerAppear);
 }
 
 void FeverTimePopup::OnFinishedScreenEffect()

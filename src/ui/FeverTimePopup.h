@@ -4,7 +4,7 @@
 #include "engine/scene/ObjectRef.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/UISprite.h"
-#include "ui/UIBase.h"
+#include "uikit/UIBase.h"
 
 #include <string_view>
 

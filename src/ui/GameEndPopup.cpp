@@ -8,6 +8,7 @@
 #include "engine/tween/TweenScale.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UILabel.h"
+#include "office/OfficeSound.h"
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
 #include "ui/PopupEffects.h"
@@ -182,7 +183,7 @@ void GameEndPopup::ShowScreenEffect02()
 
 void GameEndPopup::OnFinishedBackgroundEffect()
 {
-    PlayEffect(eEffectSoundType::PromotionFail);
+    OfficeSound::PlayEffect(eEffectSoundType::PromotionFail);
     screenEffect02->GetGameObject().SetActive(false);
     endIconList[0]->GetGameObject().SetActive(true);
     m_isStartEndIconAni = true;
@@ -234,7 +235,7 @@ void GameEndPopup::ShowEndIcon03()
 engine::Routine GameEndPopup::ShowEndText()
 {
     co_await engine::WaitForSeconds(END_TEXT_WAIT);
-    PlayEffect(eEffectSoundType::GameEndText);
+    OfficeSound::PlayEffect(eEffectSoundType::GameEndText);
     if (m_endTextIndex < static_cast<int>(m_endTextFourList.size()))
         m_endTextFourList[static_cast<std::size_t>(m_endTextIndex++)]->GetGameObject().SetActive(true);
     if (m_endTextIndex < static_cast<int>(m_endTextFourList.size()))

@@ -9,7 +9,7 @@
 #include "office/IUpdateable.h"
 #include "office/KwSpriteAnimation.h"
 #include "office/KwTweenAnimation.h"
-#include "ui/UIBase.h"
+#include "uikit/UIBase.h"
 
 #include <array>
 #include <functional>

@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/ui/UILabel.h"
-#include "ui/UIBase.h"
+#include "uikit/UIBase.h"
 
 #include <string_view>
 

@@ -77,7 +77,7 @@ void GameServicesViewPopup::BuildTemplate(engine::GameObject& root)
 
 void GameServicesViewPopup::Init(const engine::services::GameViewRequest& request)
 {
-    PlayEffect(eEffectSoundType::PopupOpen);
+    PlaySound(PopupSound::Open);
     m_view = request.view;
     const bool achievements = m_view == engine::services::GameView::Achievements;
     achievementFrame.group->SetActive(achievements);

@@ -6,7 +6,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
-#include "ui/UIBase.h"
+#include "uikit/UIBase.h"
 
 #include <string_view>
 #include <vector>

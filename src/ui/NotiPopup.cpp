@@ -19,7 +19,7 @@ void NotiPopup::BuildTemplate(engine::GameObject& root)
 
 void NotiPopup::Init(const std::string& title, const std::string& desc)
 {
-    PlayEffect(eEffectSoundType::PopupOpen);
+    PlaySound(PopupSound::Open);
     InitFrame(title);
     descLabel->SetText(desc);
     const LocalizeManager& texts = LocalizeManager::Instance();

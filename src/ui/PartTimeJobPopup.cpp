@@ -59,7 +59,7 @@ void PartTimeJobPopup::Start()
 
 void PartTimeJobPopup::Init(ClickOkAction clickOkAction)
 {
-    PlayEffect(eEffectSoundType::PopupOpen);
+    PlaySound(PopupSound::Open);
     m_clickOkAction = std::move(clickOkAction);
     titleLabel->SetText(Text("PartTimeWork"));
     descLabel->SetText(Text("PartTimeWorkDesc"));

@@ -2,6 +2,7 @@
 
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/UIButton.h"
+#include "office/OfficeSound.h"
 #include "platform/LocalizeManager.h"
 #include "ui/PopupEffects.h"
 #include "ui/PopupLayout.h"
@@ -40,7 +41,7 @@ void PromotionFailPopup::BuildTemplate(engine::GameObject& root)
 
 void PromotionFailPopup::Init(const std::string& title, const std::string& desc, const std::string& /*imgPath*/)
 {
-    PlayEffect(eEffectSoundType::PopupOpen);
+    PlaySound(PopupSound::Open);
     titleLabel->SetText(title);
     descLabel->SetText(desc);
     screenEffect01->GetGameObject().SetActive(true);
@@ -57,5 +58,5 @@ void PromotionFailPopup::OnFinishedScreenEffect02()
 {
     screenEffect02->GetGameObject().SetActive(false);
     popupGroup->SetActive(true);
-    PlayEffect(eEffectSoundType::PromotionFail);
+    OfficeSound::PlayEffect(eEffectSoundType::PromotionFail);
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenAlpha.h"
+#include "office/OfficeSound.h"
 #include "office/UpdateManager.h"
 #include "ui/PopupEffects.h"
 #include "ui/PopupLayout.h"
@@ -86,7 +87,7 @@ void PromotionPopup::OnFinishedScreenEffect01()
 {
     standByObj->SetActive(true);
     screenEffect01->SetColor({ 1.0f, 1.0f, 1.0f, 0.9f });
-    PlayEffect(eEffectSoundType::PenWriting);
+    OfficeSound::PlayEffect(eEffectSoundType::PenWriting);
 }
 
 void PromotionPopup::EndEffectCallback()

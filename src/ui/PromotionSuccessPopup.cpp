@@ -5,6 +5,7 @@
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UIButton.h"
+#include "office/OfficeSound.h"
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
 #include "ui/PopupEffects.h"
@@ -78,7 +79,7 @@ void PromotionSuccessPopup::OnFinishedScreenEffect02()
 {
     screenEffect02->GetGameObject().SetActive(false);
     popupGroup->SetActive(true);
-    PlayEffect(eEffectSoundType::PromotionSuccess);
+    OfficeSound::PlayEffect(eEffectSoundType::PromotionSuccess);
 }
 
 void PromotionSuccessPopup::Kw_OnUpdate()

@@ -75,7 +75,7 @@ void ResultPopup::Init(eGameEndType type, int retirementIndex, const std::string
     const std::string& gradeStr, eSubGrade subGrade, int severancePay, float prevPercent, float nextPercent,
     ClickRestartCallback callback)
 {
-    PlayEffect(eEffectSoundType::PopupOpen);
+    PlaySound(PopupSound::Open);
     m_type = type;
     m_gradeStr = gradeStr;
     m_onClickRestartCallback = std::move(callback);

@@ -7,6 +7,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "office/OfficeSound.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
 #include "ui/PopupEffects.h"
@@ -116,7 +117,7 @@ void SharePopupBase::OnClickShare()
 {
     if (m_isSharing)
         return;
-    PlayEffect(eEffectSoundType::ButtonOk);
+    OfficeSound::PlayEffect(eEffectSoundType::ButtonOk);
     m_isSharing = true;
     // Before the panel is drawn: the picture is the popup and the screen under it.
     m_picture = CaptureScreen(GetWorld());
@@ -139,7 +140,7 @@ void SharePopupBase::ShareTo(eShareTarget target)
     if (!GameManager::Instance().CheckNetwork(true))
         return;
     OnClickShareClose();
-    PlayEffect(eEffectSoundType::CameraClick);
+    OfficeSound::PlayEffect(eEffectSoundType::CameraClick);
     if (!m_picture)
         return;
     PluginManager& plugin = PluginManager::Instance();

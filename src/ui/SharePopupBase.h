@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/Defines.h"
 #include "engine/math/Vec3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/services/JpegFile.h"
 #include "engine/tween/TweenAlpha.h"
-#include "ui/UIBase.h"
+#include "uikit/UIBase.h"
 
 #include <optional>
 

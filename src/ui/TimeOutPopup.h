@@ -1,7 +1,7 @@
 #pragma once
 
 #include "office/IUpdateable.h"
-#include "ui/UIBase.h"
+#include "uikit/UIBase.h"
 
 #include <functional>
 

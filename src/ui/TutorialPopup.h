@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/ui/UILabel.h"
-#include "ui/UIBase.h"
+#include "uikit/UIBase.h"
 
 #include <string_view>
 #include <vector>
@@ -22,6 +22,8 @@ public:
     // Shows tutorial index (from 1) with its texts; an index beyond the pages leaves the
     // popup empty (warning) but it still closes.
     void Init(int index);
+    // The scenes close a tutorial before the back key reaches the registry.
+    bool SkippedByBackKey() const override { return true; }
 
     static void BuildTemplate(engine::GameObject& root);
 

@@ -10,6 +10,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "office/IMessageable.h"
+#include "office/OfficeBottomBar.h"
 
 #include <functional>
 #include <string>
@@ -23,14 +24,9 @@ class UIBase;
 //
 // Each button pauses the office and opens its screen, whose last close resumes it; the
 // adventure and the part-time job are run from here to their rewards.
-class UIBottom : public engine::Component, public IMessageable
+class UIBottom : public OfficeBottomBar, public IMessageable
 {
 public:
-    using GameEndCallback = std::function<void(eGameEndType _type, int _index)>;
-    using UITopRefreshCallback = std::function<void()>;
-    using CheckAddMoneyAchievementCallback = std::function<void(int _addMoney)>;
-    using StartSubGradeCallback = std::function<void(eSubGrade _subGrade)>;
-
     // Where the bar sits in the portrait frame.
     static constexpr float kBarY = -550.0f;
 
@@ -39,13 +35,19 @@ public:
     // Captions, badges, place, and the message bus.
     void Start() override;
 
-    void SetGameEndCallback(GameEndCallback callback) { m_gameEndCallback = std::move(callback); }
-    void SetUITopRefreshCallback(UITopRefreshCallback callback) { m_UITopRefreshCallback = std::move(callback); }
-    void SetCheckAddMoneyAchievementCallback(CheckAddMoneyAchievementCallback callback)
+    void SetGameEndCallback(GameEndCallback callback) override { m_gameEndCallback = std::move(callback); }
+    void SetUITopRefreshCallback(UITopRefreshCallback callback) override
+    {
+        m_UITopRefreshCallback = std::move(callback);
+    }
+    void SetCheckAddMoneyAchievementCallback(CheckAddMoneyAchievementCallback callback) override
     {
         m_checkAddMoneyAchievementCallback = std::move(callback);
     }
-    void SetStartSubGradeCallback(StartSubGradeCallback callback) { m_startSubGradeCallback = std::move(callback); }
+    void SetStartSubGradeCallback(StartSubGradeCallback callback) override
+    {
+        m_startSubGradeCallback = std::move(callback);
+    }
 
     void OnMessage(eMessageType msgType, const std::string& msgValue) override;
     // Credits the adventures and part-time jobs whose time has come, then shows the badges.

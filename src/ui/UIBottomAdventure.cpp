@@ -3,14 +3,15 @@
 #include "core/AdventureOutcome.h"
 #include "core/GameManager.h"
 #include "engine/Format.h"
+#include "office/OfficeSound.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
 #include "ui/AdventureChargePopup.h"
 #include "ui/AdventureConfirmPopup.h"
 #include "ui/AdventurePopup.h"
 #include "ui/CommonPopup.h"
-#include "ui/PopupManager.h"
 #include "ui/UIBottom.h"
+#include "uikit/PopupManager.h"
 
 namespace
 {
@@ -26,7 +27,7 @@ void UIBottom::OnClickAdventure()
     const PlayerInfo* player = gm.myPlayerInfo.get();
     if (gm.isFeverTime() || !player)
         return;
-    UIBase::PlayEffect(eEffectSoundType::MenuClick);
+    OfficeSound::PlayEffect(eEffectSoundType::MenuClick);
     gm.SetGamePause();
     PopupManager& popups = PopupManager::Instance();
     const std::string title = Text("Adventure");
@@ -117,7 +118,7 @@ void UIBottom::CloseAdventurePopup(int index, bool checkGameEnd)
 void UIBottom::ShowAdventureSuccessPopup(int index)
 {
     GameManager& gm = GameManager::Instance();
-    UIBase::PlayEffect(eEffectSoundType::PromotionSuccess);
+    OfficeSound::PlayEffect(eEffectSoundType::PromotionSuccess);
     if (gm.myPlayerInfo)
         gm.myPlayerInfo->AddTotalAdventureSuccessCount(1);
     CommonPopup* notice = PopupManager::Instance().Show<CommonPopup>(true);
@@ -150,7 +151,7 @@ void UIBottom::ShowAdventureFailPopup(int index)
             m_gameEndCallback(eGameEndType::AdventureFail, index);
         return;
     }
-    UIBase::PlayEffect(eEffectSoundType::PromotionFail);
+    OfficeSound::PlayEffect(eEffectSoundType::PromotionFail);
     CommonPopup* notice = popups.Show<CommonPopup>(true);
     if (notice && index == AdventurePopup::SAFE_ADVENTURE_INDEX)
         notice->Init(Text("AdventureFail"), Text(engine::Format("AdventureResultFail{0:00}", index)), lines);

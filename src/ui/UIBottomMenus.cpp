@@ -2,14 +2,15 @@
 #include "core/GameManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
+#include "office/OfficeSound.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
 #include "ui/CollectionPopup.h"
 #include "ui/CommonPopup.h"
 #include "ui/PartTimeJobPopup.h"
-#include "ui/PopupManager.h"
 #include "ui/UIBottom.h"
 #include "ui/UpgradePopup.h"
+#include "uikit/PopupManager.h"
 
 namespace
 {
@@ -42,7 +43,7 @@ bool UIBottom::StartMenuClick()
     GameManager& gm = GameManager::Instance();
     if (gm.isFeverTime() || !gm.myPlayerInfo)
         return false;
-    UIBase::PlayEffect(eEffectSoundType::MenuClick);
+    OfficeSound::PlayEffect(eEffectSoundType::MenuClick);
     gm.SetGamePause();
     return true;
 }
@@ -76,7 +77,7 @@ void UIBottom::OnClickPartTimeJob()
     GameManager& gm = GameManager::Instance();
     if (gm.isFeverTime() || !gm.myPlayerInfo)
         return;
-    UIBase::PlayEffect(eEffectSoundType::MenuClick);
+    OfficeSound::PlayEffect(eEffectSoundType::MenuClick);
     gm.CheckPartTimeJobChargeTime();
     gm.SetGamePause();
     PartTimeJobPopup* popup = PopupManager::Instance().Show<PartTimeJobPopup>(true);

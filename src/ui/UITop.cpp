@@ -7,16 +7,17 @@
 #include "engine/scene/World.h"
 #include "engine/ui/BoxCollider.h"
 #include "office/MessageManager.h"
+#include "office/OfficeSound.h"
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
-#include "scenes/RankingPopup.h"
-#include "scenes/ScreenShotPopup.h"
-#include "scenes/SettingPopup.h"
 #include "ui/CommonPopup.h"
 #include "ui/PopupLayout.h"
-#include "ui/PopupManager.h"
+#include "ui/RankingPopup.h"
+#include "ui/ScreenShotPopup.h"
+#include "ui/SettingPopup.h"
 #include "ui/TutorialPopup.h"
+#include "uikit/PopupManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -222,7 +223,7 @@ void UITop::Kw_OnUpdate()
 
 void UITop::StartPressTween(ButtonIndex button)
 {
-    UIBase::PlayEffect(eEffectSoundType::TopButtonClick);
+    OfficeSound::PlayEffect(eEffectSoundType::TopButtonClick);
     if (button >= btnTPList.size() || !btnTPList[button])
         return;
     engine::TweenPosition& tween = *btnTPList[button];
@@ -319,7 +320,7 @@ void UITop::OnClickCamera()
         return;
     m_checkClickCamera = true;
     StartPressTween(kCamera);
-    UIBase::PlayEffect(eEffectSoundType::CameraClick);
+    OfficeSound::PlayEffect(eEffectSoundType::CameraClick);
     if (Registry().CheckGameEnd(eGameEndType::CompanySecretSpill, 11))
     {
         m_checkClickCamera = false;

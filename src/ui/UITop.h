@@ -11,6 +11,7 @@
 #include "engine/ui/UISprite.h"
 #include "office/IMessageable.h"
 #include "office/IUpdateable.h"
+#include "office/OfficeTopBar.h"
 
 #include <functional>
 #include <string>
@@ -24,22 +25,20 @@ class PlayerInfo;
 // callback; anyone may ask it to redraw with the message (UITop, Refresh). The money shown
 // counts up to a gain over a moment (a loss shows at once), and the HP bar blinks when little
 // is left.
-class UITop : public engine::Component, public IMessageable, public IUpdateable
+class UITop : public OfficeTopBar, public IMessageable, public IUpdateable
 {
 public:
-    using GameEndCallback = std::function<void(eGameEndType _type, int _index)>;
-
     static void BuildTemplate(engine::GameObject& root);
 
     void Awake() override;
     // Joins the message bus and the frame dispatcher.
     void Start() override;
 
-    void Refresh();
+    void Refresh() override;
     void OnMessage(eMessageType msgType, const std::string& msgValue) override;
     // The HP recharge and the money's count-up.
     void Kw_OnUpdate() override;
-    void SetGameEndCallback(GameEndCallback callback) { m_gameEndCallback = std::move(callback); }
+    void SetGameEndCallback(GameEndCallback callback) override { m_gameEndCallback = std::move(callback); }
 
     void OnClickSetting();
     void OnClickVolunteer();

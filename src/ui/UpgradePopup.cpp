@@ -4,11 +4,12 @@
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
+#include "office/OfficeSound.h"
 #include "platform/LocalizeManager.h"
 #include "ui/CommonPopup.h"
 #include "ui/PopupLayout.h"
-#include "ui/PopupManager.h"
 #include "ui/UpgradeViewPopup.h"
+#include "uikit/PopupManager.h"
 
 namespace
 {
@@ -60,7 +61,7 @@ void UpgradePopup::BuildTemplate(engine::GameObject& root)
 
 void UpgradePopup::Start()
 {
-    PlayEffect(eEffectSoundType::PopupOpen);
+    PlaySound(PopupSound::Open);
     titleLabel->SetText(Text("Upgrade"));
     btnAdventureLabel->SetText(Text("UpgradeAdventure"));
     btnWorkLabel->SetText(Text("UpgradeWork"));
@@ -79,14 +80,14 @@ void UpgradePopup::OnClickLeaderShip()
         OpenList(eUpgradeButtonType::LeaderShip);
         return;
     }
-    PlayEffect(eEffectSoundType::MenuClick);
+    OfficeSound::PlayEffect(eEffectSoundType::MenuClick);
     if (CommonPopup* popup = PopupManager::Instance().Show<CommonPopup>(false))
         popup->Init(Text("UpgradeLeaderShipDisabledTitle"), Text("UpgradeLeaderShipDisabledDesc"));
 }
 
 void UpgradePopup::OpenList(eUpgradeButtonType type)
 {
-    PlayEffect(eEffectSoundType::MenuClick);
+    OfficeSound::PlayEffect(eEffectSoundType::MenuClick);
     PopupManager& popups = PopupManager::Instance();
     popups.AddHistoryPopup(&GetGameObject());
     Hide();

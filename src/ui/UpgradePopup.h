@@ -3,7 +3,7 @@
 #include "core/Defines.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/ui/UILabel.h"
-#include "ui/UIBase.h"
+#include "uikit/UIBase.h"
 
 #include <functional>
 #include <string_view>

@@ -1,9 +1,10 @@
 #include "ui/UpgradeViewItem.h"
 
 #include "engine/Format.h"
+#include "office/OfficeSound.h"
 #include "platform/LocalizeManager.h"
 #include "ui/PopupLayout.h"
-#include "ui/UIBase.h"
+#include "uikit/UIBase.h"
 
 namespace
 {
@@ -83,7 +84,7 @@ void UpgradeViewItem::Init(int index, int backImgRandomNum, eUpgradeButtonType t
 
 void UpgradeViewItem::OnClickScrollViewItem()
 {
-    UIBase::PlayEffect(eEffectSoundType::MenuClick);
+    OfficeSound::PlayEffect(eEffectSoundType::MenuClick);
     if (m_onClickAction)
         m_onClickAction(m_index, m_type);
 }

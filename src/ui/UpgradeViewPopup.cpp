@@ -13,9 +13,9 @@
 #include "platform/PluginManager.h"
 #include "ui/CommonPopup.h"
 #include "ui/PopupLayout.h"
-#include "ui/PopupManager.h"
 #include "ui/ScrollListLayout.h"
 #include "ui/UpgradeViewItem.h"
+#include "uikit/PopupManager.h"
 
 #include <map>
 
@@ -155,7 +155,7 @@ void UpgradeViewPopup::Init(eUpgradeButtonType type, RefreshAction refreshAction
 
 void UpgradeViewPopup::Start()
 {
-    PlayEffect(eEffectSoundType::PopupOpen);
+    PlaySound(PopupSound::Open);
     scrollView->ResetPosition();
 }
 

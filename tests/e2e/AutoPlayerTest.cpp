@@ -1,4 +1,4 @@
-#include "scenes/AutoPlayer.h"
+#include "devtools/AutoPlayer.h"
 
 #include "support/SceneTestSupport.h"
 

@@ -1,6 +1,6 @@
 // The back key over screens opened from other screens in the running office: it closes the
 // topmost popup that allows it, never one hidden or covered under it.
-#include "office/GameMainTestSupport.h"
+#include "scenes/GameMainTestSupport.h"
 #include "ui/UIBottom.h"
 #include "ui/UITop.h"
 
@@ -46,16 +46,16 @@ protected:
         switch (opener)
         {
         case eOpener::Collection:
-            return Main().uiBottom->OnClickCollection();
+            return Bottom().OnClickCollection();
         case eOpener::PartTimeJob:
             // Paid in money, and never the two-job ending.
             Registry().ChangeRetirementPercent(15, 100.0f);
-            Main().uiBottom->OnClickPartTimeJob();
+            Bottom().OnClickPartTimeJob();
             return Draws({ 2, 150 });
         case eOpener::Setting:
-            return Main().uiTop->OnClickSetting();
+            return Top().OnClickSetting();
         case eOpener::Upgrade:
-            return Main().uiBottom->OnClickUpgrade();
+            return Bottom().OnClickUpgrade();
         }
     }
 };
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, BackKeyOverScreensTest, ::testing::ValuesIn(kC
 TEST_F(GameMainTest, ANoticeWithoutTheBackKeyKeepsTheScreenUnderItOpen)
 {
     EnterOffice();
-    Main().uiTop->OnClickSetting();
+    Top().OnClickSetting();
     ASSERT_TRUE(TapPopup("SettingPopup", "btnMail"));
     Harness().PressBack();
     Harness().Step();

@@ -12,12 +12,12 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/World.h"
 #include "engine/storage/MemoryKeyValueStore.h"
-#include "office/GameMainScene.h"
 #include "office/MessageManager.h"
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
-#include "ui/PopupManager.h"
+#include "scenes/GameMainScene.h"
 #include "ui/UIBottom.h"
+#include "uikit/PopupManager.h"
 
 #include <algorithm>
 #include <cmath>

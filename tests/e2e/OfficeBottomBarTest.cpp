@@ -1,6 +1,6 @@
 // The bottom bar inside the running office: its screens reach the office's reviews and endings.
 #include "engine/Format.h"
-#include "office/GameMainTestSupport.h"
+#include "scenes/GameMainTestSupport.h"
 #include "ui/AdventurePopup.h"
 #include "ui/UIBottom.h"
 

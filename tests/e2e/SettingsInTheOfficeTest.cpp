@@ -4,9 +4,9 @@
 #include "engine/input/InputEvent.h"
 #include "office/Desk.h"
 #include "office/GameMain.h"
-#include "scenes/SettingPopup.h"
 #include "support/SceneTestSupport.h"
-#include "ui/PopupManager.h"
+#include "ui/SettingPopup.h"
+#include "uikit/PopupManager.h"
 
 namespace
 {

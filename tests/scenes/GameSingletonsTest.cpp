@@ -1,5 +1,5 @@
 // The end of the program: the game's objects go while the managers they reach still exist.
-#include "../office/GameMainTestSupport.h"
+#include "GameMainTestSupport.h"
 #include "office/IUpdateable.h"
 
 namespace

@@ -1,9 +1,9 @@
 #include "engine/Resources.h"
 #include "engine/ui/UISprite.h"
 #include "platform/SoundManager.h"
-#include "scenes/LoadFromServerPopup.h"
 #include "support/SceneTestSupport.h"
 #include "ui/CommonPopup.h"
+#include "ui/LoadFromServerPopup.h"
 #include "ui/LoadingPopup.h"
 #include "ui/NotiPopup.h"
 

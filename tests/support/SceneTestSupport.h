@@ -11,15 +11,15 @@
 #include "engine/scene/World.h"
 #include "engine/services/FakePlatformServices.h"
 #include "engine/testing/Harness.h"
-#include "office/GameMainScene.h"
 #include "office/MessageManager.h"
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
 #include "scenes/GameLoop.h"
+#include "scenes/GameMainScene.h"
 #include "scenes/GameSingletons.h"
 #include "scenes/StartMenu.h"
-#include "ui/PopupManager.h"
+#include "uikit/PopupManager.h"
 
 #include <gtest/gtest.h>
 #include <memory>

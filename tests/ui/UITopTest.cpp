@@ -5,12 +5,12 @@
 #include "engine/Format.h"
 #include "engine/Random.h"
 #include "engine/scene/TemplateRegistry.h"
-#include "scenes/RankingPopup.h"
-#include "scenes/ScreenShotPopup.h"
-#include "scenes/SettingPopup.h"
 #include "support/Screenshots.h"
 #include "ui/CommonPopup.h"
 #include "ui/PopupLayout.h"
+#include "ui/RankingPopup.h"
+#include "ui/ScreenShotPopup.h"
+#include "ui/SettingPopup.h"
 #include "ui/TutorialPopup.h"
 
 #include <memory>

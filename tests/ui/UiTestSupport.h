@@ -12,8 +12,10 @@
 #include "office/MessageManager.h"
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
-#include "scenes/GameSingletons.h"
-#include "ui/PopupManager.h"
+#include "ui/PopupNotices.h"
+#include "ui/PopupOfficeView.h"
+#include "ui/ProcessObjects.h"
+#include "uikit/PopupManager.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -32,13 +34,7 @@ public:
         UpdateManager::Instance().Kw_OnUpdate();
         if (!GetWorld().WasPressed(engine::InputEvent::Type::Back))
             return;
-        PopupManager& popups = PopupManager::Instance();
-        if (popups.GetCurrentPopupCount() == 0)
-            return;
-        if (popups.IsContainPopup("TutorialPopup"))
-            popups.Close("TutorialPopup");
-        else
-            popups.CloseTopPopup();
+        PopupManager::Instance().CloseForBackKey();
     }
 };
 
@@ -104,5 +100,10 @@ private:
         options.renderer = std::move(renderer);
         return options;
     }
-    static void ResetSingletons() { ResetGameSingletons(); }
+    static void ResetSingletons()
+    {
+        ResetProcessObjects();
+        InstallPopupNotices();
+        InstallPopupOfficeView();
+    }
 };

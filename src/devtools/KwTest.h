@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectRef.h"
+#include "engine/ui/UILabel.h"
+#include "scenes/SceneLayout.h"
+
+// The developer's panel of test buttons in the opening, loading and office scenes. It shows
+// itself only in test mode (GameManager::m_checkTestMode, "orlumet --test-mode" or a
+// development build). Each button changes the player directly or sends a test command to
+// the scene controller or bar that handles it.
+class KwTest : public engine::Component
+{
+public:
+    static constexpr const char* kTemplatePath = SceneLayout::kTestPanelPath;
+
+    void OnEnable() override;
+
+    void OnClickClear();
+    void DisableTest();
+    void ReloadScene();
+    void OnClickPluginInit();
+    void OnClickPercentUP();
+    void OnClickPercentZero();
+    void OnClickAddOpeningText();
+    void OnClickAddLoadingText();
+    void OnClickResetHP();
+    void OnClickBuyMoney();
+    void OnClickResetAdventure();
+    void OnClickUpgradeGrade();
+    void OnClickStartFeverTime();
+    void OnClickSaveData();
+    void OnClickThief();
+    void OnClickAngel();
+    void OnClickDevel();
+    void OnClickPartTimeJobKing();
+
+    static void BuildTemplate(engine::GameObject& root);
+
+    engine::ObjectRef<engine::UILabel> m_test;
+
+private:
+    bool m_wasEnabled = false;
+};
