@@ -13,22 +13,6 @@ void Transform::Changed() const
     m_owner.GetWorld().NotePictureChange();
 }
 
-void Transform::SetLocalPosition(Vec3 position)
-{
-    if (position.x == m_position.x && position.y == m_position.y && position.z == m_position.z)
-        return;
-    m_position = position;
-    Changed();
-}
-
-void Transform::SetLocalScale(Vec3 scale)
-{
-    if (scale.x == m_scale.x && scale.y == m_scale.y && scale.z == m_scale.z)
-        return;
-    m_scale = scale;
-    Changed();
-}
-
 void Transform::SetLocalRotation(float degrees)
 {
     if (degrees == m_rotation)

@@ -310,6 +310,9 @@ void World::ListLiveTick(std::size_t slot, bool live)
         m_liveTicks.insert(at, slot);
     else if (!live && listed)
         m_liveTicks.erase(at);
+    else
+        return;
+    ++m_liveTicksChanges;
 }
 
 void World::SyncTree(GameObject& root)
@@ -358,12 +361,20 @@ void World::RunUpdates()
     // Components added during the pass have not started yet and wait for the next frame. One
     // enabled during the pass runs if its slot is still ahead, one disabled does not run.
     bool sweep = false;
+    std::size_t at = 0;
+    std::uint64_t seen = m_liveTicksChanges;
     for (std::size_t next = 0;;)
     {
-        const auto at = std::lower_bound(m_liveTicks.begin(), m_liveTicks.end(), next);
-        if (at == m_liveTicks.end())
+        // Only when a component was switched during the pass is the place looked for again.
+        if (seen != m_liveTicksChanges)
+        {
+            at = static_cast<std::size_t>(
+                std::lower_bound(m_liveTicks.begin(), m_liveTicks.end(), next) - m_liveTicks.begin());
+            seen = m_liveTicksChanges;
+        }
+        if (at >= m_liveTicks.size())
             break;
-        const std::size_t slot = *at;
+        const std::size_t slot = m_liveTicks[at++];
         next = slot + 1;
         Component* c = m_tickList[slot];
         if (!c->m_started)

@@ -235,6 +235,7 @@ private:
     // The slots of m_tickList whose component is live, ascending: most of the list is idle
     // tweens, and the frame's pass should cost what the live ones need.
     std::vector<std::size_t> m_liveTicks;
+    std::uint64_t m_liveTicksChanges = 0;
     bool m_tickHoles = false;
     std::unordered_set<std::type_index> m_noUpdateTypes; // classes without an Update of their own
     bool m_updateHoles = false;
