@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,10 @@ namespace engine
 // digits as there are zeros). A placeholder without an argument, or an unclosed brace,
 // is kept as written so that a faulty text still shows.
 std::string FormatArgs(std::string_view pattern, std::span<const std::string> args);
+inline std::string FormatArgs(std::string_view pattern, std::initializer_list<std::string> args)
+{
+    return FormatArgs(pattern, std::span<const std::string>(args.begin(), args.size()));
+}
 
 inline std::string ToText(std::string_view value)
 {
