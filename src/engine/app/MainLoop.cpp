@@ -6,6 +6,9 @@
 #include "engine/app/WindowEvents.h"
 #include "engine/audio/IAudio.h"
 #include "engine/render/SdlRenderer.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/web/BrowserLoop.h"
+#endif
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -16,6 +19,16 @@
 namespace engine
 {
 
+void DrawFrame(ILoopClient& client, IRenderer& renderer, DrawList& list)
+{
+    list.Clear();
+    const int width = std::max(renderer.OutputWidth(), 1);
+    const int height = renderer.OutputHeight();
+    client.BuildDrawList(list, static_cast<float>(height) / static_cast<float>(width));
+    renderer.Draw(list);
+    Application::SetScreenSize(width, height);
+}
+
 namespace
 {
 
@@ -23,6 +36,7 @@ constexpr float kTargetFrameTime = 1.0f / 60.0f;
 // A stall (a breakpoint, a dragged window) must not jump the game ahead: at most 0.1 s a frame.
 constexpr int kMaxFrames = 6;
 
+// As DrawFrame, but only when the picture may have changed since the gate last drew.
 void DrawFrame(PictureGate& gate, ILoopClient& client, IRenderer& renderer, DrawList& list)
 {
     gate.Draw(client, renderer, list);
@@ -251,6 +265,9 @@ int RunWindow(ILoopClient& client, const WindowOptions& options)
             renderer->LoadFont(options.fontPath);
         auto audio = CreateAudio(options.resourceDir);
         client.Attach(*renderer, *audio);
+#ifdef __EMSCRIPTEN__
+        RunBrowserLoop(client, window, *renderer); // the browser runs the frames from here on
+#endif
         status = WindowLoop(client, window, *renderer);
         client.Detach();
     }
