@@ -42,12 +42,6 @@ engine::DateTime StartDate()
     return *engine::DateTime::FromCivil(2026, 3, 2, 9, 0, 0);
 }
 
-std::string MakeDataDir()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "orlumet-autoplay-XXXXXX").string();
-    return mkdtemp(pattern.data()) ? pattern : std::string();
-}
-
 // The first active object of that name in the tree, with a collider.
 engine::GameObject* FindActive(engine::GameObject& root, std::string_view name)
 {
@@ -83,7 +77,7 @@ AutoPlayer::AutoPlayer(Options options)
 {
     // The bot's careers are its own: a save in memory, files in a folder of its own, a clock
     // that runs with the simulated time, fake platform services.
-    m_dataDir = MakeDataDir();
+    m_dataDir = engine::Paths::MakeScratchDir("orlumet-autoplay");
     engine::Paths::SetDataDir(m_dataDir);
     if (!m_options.resourceDir.empty())
         engine::Paths::SetResourceDir(m_options.resourceDir);
@@ -122,6 +116,12 @@ AutoPlayer::~AutoPlayer()
 
 bool AutoPlayer::Run()
 {
+    // Without a folder of its own the bot would play in the player's own save.
+    if (m_dataDir.empty())
+    {
+        m_error = "no folder could be made for its files";
+        return false;
+    }
     const double maxCareer = m_options.maxCareerHours * 3600.0;
     while (static_cast<int>(m_careers.size()) < m_options.careers)
     {
@@ -350,7 +350,7 @@ bool AutoPlayer::TapObject(engine::GameObject& object)
     if (!object.ActiveInHierarchy() || !object.Collider())
         return false;
     // The tap runs a frame of its own, through the game's loop.
-    const bool tapped = m_harness->Tap(object.Path());
+    const bool tapped = m_harness->Tap(object);
     ++m_taps;
     m_gameSeconds += engine::Harness::kFrameTime;
     m_clockSeconds += engine::Harness::kFrameTime;

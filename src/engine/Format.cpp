@@ -92,7 +92,7 @@ std::string ShortMoneyText(long long value, MoneyUnits units)
     return units == MoneyUnits::TenThousands ? pick(kTenThousands) : pick(kThousands);
 }
 
-std::string FormatArgs(std::string_view pattern, const std::vector<std::string>& args)
+std::string FormatArgs(std::string_view pattern, std::span<const std::string> args)
 {
     std::string out;
     out.reserve(pattern.size() + 16);
@@ -124,21 +124,20 @@ std::string FormatArgs(std::string_view pattern, const std::vector<std::string>&
             i = close + 1;
             continue;
         }
-        std::string value = args[index];
-        if (colon != std::string_view::npos)
+        const std::string& value = args[index];
+        const std::string_view width = colon == std::string_view::npos ? std::string_view {} : inside.substr(colon + 1);
+        if (!width.empty() && width.find_first_not_of('0') == std::string_view::npos)
         {
-            const std::string_view pattern = inside.substr(colon + 1);
-            const bool zeros = !pattern.empty() && pattern.find_first_not_of('0') == std::string_view::npos;
-            if (zeros)
-            {
-                const bool negative = !value.empty() && value[0] == '-';
-                std::string digits = negative ? value.substr(1) : value;
-                if (digits.size() < pattern.size())
-                    digits.insert(0, pattern.size() - digits.size(), '0');
-                value = negative ? "-" + digits : digits;
-            }
+            const bool negative = !value.empty() && value[0] == '-';
+            const std::size_t digits = value.size() - (negative ? 1 : 0);
+            if (negative)
+                out += '-';
+            if (digits < width.size())
+                out.append(width.size() - digits, '0');
+            out.append(value, negative ? 1 : 0);
         }
-        out += value;
+        else
+            out += value;
         i = close + 1;
     }
     return out;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +13,11 @@ namespace engine
 // Fills the game's text patterns: "{0}", "{1}", and "{0:00}" (zero-padded to as many
 // digits as there are zeros). A placeholder without an argument, or an unclosed brace,
 // is kept as written so that a faulty text still shows.
-std::string FormatArgs(std::string_view pattern, const std::vector<std::string>& args);
+std::string FormatArgs(std::string_view pattern, std::span<const std::string> args);
+inline std::string FormatArgs(std::string_view pattern, std::initializer_list<std::string> args)
+{
+    return FormatArgs(pattern, std::span<const std::string>(args.begin(), args.size()));
+}
 
 inline std::string ToText(std::string_view value)
 {
@@ -60,7 +67,8 @@ std::string ShortMoneyText(long long value, MoneyUnits units);
 
 template <typename... Args> std::string Format(std::string_view pattern, const Args&... args)
 {
-    return FormatArgs(pattern, { ToText(args)... });
+    const std::array<std::string, sizeof...(Args)> texts { ToText(args)... };
+    return FormatArgs(pattern, texts);
 }
 
 } // namespace engine

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdlib.h>
+#include <vector>
 
 namespace engine
 {
@@ -61,6 +63,24 @@ std::string Paths::DataDir()
 void Paths::SetDataDir(const std::string& dir)
 {
     g_dataDir = dir;
+}
+
+std::string Paths::MakeScratchDir(const std::string& prefix)
+{
+    std::vector<std::filesystem::path> places;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
+        places.emplace_back(runtime);
+    places.emplace_back("/dev/shm");
+    std::error_code ec;
+    if (auto temp = std::filesystem::temp_directory_path(ec); !ec)
+        places.push_back(std::move(temp));
+    for (const auto& place : places)
+    {
+        std::string pattern = (place / (prefix + "-XXXXXX")).string();
+        if (std::filesystem::is_directory(place, ec) && ::mkdtemp(pattern.data()))
+            return pattern;
+    }
+    return {};
 }
 
 void Paths::Reset()

@@ -23,6 +23,11 @@ public:
     static std::string DataDir();
     static void SetDataDir(const std::string& dir);
 
+    // A new private folder "<prefix>-XXXXXX" for files that nobody keeps (the caller removes
+    // it): in memory where the system offers one ($XDG_RUNTIME_DIR, /dev/shm), since writing
+    // there costs no disk flushes; else in the temporary folder. Empty when none can be made.
+    static std::string MakeScratchDir(const std::string& prefix);
+
     // Back to the defaults (tests).
     static void Reset();
 };

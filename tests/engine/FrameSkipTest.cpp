@@ -1,7 +1,10 @@
+#include "engine/app/PictureGate.h"
 #include "engine/render/IRenderer.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 
 #include <functional>
@@ -140,6 +143,112 @@ TEST_F(FrameSkipTest, AnUnchangedFrameStillShowsTheLastPicture)
     const auto first = harness.Renderer().ReadPixels();
     harness.Step(5);
     EXPECT_EQ(harness.Renderer().ReadPixels(), first);
+}
+
+// The frame's picture is built only after a change: through each kind of setter the change
+// is in the picture, and a frame after it builds nothing. A move under a pixel is built but
+// not drawn.
+TEST_F(FrameSkipTest, EveryKindOfChangeIsDrawnAndAQuietFrameBuildsNothing)
+{
+    GameObject& camera = world.CreateObject("Camera");
+    camera.AddComponent<engine::Camera>();
+    auto& panel = world.CreateObject("Panel").AddComponent<engine::UIPanel>();
+    GameObject& boxed = panel.GetGameObject().AddChild("Boxed");
+    boxed.AddComponent<engine::UISprite>().SetSpriteName("Desk");
+    boxed.GetComponent<engine::UISprite>()->SetSize(100, 100);
+    boxed.GetTransform().SetLocalPosition({ -100, -150, 0 });
+    GameObject& cover = panel.GetGameObject().AddChild("Cover");
+    cover.AddComponent<engine::UISprite>().SetSpriteName("Desk");
+    cover.GetComponent<engine::UISprite>()->SetSize(100, 100);
+    cover.GetComponent<engine::UISprite>()->SetColor({ 1, 0, 0, 1 });
+    cover.GetTransform().SetLocalPosition({ -100, -150, 0 });
+    const auto sprite = [this] { return desk.GetComponent<engine::UISprite>(); };
+    const auto text = [this] { return label.GetComponent<engine::UILabel>(); };
+    struct Case
+    {
+        const char* what;
+        std::function<void()> change;
+        bool drawn = true;
+    };
+    const Case cases[] = {
+        { "a move",
+            [&] {
+                desk.GetTransform().SetLocalPosition({ 30, 10, 0 });
+            } },
+        { "a move under a pixel",
+            [&] {
+                desk.GetTransform().SetLocalPosition({ 30.1f, 10, 0 });
+            },
+            false },
+        { "a turn", [&] { desk.GetTransform().SetLocalRotation(45.0f); } },
+        { "a scale",
+            [&] {
+                desk.GetTransform().SetLocalScale({ 2, 2, 1 });
+            } },
+        { "a world position",
+            [&] {
+                label.GetTransform().SetWorldPosition({ 50, 250, 0 });
+            } },
+        { "the drawing order", [&] { boxed.GetTransform().SetDepth(10); } },
+        { "a sprite's picture", [&] { sprite()->SetSpriteName(""); } },
+        { "a sprite's picture back", [&] { sprite()->SetSpriteName("Desk"); } },
+        { "a sprite's colour",
+            [&] {
+                sprite()->SetColor({ 0, 1, 0, 1 });
+            } },
+        { "a sprite's alpha", [&] { sprite()->SetAlpha(0.5f); } },
+        { "a sprite's size", [&] { sprite()->SetSize(40, 60); } },
+        { "a sprite's fill", [&] { sprite()->SetFillAmount(0.5f); } },
+        { "a label's text", [&] { text()->SetText("2,000"); } },
+        { "a label's font size", [&] { text()->SetFontSize(60); } },
+        { "a label's colour",
+            [&] {
+                text()->SetColor({ 1, 0, 0, 1 });
+            } },
+        { "an object hidden", [&] { desk.SetActive(false); } },
+        { "an object shown", [&] { marker.SetActive(true); } },
+        { "a widget switched off", [&] { text()->SetEnabled(false); } },
+        { "a widget added", [&] { label.AddComponent<engine::UISprite>().SetSpriteName("Desk"); } },
+        { "an object moved under another", [&] { marker.SetParent(&label); } },
+        { "an object destroyed", [&] { world.Destroy(marker); } },
+        { "a panel's alpha", [&] { panel.SetAlpha(0.3f); } },
+        { "a panel's clipping",
+            [&]
+            {
+                panel.SetClipRegion({ -100, -150, 40, 40 });
+                panel.SetClipping(true);
+            } },
+        { "the camera's clear colour",
+            [&] {
+                camera.GetComponent<engine::Camera>()->SetClearColor({ 0, 0, 1, 1 });
+            } },
+        { "the camera moved",
+            [&] {
+                camera.GetTransform().SetLocalPosition({ 0, 40, 0 });
+            } },
+    };
+    auto mine = engine::CreateSoftwareRenderer(360, 640);
+    auto whole = engine::CreateSoftwareRenderer(360, 640);
+    for (auto* renderer : { mine.get(), whole.get() })
+        renderer->LoadFont(std::string(ORLUMET_RES_DIR) + "/Font/FontKorean.ttf");
+    engine::PictureGate gate;
+    engine::DrawList list;
+    harness.Step();
+    ASSERT_TRUE(gate.Draw(world, *mine, list));
+    for (const Case& c : cases)
+    {
+        harness.Step(2);
+        EXPECT_FALSE(gate.Draw(world, *mine, list)) << c.what << ": a quiet frame was built";
+        const std::uint64_t drawn = mine->Stats().framesDrawn;
+        c.change();
+        harness.Step(); // a destroy takes effect at the end of the frame
+        EXPECT_TRUE(gate.Draw(world, *mine, list)) << c.what;
+        EXPECT_EQ(mine->Stats().framesDrawn, drawn + (c.drawn ? 1 : 0)) << c.what;
+        engine::DrawList fresh;
+        world.BuildDrawList(fresh, 640.0f / 360.0f);
+        whole->Draw(fresh);
+        EXPECT_EQ(mine->ReadPixels(), whole->ReadPixels()) << c.what;
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/scene/World.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/BoxCollider.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -316,4 +317,130 @@ TEST(ComponentTicks, ClassesWithoutAnUpdateLeaveTheTickButStillHearTheApplicatio
     EXPECT_EQ(late.quits, 1);
     EXPECT_EQ(ticker.ticks, 5);
     EXPECT_EQ(lateTicker.ticks, 2);
+}
+
+namespace
+{
+// Writes its tag into a shared journal each tick, and may switch another ticker on or off.
+class JournalTicker : public engine::Component
+{
+public:
+    JournalTicker(std::vector<std::string>& journal, std::string tag)
+        : m_journal(journal)
+        , m_tag(std::move(tag))
+    {
+    }
+    void Update() override
+    {
+        m_journal.push_back(m_tag);
+        if (switches)
+            switches->SetEnabled(switchTo);
+        switches = nullptr;
+    }
+    JournalTicker* switches = nullptr;
+    bool switchTo = true;
+
+private:
+    std::vector<std::string>& m_journal;
+    std::string m_tag;
+};
+} // namespace
+
+// The pass keeps the order the components came in, whenever they were switched on, and a
+// component switched during the pass runs only if its place is still ahead.
+TEST(ComponentTicks, SwitchedComponentsTickInTheOrderTheyCame)
+{
+    struct Case
+    {
+        const char* name;
+        int switcher; // index of the ticker that switches
+        int target; // the one it switches
+        bool on;
+        const char* frame; // the ticks of the frame it switches in
+        const char* next; // and of the frame after
+    };
+    const Case cases[] = {
+        { "on, ahead of the switcher: ticks this frame", 0, 2, true, "abc", "abc" },
+        { "on, behind the switcher: from the next frame", 2, 0, true, "bc", "abc" },
+        { "off, ahead of the switcher: not this frame", 0, 2, false, "ab", "ab" },
+        { "off, behind the switcher: ticked already", 2, 0, false, "abc", "bc" },
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<std::string> journal;
+        engine::Harness harness;
+        engine::World& world = harness.GetWorld();
+        std::vector<JournalTicker*> tickers;
+        for (const char* tag : { "a", "b", "c" })
+            tickers.push_back(&world.CreateObject(tag).AddComponent<JournalTicker>(journal, tag));
+        harness.Step(); // all have started
+        // The target starts off when it is to be switched on; meanwhile the others tick alone.
+        tickers[c.target]->SetEnabled(!c.on);
+        harness.Step();
+        const auto ticks = [&]
+        {
+            std::string out;
+            for (const std::string& tag : journal)
+                out += tag;
+            journal.clear();
+            return out;
+        };
+        ticks();
+        tickers[c.switcher]->switches = tickers[c.target];
+        tickers[c.switcher]->switchTo = c.on;
+        harness.Step();
+        EXPECT_EQ(ticks(), c.frame) << c.name;
+        harness.Step();
+        EXPECT_EQ(ticks(), c.next) << c.name;
+    }
+}
+
+namespace
+{
+engine::BoxCollider& AddBox(engine::GameObject& object, float x)
+{
+    object.GetTransform().SetLocalPosition({ x, 0.0f, 0.0f });
+    auto& box = object.AddComponent<engine::BoxCollider>();
+    box.SetSize(10.0f, 10.0f);
+    return box;
+}
+} // namespace
+
+// Hit-testing passes over subtrees without colliders: what it knows of them follows every
+// change of the tree.
+TEST(HitTest, FindsCollidersThroughChangesOfTheTree)
+{
+    engine::Harness harness;
+    engine::World& world = harness.GetWorld();
+    GameObject& left = world.CreateObject("Left");
+    GameObject& right = world.CreateObject("Right");
+    right.GetTransform().SetLocalPosition({ 100.0f, 0.0f, 0.0f });
+    GameObject& deep = left.AddChild("a").AddChild("b").AddChild("deep");
+    // A collider added below objects made before it.
+    AddBox(deep, 0.0f);
+    EXPECT_EQ(world.HitTest(0.0f, 0.0f), &deep);
+    // Moved to another root: found there, the old place is empty.
+    deep.SetParent(&right);
+    EXPECT_EQ(world.HitTest(100.0f, 0.0f), &deep);
+    EXPECT_EQ(world.HitTest(0.0f, 0.0f), nullptr);
+    // A second collider below the same root, then the first one's component goes.
+    GameObject& other = right.AddChild("other");
+    AddBox(other, 50.0f);
+    world.Destroy(*deep.Collider());
+    harness.Step();
+    EXPECT_EQ(world.HitTest(100.0f, 0.0f), nullptr);
+    EXPECT_EQ(world.HitTest(150.0f, 0.0f), &other);
+    // The moved object goes whole; a collider added later under the root it left still counts.
+    world.Destroy(deep);
+    harness.Step();
+    EXPECT_EQ(world.HitTest(150.0f, 0.0f), &other);
+    GameObject& back = left.AddChild("back");
+    AddBox(back, -50.0f);
+    EXPECT_EQ(world.HitTest(-50.0f, 0.0f), &back);
+    // A subtree moved under a parent that had no collider, then that parent's own move.
+    GameObject& holder = world.CreateObject("Holder");
+    back.SetParent(&holder);
+    holder.SetParent(&right);
+    EXPECT_EQ(world.HitTest(50.0f, 0.0f), &back);
+    EXPECT_EQ(world.HitTest(-50.0f, 0.0f), nullptr);
 }

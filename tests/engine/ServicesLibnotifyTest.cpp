@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/services/DesktopLocalNotifications.h"
 #include "engine/services/INotifier.h"
+#include "support/ScopedEnv.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,33 +17,6 @@ using namespace engine::services;
 
 namespace
 {
-
-// Sets an environment variable (or unsets it) for one test, then puts the old value back.
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char* name, std::optional<std::string> value)
-        : m_name(name)
-    {
-        if (const char* old = std::getenv(name))
-            m_old = old;
-        if (value)
-            ::setenv(name, value->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnv()
-    {
-        if (m_old)
-            ::setenv(m_name, m_old->c_str(), 1);
-        else
-            ::unsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
 
 std::string ReadLine(FILE* from)
 {

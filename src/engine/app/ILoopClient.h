@@ -3,6 +3,9 @@
 #include "engine/input/InputEvent.h"
 #include "engine/render/RenderTypes.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace engine
 {
 
@@ -30,6 +33,9 @@ public:
     // outputAspect is the output's height / width; taller outputs show more world.
     virtual void BuildDrawList(DrawList& list, float outputAspect) = 0;
     virtual bool WantsQuit() const = 0;
+    // A number that changes whenever the picture may have; while it stands (and the output
+    // keeps its size) the last picture is still true. None: every frame is built.
+    virtual std::optional<std::uint64_t> PictureRevision() const { return std::nullopt; }
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/app/Application.h"
+#include "engine/app/PictureGate.h"
 #include "engine/app/WindowEvents.h"
 #include "engine/audio/IAudio.h"
 #include "engine/render/SdlRenderer.h"
@@ -34,6 +35,13 @@ namespace
 constexpr float kTargetFrameTime = 1.0f / 60.0f;
 // A stall (a breakpoint, a dragged window) must not jump the game ahead: at most 0.1 s a frame.
 constexpr int kMaxFrames = 6;
+
+// As DrawFrame, but only when the picture may have changed since the gate last drew.
+void DrawFrame(PictureGate& gate, ILoopClient& client, IRenderer& renderer, DrawList& list)
+{
+    gate.Draw(client, renderer, list);
+    Application::SetScreenSize(std::max(renderer.OutputWidth(), 1), renderer.OutputHeight());
+}
 
 struct SdlVideo
 {
@@ -135,6 +143,7 @@ int WindowLoop(ILoopClient& client, SDL_Window* window, SdlRenderer& renderer)
 {
     WindowInput input(client, window, renderer);
     DrawList list;
+    PictureGate gate;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const auto frameTicks = static_cast<Uint64>(frequency * kTargetFrameTime);
     Uint64 last = SDL_GetPerformanceCounter();
@@ -160,7 +169,7 @@ int WindowLoop(ILoopClient& client, SDL_Window* window, SdlRenderer& renderer)
             continue;
         }
         client.Tick(delta); // the world advances the audio's clocks with its own
-        DrawFrame(client, renderer, list);
+        DrawFrame(gate, client, renderer, list);
         renderer.Present();
         if (input.Quit() || client.WantsQuit())
             return 0;
@@ -280,12 +289,13 @@ int RunHeadless(ILoopClient& client, const HeadlessOptions& options)
     auto audio = CreateNullAudio(options.resourceDir);
     client.Attach(*renderer, *audio);
     DrawList list;
+    PictureGate gate;
     Application::SetScreenSize(renderer->OutputWidth(), renderer->OutputHeight());
     for (int frame = 0; frame < options.frames && !client.WantsQuit(); ++frame)
     {
         client.Tick(options.frameTime);
         if (renderer->DrawsPictures())
-            DrawFrame(client, *renderer, list);
+            DrawFrame(gate, client, *renderer, list);
     }
     int status = 0;
     if (picture && !renderer->SaveScreenshot(options.screenshotPath))

@@ -60,6 +60,9 @@ public:
     virtual RenderStats Stats() const { return {}; }
     // False when drawing puts nothing anywhere (the null renderer): a frame then costs only its logic.
     virtual bool DrawsPictures() const { return true; }
+    // The picture it shows is gone (the window was uncovered or resized): the next frame must
+    // be drawn even when nothing in it changed.
+    virtual bool PictureLost() const { return false; }
 };
 
 std::unique_ptr<IRenderer> CreateNullRenderer(int width = 720, int height = 1280);

@@ -48,6 +48,7 @@ public:
     void Present();
     // The next frame is drawn even when it is the same (the window's picture was lost).
     void Invalidate() { m_steps.clear(); }
+    bool PictureLost() const override { return m_steps.empty(); }
     // The last Draw changed what the window shows.
     bool Changed() const { return m_changed; }
     const Viewport& CurrentViewport() const { return m_viewport; }

@@ -21,9 +21,17 @@ class Camera : public Component
 public:
     float OrthographicSize() const { return m_size; }
     // 0 goes back to the frame rule.
-    void SetOrthographicSize(float size) { m_size = size < 0.0f ? 0.0f : size; }
+    void SetOrthographicSize(float size)
+    {
+        m_size = size < 0.0f ? 0.0f : size;
+        NotePictureChange();
+    }
     const Color& ClearColor() const { return m_clear; }
-    void SetClearColor(const Color& color) { m_clear = color; }
+    void SetClearColor(const Color& color)
+    {
+        m_clear = color;
+        NotePictureChange();
+    }
 
     float ViewHeight(float outputAspect) const;
     static float FrameRuleViewHeight(float outputAspect);

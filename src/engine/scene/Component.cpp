@@ -11,6 +11,12 @@ Transform& Component::GetTransform() const
     return m_gameObject->GetTransform();
 }
 
+void Component::NotePictureChange() const
+{
+    if (m_world)
+        m_world->NotePictureChange();
+}
+
 void Component::SetEnabled(bool enabled)
 {
     if (m_enabled == enabled)

@@ -70,6 +70,8 @@ public:
 
 protected:
     Component() = default;
+    // What it shows changed: the next frame's picture is built again.
+    void NotePictureChange() const;
 
 private:
     friend class GameObject;

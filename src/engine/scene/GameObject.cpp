@@ -71,6 +71,7 @@ void GameObject::SetActive(bool active)
     if (m_active == active)
         return;
     m_active = active;
+    m_world.NotePictureChange();
     std::vector<GameObject*> changed;
     RefreshActiveInHierarchy(changed);
     m_world.OnActiveChanged(changed);
@@ -85,6 +86,14 @@ void GameObject::RefreshActiveInHierarchy(std::vector<GameObject*>& changed)
     changed.push_back(this);
     for (auto& child : m_children)
         child->RefreshActiveInHierarchy(changed);
+}
+
+void GameObject::CountColliders(int count)
+{
+    if (count == 0)
+        return;
+    for (GameObject* at = this; at; at = at->m_parent)
+        at->m_colliders += count;
 }
 
 bool GameObject::IsChildOf(const GameObject& ancestor) const
@@ -104,8 +113,13 @@ void GameObject::SetParent(GameObject* parent)
         Log::Warning("GameObject:: SetParent - parent is the object or below it. name: " + m_name);
         return;
     }
+    m_world.NotePictureChange();
     auto self = Take(m_world.Container(m_parent), *this);
+    if (m_parent)
+        m_parent->CountColliders(-m_colliders);
     m_parent = parent;
+    if (parent)
+        parent->CountColliders(m_colliders);
     if (parent)
         m_keepAcrossScenes = false;
     InsertByDepth(m_world.Container(parent), std::move(self));
@@ -132,6 +146,7 @@ std::unique_ptr<GameObject> GameObject::TakeChild(GameObject& child)
 
 void GameObject::SortChildren()
 {
+    m_world.NotePictureChange();
     SortByDepth(m_children);
 }
 
@@ -176,19 +191,27 @@ void GameObject::Attach(std::unique_ptr<Component> component)
         m_widgets.push_back(widget);
     if (auto* panel = dynamic_cast<UIPanel*>(&c); panel && !m_panel)
         m_panel = panel;
-    if (auto* collider = dynamic_cast<BoxCollider*>(&c); collider && !m_collider)
-        m_collider = collider;
+    if (auto* collider = dynamic_cast<BoxCollider*>(&c))
+    {
+        CountColliders(1);
+        if (!m_collider)
+            m_collider = collider;
+    }
     m_components.push_back(std::move(component));
+    m_world.NotePictureChange();
     m_world.OnAttached(c);
 }
 
 void GameObject::Forget(Component& component)
 {
+    m_world.NotePictureChange();
     m_widgets.erase(std::remove(m_widgets.begin(), m_widgets.end(), &component), m_widgets.end());
     if (m_panel == &component)
         m_panel = nullptr;
     if (m_collider == &component)
         m_collider = nullptr;
+    if (dynamic_cast<BoxCollider*>(&component))
+        CountColliders(-1);
     // Another panel or collider of the object takes over.
     for (const auto& other : m_components)
     {

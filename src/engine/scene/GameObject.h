@@ -98,6 +98,8 @@ public:
     const std::vector<UIWidget*>& Widgets() const { return m_widgets; }
     UIPanel* Panel() const { return m_panel; }
     BoxCollider* Collider() const { return m_collider; }
+    // Colliders on this object and below it: hit-testing passes over subtrees without any.
+    int CollidersBelow() const { return m_colliders; }
 
 private:
     friend class World;
@@ -112,6 +114,8 @@ private:
     static void InsertByDepth(std::vector<std::unique_ptr<GameObject>>& children, std::unique_ptr<GameObject> child);
     static void SortByDepth(std::vector<std::unique_ptr<GameObject>>& children);
     void RefreshActiveInHierarchy(std::vector<GameObject*>& changed);
+    // Adds count to this object's and its ancestors' collider tallies.
+    void CountColliders(int count);
 
     World& m_world;
     std::string m_name;
@@ -122,6 +126,7 @@ private:
     std::vector<UIWidget*> m_widgets;
     UIPanel* m_panel = nullptr;
     BoxCollider* m_collider = nullptr;
+    int m_colliders = 0;
     bool m_active = true;
     bool m_activeInHierarchy = true;
     bool m_destroying = false;

@@ -8,8 +8,16 @@
 namespace engine
 {
 
+void Transform::Changed() const
+{
+    m_owner.GetWorld().NotePictureChange();
+}
+
 void Transform::SetLocalRotation(float degrees)
 {
+    if (degrees == m_rotation)
+        return;
+    Changed();
     m_rotation = degrees;
     const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
     m_cos = std::cos(radians);
@@ -54,7 +62,7 @@ void Transform::SetWorldPosition(Vec3 position)
     const Transform* parent = Parent();
     if (!parent)
     {
-        m_position = position;
+        SetLocalPosition(position);
         return;
     }
     const Vec2 p = parent->WorldMatrix().Inverse().Apply({ position.x, position.y });

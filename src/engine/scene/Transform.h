@@ -20,11 +20,23 @@ public:
     }
 
     const Vec3& LocalPosition() const { return m_position; }
-    void SetLocalPosition(Vec3 position) { m_position = position; }
+    void SetLocalPosition(Vec3 position)
+    {
+        if (position.x == m_position.x && position.y == m_position.y && position.z == m_position.z)
+            return;
+        m_position = position;
+        Changed();
+    }
     float LocalRotation() const { return m_rotation; }
     void SetLocalRotation(float degrees);
     const Vec3& LocalScale() const { return m_scale; }
-    void SetLocalScale(Vec3 scale) { m_scale = scale; }
+    void SetLocalScale(Vec3 scale)
+    {
+        if (scale.x == m_scale.x && scale.y == m_scale.y && scale.z == m_scale.z)
+            return;
+        m_scale = scale;
+        Changed();
+    }
 
     int Depth() const { return m_depth; }
     void SetDepth(int depth);
@@ -42,6 +54,8 @@ public:
     Transform* Parent() const;
 
 private:
+    void Changed() const;
+
     GameObject& m_owner;
     Vec3 m_position;
     float m_rotation = 0.0f;

@@ -78,10 +78,12 @@ void World::TearDown()
     m_scheduler.Clear();
     m_updateList.clear();
     m_tickList.clear();
+    m_liveTicks.clear();
 }
 
 void World::SetRenderer(IRenderer* renderer)
 {
+    NotePictureChange();
     m_renderer = renderer ? renderer : m_nullRenderer.get();
     m_textures.clear();
     ++m_atlasGeneration;
@@ -110,12 +112,14 @@ bool World::LoadAtlases(const std::string& folder, std::string* error)
     m_atlases.Clear();
     m_textures.clear();
     ++m_atlasGeneration;
+    NotePictureChange();
     return m_atlases.LoadFolder(folder, error);
 }
 
 bool World::AddAtlasJson(std::string_view atlasName, std::string_view json, std::string* error)
 {
     ++m_atlasGeneration;
+    NotePictureChange();
     return m_atlases.LoadJson(atlasName, json, error);
 }
 
@@ -141,11 +145,13 @@ std::vector<std::unique_ptr<GameObject>>& World::Container(GameObject* parent)
 
 void World::SortRoots()
 {
+    NotePictureChange();
     GameObject::SortByDepth(m_roots);
 }
 
 GameObject& World::CreateObject(std::string name, GameObject* parent)
 {
+    NotePictureChange();
     auto object = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& ref = *object;
     ref.m_activeInHierarchy = !parent || parent->m_activeInHierarchy;
@@ -272,7 +278,7 @@ void World::Sync(Component& c)
     const bool want = c.m_enabled && object.m_activeInHierarchy && !object.m_retired && !c.m_retired;
     if (want && !c.m_live)
     {
-        c.m_live = true;
+        SetLive(c, true);
         if (!c.m_started && !c.m_startQueued)
         {
             c.m_startQueued = true;
@@ -282,10 +288,31 @@ void World::Sync(Component& c)
     }
     else if (!want && c.m_live)
     {
-        c.m_live = false;
+        SetLive(c, false);
         m_scheduler.CancelOwner(c);
         c.OnDisable();
     }
+}
+
+void World::SetLive(Component& c, bool live)
+{
+    c.m_live = live;
+    NotePictureChange();
+    if (c.m_tickSlot < m_tickList.size() && m_tickList[c.m_tickSlot] == &c)
+        ListLiveTick(c.m_tickSlot, live);
+}
+
+void World::ListLiveTick(std::size_t slot, bool live)
+{
+    const auto at = std::lower_bound(m_liveTicks.begin(), m_liveTicks.end(), slot);
+    const bool listed = at != m_liveTicks.end() && *at == slot;
+    if (live && !listed)
+        m_liveTicks.insert(at, slot);
+    else if (!live && listed)
+        m_liveTicks.erase(at);
+    else
+        return;
+    ++m_liveTicksChanges;
 }
 
 void World::SyncTree(GameObject& root)
@@ -331,19 +358,33 @@ void World::RunStarts()
 
 void World::RunUpdates()
 {
-    // Components added during the pass have not started yet and wait for the next frame.
-    const std::size_t count = m_tickList.size();
+    // Components added during the pass have not started yet and wait for the next frame. One
+    // enabled during the pass runs if its slot is still ahead, one disabled does not run.
     bool sweep = false;
-    for (std::size_t i = 0; i < count; ++i)
+    std::size_t at = 0;
+    std::uint64_t seen = m_liveTicksChanges;
+    for (std::size_t next = 0;;)
     {
-        Component* c = m_tickList[i];
-        if (!c || !c->m_live || !c->m_started)
+        // Only when a component was switched during the pass is the place looked for again.
+        if (seen != m_liveTicksChanges)
+        {
+            at = static_cast<std::size_t>(
+                std::lower_bound(m_liveTicks.begin(), m_liveTicks.end(), next) - m_liveTicks.begin());
+            seen = m_liveTicksChanges;
+        }
+        if (at >= m_liveTicks.size())
+            break;
+        const std::size_t slot = m_liveTicks[at++];
+        next = slot + 1;
+        Component* c = m_tickList[slot];
+        if (!c->m_started)
             continue;
         c->Update();
         // Most components have nothing to do every frame: the list keeps the classes that have.
-        if (c->m_noUpdate && m_tickList[i] == c)
+        if (c->m_noUpdate && m_tickList[slot] == c)
         {
-            m_tickList[i] = nullptr;
+            ListLiveTick(slot, false);
+            m_tickList[slot] = nullptr;
             m_tickHoles = true;
             sweep |= m_noUpdateTypes.insert(typeid(*c)).second;
         }
@@ -351,10 +392,13 @@ void World::RunUpdates()
     if (m_tickHoles)
     {
         std::size_t kept = 0;
+        m_liveTicks.clear();
         for (Component* c : m_tickList)
             if (c && !(sweep && m_noUpdateTypes.contains(typeid(*c))))
             {
                 c->m_tickSlot = kept;
+                if (c->m_live)
+                    m_liveTicks.push_back(kept);
                 m_tickList[kept++] = c;
             }
         m_tickList.resize(kept);
@@ -442,6 +486,9 @@ void World::FreeObject(GameObject& object)
         container.begin(), container.end(), [&](const std::unique_ptr<GameObject>& c) { return c.get() == &object; });
     if (it == container.end())
         return;
+    NotePictureChange();
+    if (object.m_parent)
+        object.m_parent->CountColliders(-object.m_colliders);
     std::unique_ptr<GameObject> owned = std::move(*it);
     container.erase(it);
 }
@@ -463,6 +510,7 @@ void World::Unlist(Component& c)
     m_scheduler.CancelOwner(c);
     if (c.m_tickSlot < m_tickList.size() && m_tickList[c.m_tickSlot] == &c)
     {
+        ListLiveTick(c.m_tickSlot, false);
         m_tickList[c.m_tickSlot] = nullptr;
         m_tickHoles = true;
     }

@@ -125,6 +125,13 @@ public:
     void Tick(float deltaSeconds) override;
     void BuildDrawList(DrawList& list, float outputAspect) override;
     bool WantsQuit() const override { return m_wantsQuit; }
+    std::optional<std::uint64_t> PictureRevision() const override { return m_pictureRevision; }
+
+    // Whatever may change the picture counts here: a move, a sprite, colour, size or text, an
+    // object or component shown or hidden, added or gone, the drawing order, the atlases, and
+    // input (the focus frame). The setters call it; a frame with the count of the last drawn
+    // one has the same picture and need not be built.
+    void NotePictureChange() { m_pictureRevision = ++s_pictureChanges; }
 
     // The last drawn frame as a picture (the screen as the player sees it now); empty when the
     // renderer keeps no picture (the null renderer).
@@ -137,6 +144,8 @@ public:
     // default (UIButton::SetDefault). The focus shows as a frame; a tap clears it.
     GameObject* FocusedObject() const { return m_focus.Get(); }
 
+    // The object a press went to while the pointer is still down; none otherwise.
+    GameObject* PressedObject() const { return m_pointer.pressed.Get(); }
     // The collider under a world point that a press would go to: the topmost enabled one.
     GameObject* HitTest(float x, float y);
     // The world height the view shows for an output of this height / width.
@@ -169,6 +178,8 @@ private:
 
     // Lifecycle.
     void Sync(Component& component);
+    void SetLive(Component& component, bool live);
+    void ListLiveTick(std::size_t slot, bool live);
     void SyncTree(GameObject& root);
     void OnAttached(Component& component);
     void OnActiveChanged(const std::vector<GameObject*>& changed);
@@ -209,9 +220,11 @@ private:
     void ConfirmFocus();
     void EmitFocus(DrawList& list);
 
-    // Drawing and hit-testing walk the tree the same way.
-    template <typename Visit> void Traverse(Visit&& visit);
-    template <typename Visit> void TraverseObject(GameObject& object, const DrawState& parent, Visit& visit);
+    // Drawing and hit-testing walk the tree the same way; a walk for colliders only passes
+    // over the subtrees that have none.
+    template <bool CollidersOnly = false, typename Visit> void Traverse(Visit&& visit);
+    template <bool CollidersOnly, typename Visit>
+    void TraverseObject(GameObject& object, const DrawState& parent, Visit& visit);
     Camera* MainCamera() const;
 
     std::vector<std::unique_ptr<GameObject>> m_roots;
@@ -219,6 +232,10 @@ private:
     Scheduler m_scheduler;
     std::vector<Component*> m_updateList; // every component, in the order they came
     std::vector<Component*> m_tickList; // those that may have an Update of their own
+    // The slots of m_tickList whose component is live, ascending: most of the list is idle
+    // tweens, and the frame's pass should cost what the live ones need.
+    std::vector<std::size_t> m_liveTicks;
+    std::uint64_t m_liveTicksChanges = 0;
     bool m_tickHoles = false;
     std::unordered_set<std::type_index> m_noUpdateTypes; // classes without an Update of their own
     bool m_updateHoles = false;
@@ -247,6 +264,9 @@ private:
     std::vector<Listener> m_listeners;
     int m_nextListener = 1;
     bool m_wantsQuit = false;
+    // Counted across worlds, so that a fresh world never repeats the last one's revision.
+    inline static std::uint64_t s_pictureChanges = 0;
+    std::uint64_t m_pictureRevision = ++s_pictureChanges;
 };
 
 } // namespace engine

@@ -69,27 +69,31 @@ DrawState ChildState(const DrawState& parent, const GameObject& object)
 }
 } // namespace
 
-template <typename Visit> void World::TraverseObject(GameObject& object, const DrawState& parent, Visit& visit)
+template <bool CollidersOnly, typename Visit>
+void World::TraverseObject(GameObject& object, const DrawState& parent, Visit& visit)
 {
     if (!object.ActiveInHierarchy())
         return;
+    if constexpr (CollidersOnly)
+        if (object.m_colliders == 0)
+            return;
     const DrawState state = ChildState(parent, object);
     visit(object, state);
     for (const auto& child : object.m_children)
-        TraverseObject(*child, state, visit);
+        TraverseObject<CollidersOnly>(*child, state, visit);
 }
 
-template <typename Visit> void World::Traverse(Visit&& visit)
+template <bool CollidersOnly, typename Visit> void World::Traverse(Visit&& visit)
 {
     const DrawState top;
     for (const auto& root : m_roots)
-        TraverseObject(*root, top, visit);
+        TraverseObject<CollidersOnly>(*root, top, visit);
 }
 
 GameObject* World::HitTest(float x, float y)
 {
     GameObject* hit = nullptr;
-    Traverse(
+    Traverse<true>(
         [&](GameObject& object, const DrawState& state)
         {
             const BoxCollider* collider = object.Collider();
@@ -150,7 +154,7 @@ Picture World::CaptureScreen() const
 std::vector<World::FocusTarget> World::FocusTargets()
 {
     std::vector<FocusTarget> targets;
-    Traverse(
+    Traverse<true>(
         [&](GameObject& object, const DrawState& state)
         {
             const BoxCollider* collider = object.Collider();
@@ -201,7 +205,7 @@ void World::EmitFocus(DrawList& list)
     if (!focused || !focused->ActiveInHierarchy())
         return;
     std::optional<RectF> rect;
-    Traverse(
+    Traverse<true>(
         [&](GameObject& object, const DrawState& state)
         {
             if (&object == focused && object.Collider())

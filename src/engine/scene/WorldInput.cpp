@@ -45,6 +45,7 @@ template <typename Fn> void World::SendToAll(Fn fn)
 
 void World::HandleInput(const InputEvent& event)
 {
+    NotePictureChange(); // the focus frame may move, go or come
     switch (event.type)
     {
     case InputEvent::Type::PointerDown:

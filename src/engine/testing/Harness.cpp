@@ -51,9 +51,7 @@ void Harness::Step(int frames, float frameTime)
 
 void Harness::DrawFrame() const
 {
-    const float aspect = static_cast<float>(m_renderer->OutputHeight()) / static_cast<float>(m_renderer->OutputWidth());
-    GetWorld().BuildDrawList(m_drawList, aspect);
-    m_renderer->Draw(m_drawList);
+    m_gate.Draw(GetWorld(), *m_renderer, m_drawList);
     m_listStale = false;
 }
 
@@ -86,12 +84,19 @@ std::string Harness::SpriteName(std::string_view path) const
 bool Harness::Tap(std::string_view path)
 {
     GameObject* object = Find(path);
-    if (!object || !object->ActiveInHierarchy() || !object->Collider())
+    return object && Tap(*object);
+}
+
+bool Harness::Tap(GameObject& object)
+{
+    if (!object.ActiveInHierarchy() || !object.Collider())
         return false;
-    const RectF r = object->Collider()->LocalRect();
-    const Vec2 at = object->GetTransform().WorldMatrix().Apply({ r.x + r.w * 0.5f, r.y + r.h * 0.5f });
-    const bool onTop = GetWorld().HitTest(at.x, at.y) == object;
-    TapAt(at.x, at.y);
+    const RectF r = object.Collider()->LocalRect();
+    const Vec2 at = object.GetTransform().WorldMatrix().Apply({ r.x + r.w * 0.5f, r.y + r.h * 0.5f });
+    Send({ InputEvent::Type::PointerDown, at.x, at.y });
+    const bool onTop = GetWorld().PressedObject() == &object;
+    Send({ InputEvent::Type::PointerUp, at.x, at.y });
+    Step();
     return onTop;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/ILoopClient.h"
+#include "engine/app/PictureGate.h"
 #include "engine/audio/IAudio.h"
 #include "engine/render/IRenderer.h"
 #include "engine/scene/World.h"
@@ -71,6 +72,7 @@ public:
     // False when the object is missing, hidden or has no collider, or when the tap went to
     // another collider on top of it.
     bool Tap(std::string_view path);
+    bool Tap(GameObject& object);
     void TapAt(float x, float y);
     // Presses at from, moves to to in a few steps and releases, then steps one frame.
     void Drag(float fromX, float fromY, float toX, float toY, int moves = 4);
@@ -93,6 +95,7 @@ private:
 
     mutable DrawList m_drawList;
     mutable bool m_listStale = false;
+    mutable PictureGate m_gate;
 };
 
 } // namespace engine

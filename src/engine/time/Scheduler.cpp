@@ -50,7 +50,7 @@ void Scheduler::Step(Entry& entry, const Time& time)
     entry.routine.Resume();
     entry.running = false;
     if (entry.routine.Done())
-        entry.cancelled = true;
+        Cancel(entry);
     if (entry.cancelled)
         return;
     const RoutineWait& wait = entry.routine.Wait();
@@ -86,7 +86,7 @@ void Scheduler::Run(const Time& time)
         }
         else
         {
-            call.cancelled = true;
+            Cancel(call);
             auto fn = std::move(call.fn);
             fn();
         }
@@ -101,6 +101,10 @@ void Scheduler::Run(const Time& time)
 
 void Scheduler::Compact()
 {
+    // Components are disabled by the hundred: most cancel nothing, and then nothing moves.
+    if (!m_anyCancelled)
+        return;
+    m_anyCancelled = false;
     EraseCancelled(m_calls);
     EraseCancelled(m_routines);
 }
@@ -109,7 +113,7 @@ void Scheduler::CancelInvoke(const Component& owner, InvokeId id)
 {
     for (auto& call : m_calls)
         if (call.owner == &owner && call.id == id)
-            call.cancelled = true;
+            Cancel(call);
     if (m_running == 0)
         Compact();
 }
@@ -118,7 +122,7 @@ void Scheduler::CancelInvokes(const Component& owner, std::string_view name)
 {
     for (auto& call : m_calls)
         if (call.owner == &owner && (name.empty() || call.name == name))
-            call.cancelled = true;
+            Cancel(call);
     if (m_running == 0)
         Compact();
 }
@@ -134,7 +138,7 @@ void Scheduler::StopRoutine(const Component& owner, RoutineId id)
 {
     for (auto& entry : m_routines)
         if (entry.owner == &owner && entry.id == id)
-            entry.cancelled = true;
+            Cancel(entry);
     if (m_running == 0)
         Compact();
 }
@@ -143,7 +147,7 @@ void Scheduler::StopRoutines(const Component& owner, std::string_view name)
 {
     for (auto& entry : m_routines)
         if (entry.owner == &owner && (name.empty() || entry.name == name))
-            entry.cancelled = true;
+            Cancel(entry);
     if (m_running == 0)
         Compact();
 }

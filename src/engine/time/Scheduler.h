@@ -71,11 +71,17 @@ private:
     void Step(Entry& entry, const Time& time);
     bool IsDue(const Entry& entry, const Time& time) const;
     void Compact();
+    template <typename Item> void Cancel(Item& item)
+    {
+        item.cancelled = true;
+        m_anyCancelled = true;
+    }
 
     std::deque<Call> m_calls; // deques: entries stay put while a call adds more
     std::deque<Entry> m_routines;
     std::uint64_t m_nextId = 1;
     int m_running = 0; // inside Run: cancelled entries are only marked
+    bool m_anyCancelled = false; // some entry is marked and not yet erased
 };
 
 } // namespace engine

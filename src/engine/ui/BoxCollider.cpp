@@ -10,6 +10,7 @@ void BoxCollider::SetSize(float width, float height)
 {
     m_size = { width, height };
     m_autoSize = false;
+    NotePictureChange();
 }
 
 RectF BoxCollider::LocalRect() const

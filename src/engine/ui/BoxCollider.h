@@ -14,11 +14,19 @@ class BoxCollider : public Component
 {
 public:
     Vec2 Center() const { return m_center; }
-    void SetCenter(Vec2 center) { m_center = center; }
+    void SetCenter(Vec2 center)
+    {
+        m_center = center;
+        NotePictureChange();
+    }
     // Switches auto size off.
     void SetSize(float width, float height);
     bool AutoSize() const { return m_autoSize; }
-    void SetAutoSize(bool autoSize) { m_autoSize = autoSize; }
+    void SetAutoSize(bool autoSize)
+    {
+        m_autoSize = autoSize;
+        NotePictureChange();
+    }
 
     // Local rectangle, lower-left corner and size.
     RectF LocalRect() const;

@@ -32,6 +32,12 @@ UILabel::UILabel()
 {
 }
 
+void UILabel::Revise()
+{
+    ++m_revision;
+    NotePictureChange();
+}
+
 void UILabel::SetText(std::string text)
 {
     if (text == m_text)
@@ -51,7 +57,7 @@ void UILabel::Rebuild()
     if (SameRuns(runs, m_runs))
         return;
     m_runs = std::move(runs);
-    ++m_revision;
+    Revise();
 }
 
 void UILabel::OnColorChanged(const Color& before)
@@ -68,7 +74,7 @@ void UILabel::SetFontSize(int size)
     if (size == m_fontSize)
         return;
     m_fontSize = size;
-    ++m_revision;
+    Revise();
 }
 
 void UILabel::SetAlignment(TextAlign align)
@@ -76,7 +82,7 @@ void UILabel::SetAlignment(TextAlign align)
     if (align == m_align)
         return;
     m_align = align;
-    ++m_revision;
+    Revise();
 }
 
 void UILabel::SetWrapWidth(float width)
@@ -85,7 +91,7 @@ void UILabel::SetWrapWidth(float width)
     if (width == m_wrapWidth)
         return;
     m_wrapWidth = width;
-    ++m_revision;
+    Revise();
 }
 
 void UILabel::SetLineSpacing(float spacing)
@@ -93,7 +99,7 @@ void UILabel::SetLineSpacing(float spacing)
     if (spacing == m_lineSpacing)
         return;
     m_lineSpacing = spacing;
-    ++m_revision;
+    Revise();
 }
 
 void UILabel::SetOutline(bool outline)
@@ -101,7 +107,7 @@ void UILabel::SetOutline(bool outline)
     if (outline == m_outline)
         return;
     m_outline = outline;
-    ++m_revision;
+    Revise();
 }
 
 void UILabel::SetEffectColor(const Color& color)
@@ -110,7 +116,7 @@ void UILabel::SetEffectColor(const Color& color)
         return;
     m_effectColor = color;
     if (m_outline)
-        ++m_revision;
+        Revise();
 }
 
 void UILabel::SetVisibleCharacters(int count)
@@ -152,7 +158,7 @@ void UILabel::Emit(DrawList& list, const DrawState& state)
     if (command.fontSize != m_emittedFontSize || command.wrapWidth != m_emittedWrap)
     {
         if (m_emittedFontSize != 0)
-            ++m_revision;
+            ++m_revision; // this frame's text already
         m_emittedFontSize = command.fontSize;
         m_emittedWrap = command.wrapWidth;
     }

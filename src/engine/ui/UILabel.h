@@ -59,6 +59,8 @@ protected:
 
 private:
     void Rebuild();
+    // The text's picture changed.
+    void Revise();
     TextCommand Command(float scaleX, float scaleY) const;
 
     std::string m_text;

@@ -8,6 +8,7 @@ namespace engine
 void UIPanel::SetAlpha(float alpha)
 {
     m_alpha = std::clamp(alpha, 0.0f, 1.0f);
+    NotePictureChange();
 }
 
 } // namespace engine

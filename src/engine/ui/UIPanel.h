@@ -27,11 +27,23 @@ public:
     void SetAlpha(float alpha);
 
     bool Clipping() const { return m_clipping; }
-    void SetClipping(bool clipping) { m_clipping = clipping; }
+    void SetClipping(bool clipping)
+    {
+        m_clipping = clipping;
+        NotePictureChange();
+    }
     const ClipRegion& GetClipRegion() const { return m_region; }
-    void SetClipRegion(const ClipRegion& region) { m_region = region; }
+    void SetClipRegion(const ClipRegion& region)
+    {
+        m_region = region;
+        NotePictureChange();
+    }
     Vec2 ClipOffset() const { return m_offset; }
-    void SetClipOffset(Vec2 offset) { m_offset = offset; }
+    void SetClipOffset(Vec2 offset)
+    {
+        m_offset = offset;
+        NotePictureChange();
+    }
 
     // The clip region moved by the clip offset, lower-left corner and size, local units.
     RectF LocalClipRect() const

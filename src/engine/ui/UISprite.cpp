@@ -15,6 +15,7 @@ void UISprite::SetSpriteName(std::string name)
         return;
     m_name = std::move(name);
     m_generation = 0;
+    NotePictureChange();
     if (IsMissing())
         GetWorld().WarnMissingSprite(m_name);
 }
@@ -64,6 +65,7 @@ void UISprite::SizeToPicture(float factor)
 void UISprite::SetFillAmount(float amount)
 {
     m_fill = std::clamp(amount, 0.0f, 1.0f);
+    NotePictureChange();
 }
 
 void UISprite::Emit(DrawList& list, const DrawState& state)

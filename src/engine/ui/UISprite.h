@@ -31,14 +31,26 @@ public:
 
     // Draws with the atlas's 9-slice border (stretching only the middle).
     bool Sliced() const { return m_sliced; }
-    void SetSliced(bool sliced) { m_sliced = sliced; }
+    void SetSliced(bool sliced)
+    {
+        m_sliced = sliced;
+        NotePictureChange();
+    }
     // Local units per border pixel of a sliced sprite (pixel art shown at 5x: 5).
     float BorderScale() const { return m_borderScale; }
-    void SetBorderScale(float scale) { m_borderScale = scale; }
+    void SetBorderScale(float scale)
+    {
+        m_borderScale = scale;
+        NotePictureChange();
+    }
     float FillAmount() const { return m_fill; }
     void SetFillAmount(float amount);
     FillDirection GetFillDirection() const { return m_direction; }
-    void SetFillDirection(FillDirection direction) { m_direction = direction; }
+    void SetFillDirection(FillDirection direction)
+    {
+        m_direction = direction;
+        NotePictureChange();
+    }
 
     void Emit(DrawList& list, const DrawState& state) override;
 

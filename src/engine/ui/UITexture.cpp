@@ -28,6 +28,7 @@ void UITexture::SetPicture(std::shared_ptr<const Picture> picture)
 {
     Release();
     m_picture = std::move(picture);
+    NotePictureChange();
 }
 
 void UITexture::Emit(DrawList& list, const DrawState& state)

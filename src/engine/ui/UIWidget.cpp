@@ -12,6 +12,7 @@ void UIWidget::SetColor(const Color& color)
         return;
     const Color before = m_color;
     m_color = color;
+    NotePictureChange();
     OnColorChanged(before);
 }
 
@@ -24,6 +25,7 @@ void UIWidget::SetAlpha(float alpha)
 
 void UIWidget::SetWidth(int width)
 {
+    NotePictureChange();
     m_width = std::max(width, 0);
     if (m_aspectSource == AspectRatioSource::BasedOnWidth && m_aspect > 0.0f)
         m_height = static_cast<int>(std::lround(m_width / m_aspect));
@@ -31,6 +33,7 @@ void UIWidget::SetWidth(int width)
 
 void UIWidget::SetHeight(int height)
 {
+    NotePictureChange();
     m_height = std::max(height, 0);
     if (m_aspectSource == AspectRatioSource::BasedOnHeight)
         m_width = static_cast<int>(std::lround(m_height * m_aspect));
@@ -38,12 +41,14 @@ void UIWidget::SetHeight(int height)
 
 void UIWidget::SetSize(int width, int height)
 {
+    NotePictureChange();
     m_width = std::max(width, 0);
     m_height = std::max(height, 0);
 }
 
 void UIWidget::SetKeepAspectRatio(AspectRatioSource source)
 {
+    NotePictureChange();
     m_aspectSource = source;
     if (source != AspectRatioSource::Free && m_height > 0)
         m_aspect = static_cast<float>(m_width) / static_cast<float>(m_height);
