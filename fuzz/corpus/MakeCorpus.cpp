@@ -4,6 +4,7 @@
 #include "BuildSettings.h"
 #include "core/EncryptString.h"
 #include "core/GameManager.h"
+#include "devtools/AutoPlayer.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/Resources.h"
@@ -11,7 +12,6 @@
 #include "engine/services/CloudEntryFormat.h"
 #include "office/GameMain.h"
 #include "platform/LocalizationFile.h"
-#include "scenes/AutoPlayer.h"
 
 #include <cstdio>
 #include <filesystem>
