@@ -26,6 +26,21 @@ void ResetProcess()
     GuardedKeyStore::Reset();
 }
 
+// Recording what the bot plays, as the window records every session: the frame's inputs, its time
+// and clock, and a digest of the career once a second.
+void Record(AutoPlayer::Options& options)
+{
+    options.replayStart = [] { return engine::Replay {}; };
+    options.replayState = []
+    {
+        const GameManager& g = GameManager::Instance();
+        const PlayerInfo* p = g.myPlayerInfo.get();
+        return std::to_string(engine::Random::Instance().State()) + ", grade " + std::to_string(p ? p->grade() : 0)
+            + ", money " + std::to_string(p ? p->money() : 0) + ", HP " + std::to_string(p ? p->hp() : 0);
+    };
+}
+
+// Arguments: careers, and whether the play is recorded.
 void BM_AutoplayGameSecondsPerSecond(benchmark::State& state)
 {
     engine::Log::SetMinimumLevel(engine::LogLevel::Error);
@@ -38,6 +53,8 @@ void BM_AutoplayGameSecondsPerSecond(benchmark::State& state)
         options.careers = static_cast<int>(state.range(0));
         options.seed = 1;
         options.resourceDir = ORLUMET_RES_DIR;
+        if (state.range(1) != 0)
+            Record(options);
         AutoPlayer player(options);
         const auto start = std::chrono::steady_clock::now();
         if (!player.Run())
@@ -47,6 +64,10 @@ void BM_AutoplayGameSecondsPerSecond(benchmark::State& state)
     }
     state.counters["game_s_per_s"] = wall > 0 ? game / wall : 0.0;
 }
-BENCHMARK(BM_AutoplayGameSecondsPerSecond)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AutoplayGameSecondsPerSecond)
+    ->Args({ 10, 0 })
+    ->Args({ 10, 1 })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "devtools/AutoPlayer.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/services/CloudEntryFormat.h"
@@ -203,6 +204,20 @@ bool AddSaves(Corpus& corpus, const std::string& resourceDir)
     return ok;
 }
 
+// A minute of the bot's play as a replay.
+bool AddReplay(Corpus& corpus, const std::string& resourceDir)
+{
+    AutoPlayer::Options options;
+    options.resourceDir = resourceDir;
+    options.stopAfterMinutes = 1.0;
+    options.replayStart = [] { return engine::Replay {}; };
+    options.replayState = [] { return std::to_string(engine::Random::Instance().State()); };
+    AutoPlayer player(options);
+    player.Run();
+    const auto replay = player.Recording();
+    return replay && corpus.Add("ReplayFile", "bot-1", engine::WriteReplay(*replay));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -215,5 +230,5 @@ int main(int argc, char** argv)
     engine::Log::SetMinimumLevel(engine::LogLevel::Error);
     engine::Paths::SetResourceDir(argv[1]);
     Corpus corpus(argv[2]);
-    return AddTables(corpus) && AddSaves(corpus, argv[1]) ? 0 : 1;
+    return AddTables(corpus) && AddSaves(corpus, argv[1]) && AddReplay(corpus, argv[1]) ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 #include "app/Command.h"
 #include "app/GameStartUp.h"
 #include "app/OptionChecks.h"
+#include "app/ReplayFiles.h"
 #include "core/Defines.h"
 #include "devtools/AutoPlayer.h"
 #include "engine/Log.h"
@@ -37,6 +38,7 @@ nlohmann::ordered_json CareerJson(const CareerRecord& c)
     out["adventuresWon"] = c.adventuresWon;
     out["adventuresLost"] = c.adventuresLost;
     out["partTimeJobs"] = c.partTimeJobs;
+    out["feverTimes"] = c.feverTimes;
     return out;
 }
 
@@ -51,6 +53,7 @@ nlohmann::ordered_json TotalsJson(const std::vector<CareerRecord>& careers)
     int adventuresWon = 0;
     int adventuresLost = 0;
     int partTimeJobs = 0;
+    int feverTimes = 0;
     int highest = 0;
     std::map<std::string, int> endings;
     for (const CareerRecord& c : careers)
@@ -64,6 +67,7 @@ nlohmann::ordered_json TotalsJson(const std::vector<CareerRecord>& careers)
         adventuresWon += c.adventuresWon;
         adventuresLost += c.adventuresLost;
         partTimeJobs += c.partTimeJobs;
+        feverTimes += c.feverTimes;
         highest = std::max(highest, c.highestGrade);
         endings[c.ending] += 1;
     }
@@ -78,6 +82,7 @@ nlohmann::ordered_json TotalsJson(const std::vector<CareerRecord>& careers)
     out["adventuresWon"] = adventuresWon;
     out["adventuresLost"] = adventuresLost;
     out["partTimeJobs"] = partTimeJobs;
+    out["feverTimes"] = feverTimes;
     out["highestGrade"] = highest;
     out["endings"] = endings;
     return out;
@@ -95,6 +100,11 @@ public:
         app.add_option("--seed", m_seed, "Seed of every random draw (the same seed plays the same careers)")
             ->check(SeedNumber());
         app.add_option("--report", m_report, "Write the careers as JSON to this file")->check(NotEmptyPath());
+        app.add_option("--minutes", m_minutes, "Stop after this many game minutes, even within a career")
+            ->check(CLI::PositiveNumber);
+        app.add_option(
+               "--replay", m_replay, "Write the bot's play as a replay to this file (orlumet replay check FILE)")
+            ->check(NotEmptyPath());
     }
 
     int Run(const GlobalOptions&) override
@@ -105,6 +115,7 @@ public:
         AutoPlayer::Options options;
         options.careers = m_careers;
         options.seed = m_seed;
+        options.stopAfterMinutes = m_minutes;
         options.resourceDir = engine::Paths::ResourceDir();
         options.onCareer = [](const CareerRecord& c)
         {
@@ -112,6 +123,11 @@ public:
                 c.ending.c_str(), c.moneyEarned);
             std::fflush(stdout);
         };
+        if (!m_replay.empty())
+        {
+            options.replayStart = [seed = m_seed] { return ReplayStart(seed, 0); };
+            options.replayState = CareerState;
+        }
         const auto start = std::chrono::steady_clock::now();
         AutoPlayer player(options);
         const bool finished = player.Run();
@@ -119,6 +135,9 @@ public:
         std::fprintf(stderr, "%.0f game seconds in %.2f s (%.0f game seconds per second)\n", player.gameSeconds(), wall,
             wall > 0 ? player.gameSeconds() / wall : 0.0);
         if (!m_report.empty() && !WriteReport(player.careers()))
+            return kBadInput;
+        // Written also when the bot got stuck: the file shows how it came to that.
+        if (const auto replay = player.Recording(); replay && !WriteFile(m_replay, engine::WriteReplay(*replay)))
             return kBadInput;
         if (!finished)
         {
@@ -137,16 +156,23 @@ private:
         for (const CareerRecord& c : careers)
             report["careers"].push_back(CareerJson(c));
         report["totals"] = TotalsJson(careers);
+        return WriteFile(m_report, report.dump(2) + "\n");
+    }
+
+    static bool WriteFile(const std::string& path, const std::string& contents)
+    {
         std::string error;
-        if (engine::WriteFileAtomically(m_report, report.dump(2) + "\n", error))
+        if (engine::WriteFileAtomically(path, contents, error))
             return true;
-        std::fprintf(stderr, "Cannot write %s: %s\n", m_report.c_str(), error.c_str());
+        std::fprintf(stderr, "Cannot write %s: %s\n", path.c_str(), error.c_str());
         return false;
     }
 
     int m_careers = 1;
     std::uint64_t m_seed = 1;
     std::string m_report;
+    std::string m_replay;
+    double m_minutes = 0.0;
 };
 
 const RegisterCommand<AutoplayCommand> registration { "autoplay", "A bot plays whole careers headless" };

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/XMLManager.h"
+#include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/scene/World.h"
 #include "platform/LocalizeManager.h"
@@ -47,4 +48,17 @@ bool CheckGameResources()
     std::fprintf(
         stderr, "The resource folder %s does not hold the game: %s\n", res.c_str(), loaded.error->Describe().c_str());
     return false;
+}
+
+bool StartWorld(int scene)
+{
+    engine::World& world = engine::World::Instance();
+    std::string error;
+    const auto atlas = std::filesystem::path(engine::Paths::ResourceDir()) / "atlas";
+    if (!world.LoadAtlases(atlas.string(), &error))
+        engine::Log::Warning("GameStartUp:: StartWorld - the pictures are not loaded: " + error);
+    if (scene != 0 && !StartGameServices())
+        return false;
+    world.LoadScene(scene);
+    return true;
 }

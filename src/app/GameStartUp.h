@@ -9,3 +9,7 @@ bool StartGameServices();
 // The game's resource folder exists and its tables load; false, with one line on stderr naming
 // the folder or the table, before anything else is tried (and warns about missing pictures).
 bool CheckGameResources();
+
+// Loads the pictures and the first scene (by build index), with the title's start-up first for a
+// run that starts elsewhere. False, with the reason on stderr, when the game cannot run.
+bool StartWorld(int scene);

@@ -1,19 +1,20 @@
 #include "app/Command.h"
 #include "app/GameStartUp.h"
 #include "app/OptionChecks.h"
+#include "app/ReplayFiles.h"
 #include "app/RunOptions.h"
 #include "core/GuardedKeyStore.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/Random.h"
-#include "engine/scene/World.h"
+#include "engine/app/ReplayRecorder.h"
 #include "platform/PluginManager.h"
 #include "scenes/GameLoop.h"
 #include "scenes/GameMainScene.h"
 #include "scenes/StartMenu.h"
 
 #include <cstdio>
-#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace
@@ -40,18 +41,18 @@ public:
         RegisterGameMainScene();
         if (!OpenStore())
             return kBadData;
-        SeedDraws();
-        GameLoop::InstallServices(PluginManager::CreateDesktopServices(global.cloudDir));
-        engine::World& world = engine::World::Instance();
-        std::string error;
-        const auto atlas = std::filesystem::path(engine::Paths::ResourceDir()) / "atlas";
-        if (!world.LoadAtlases(atlas.string(), &error))
-            engine::Log::Warning("PlayCommand:: Run - the pictures are not loaded: " + error);
-        if (m_options.scene != 0 && !StartGameServices())
-            return kBadData;
-        world.LoadScene(m_options.scene);
+        const std::uint64_t seed = SeedDraws();
         GameLoop loop;
-        const int status = RunClient(loop, m_options);
+        // A session in the window is kept as a replay; headless runs are the tests' and the makers'.
+        std::optional<engine::ReplayRecorder> recorder;
+        if (!m_options.headless)
+            recorder.emplace(loop, ReplayStart(seed, m_options.scene), engine::ReplayRecorder::Options { CareerState });
+        GameLoop::InstallServices(PluginManager::CreateDesktopServices(global.cloudDir));
+        if (!StartWorld(m_options.scene))
+            return kBadData;
+        const int status = recorder ? RunClient(*recorder, m_options) : RunClient(loop, m_options);
+        if (recorder && recorder->Frames() > 0)
+            KeepSessionReplay(recorder->Finish());
         if (const auto& startup = StartMenu::StartupError())
         {
             std::fprintf(stderr, "The game cannot start: %s\n", startup->c_str());
@@ -62,11 +63,12 @@ public:
 
 private:
     // Fresh chance at every launch; the seed is told so that a player's run can be replayed.
-    void SeedDraws()
+    std::uint64_t SeedDraws()
     {
         const std::uint64_t seed = m_seedOption->count() > 0 ? m_seed : engine::Random::EntropySeed();
         engine::Random::Instance().Seed(seed);
         engine::Log::Info("PlayCommand:: Run - the draws of this run come from --seed " + std::to_string(seed));
+        return seed;
     }
 
     static bool OpenStore()

@@ -94,6 +94,7 @@ public:
     void SetSettingWindowScale(float v);
     void SetSettingFullScreen(bool v) { m_settingFullScreen = v; }
     void SetSettingReducedFlashing(bool v) { m_settingReducedFlashing = v; }
+    void SetSettingAwayDigest(bool v) { m_settingAwayDigest = v; }
     void SetPushPermission(bool v) { m_pushPermission = v; }
     void SetIsSkipOpening(bool v) { m_isSkipOpening = v; }
     void SetPrevSceneNum(int v) { m_prevSceneNum = v; }
@@ -301,6 +302,8 @@ public:
     bool settingFullScreen() const { return m_settingFullScreen; }
     // Screen flashes of the promotion, fever and ending popups become a short fade.
     bool settingReducedFlashing() const { return m_settingReducedFlashing; }
+    bool settingAwayDigest() const { return m_settingAwayDigest; }
+    engine::DateTime saveTime() const { return m_saveTime; }
     engine::DateTime adventureChargeTime() const { return m_adventureChargeTime; }
     engine::DateTime adventureADChargeTime() const { return m_adventureADChargeTime; }
     engine::DateTime partTimeJobChargeTime() const { return m_partTimeJobChargeTime; }
@@ -367,6 +370,7 @@ public:
     float m_settingWindowScale = 1.0f;
     bool m_settingFullScreen = false;
     bool m_settingReducedFlashing = false;
+    bool m_settingAwayDigest = true;
     int m_saveDataVersion = 1;
     std::map<int, std::shared_ptr<const GradeData>> gradeDataList;
     std::map<int, std::shared_ptr<const SubGradeData>> subGradeDataList;

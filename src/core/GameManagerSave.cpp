@@ -164,6 +164,7 @@ SaveState Capture(GameManager& g)
     s.settingWindowScale = g.m_settingWindowScale;
     s.settingFullScreen = g.m_settingFullScreen;
     s.settingReducedFlashing = g.m_settingReducedFlashing;
+    s.settingAwayDigest = g.m_settingAwayDigest;
     return s;
 }
 
@@ -303,6 +304,7 @@ void GameManager::LoadDataFromLocal()
     SetSettingWindowScale(state.settingWindowScale);
     m_settingFullScreen = state.settingFullScreen;
     m_settingReducedFlashing = state.settingReducedFlashing;
+    m_settingAwayDigest = state.settingAwayDigest;
 }
 
 std::string GameManager::GetSaveData()

@@ -89,6 +89,7 @@ const SaveField kFields[] = {
     { "settingWindowScale", &S::settingWindowScale, LocalRule::Write, false, false, true, false },
     { "settingFullScreen", &S::settingFullScreen, LocalRule::Write, false, false, true, false },
     { "settingReducedFlashing", &S::settingReducedFlashing, LocalRule::Write, false, false, true, false },
+    { "settingAwayDigest", &S::settingAwayDigest, LocalRule::Write, false, false, true, false },
 };
 } // namespace
 

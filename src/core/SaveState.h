@@ -89,4 +89,5 @@ struct SaveState
     float settingWindowScale = 0.0f;
     bool settingFullScreen = false;
     bool settingReducedFlashing = false;
+    bool settingAwayDigest = true;
 };

@@ -11,7 +11,6 @@
 #include "office/Character.h"
 #include "office/Desk.h"
 #include "office/GameMain.h"
-#include "platform/PluginManager.h"
 #include "scenes/GameLoop.h"
 #include "scenes/GameMainScene.h"
 #include "scenes/Opening.h"
@@ -92,7 +91,21 @@ AutoPlayer::AutoPlayer(Options options)
     engine::Random::Instance().Seed(m_options.seed);
     GameLoop::InstallServices(engine::services::FakePlatformServices::Create().services);
     RegisterGameMainScene();
+    if (m_options.replayStart)
+    {
+        // The bot's own clock is the one recorded, second by second.
+        m_recorder.emplace(m_loop, m_options.replayStart(),
+            engine::ReplayRecorder::Options { m_options.replayState, 60, 0, engine::Clock::Now });
+        m_harness->SetClient(&*m_recorder);
+    }
+    else
+        m_harness->SetClient(&m_loop);
     engine::World::Instance().LoadScene(0);
+}
+
+std::optional<engine::Replay> AutoPlayer::Recording() const
+{
+    return m_recorder ? std::optional<engine::Replay>(m_recorder->Finish()) : std::nullopt;
 }
 
 AutoPlayer::~AutoPlayer()
@@ -109,6 +122,16 @@ bool AutoPlayer::Run()
     const double maxCareer = m_options.maxCareerHours * 3600.0;
     while (static_cast<int>(m_careers.size()) < m_options.careers)
     {
+        if (m_options.stopAfterMinutes > 0.0 && m_gameSeconds >= m_options.stopAfterMinutes * 60.0)
+        {
+            // The career in play is reported as far as it went, without an ending.
+            if (m_current.career > 0)
+            {
+                m_current.minutes = (m_gameSeconds - m_careerStart) / 60.0;
+                m_careers.push_back(m_current);
+            }
+            return true;
+        }
         Frame();
         Observe();
         if (m_gameSeconds >= m_nextAction)
@@ -138,8 +161,7 @@ bool AutoPlayer::Run()
 
 void AutoPlayer::Frame()
 {
-    PluginManager::Instance().Pump();
-    m_harness->Step(1, m_options.frameTime);
+    m_harness->Step(1, m_options.frameTime); // the game's loop: the services first, then the world
     m_gameSeconds += m_options.frameTime;
     m_clockSeconds += m_options.frameTime;
     if (m_clockSeconds >= 1.0)
@@ -313,8 +335,7 @@ bool AutoPlayer::TapObject(engine::GameObject& object)
 {
     if (!object.ActiveInHierarchy() || !object.Collider())
         return false;
-    PluginManager::Instance().Pump();
-    // The tap runs a frame of its own.
+    // The tap runs a frame of its own, through the game's loop.
     const bool tapped = m_harness->Tap(object.Path());
     m_gameSeconds += engine::Harness::kFrameTime;
     m_clockSeconds += engine::Harness::kFrameTime;
@@ -339,6 +360,9 @@ void AutoPlayer::Observe()
         m_current.experienceEarned += p.experience() - m_lastExperience;
     if (p.promotionFailCount() > m_lastPromotionFails)
         m_current.promotionsFailed += p.promotionFailCount() - m_lastPromotionFails;
+    if (g.isFeverTime() && !m_wasFever)
+        m_current.feverTimes += 1;
+    m_wasFever = g.isFeverTime();
     // Before the career check: an adventure lost ends the career in the same frame.
     ObserveBar();
     if (p.level() != m_current.career)

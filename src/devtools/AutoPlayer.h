@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/Defines.h"
+#include "engine/app/ReplayRecorder.h"
 #include "engine/testing/Harness.h"
+#include "scenes/GameLoop.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,7 +20,7 @@ class UIBottom;
 struct CareerRecord
 {
     int career = 0;
-    std::string ending; // the eGameEndType member's name
+    std::string ending; // the eGameEndType member's name; empty for a career the bot stopped in
     int retirementIndex = 0;
     int highestGrade = 0;
     double minutes = 0.0; // game minutes
@@ -31,6 +33,7 @@ struct CareerRecord
     int adventuresWon = 0;
     int adventuresLost = 0;
     int partTimeJobs = 0;
+    int feverTimes = 0;
 
     bool operator==(const CareerRecord&) const = default;
 };
@@ -55,7 +58,13 @@ public:
         float frameTime = 0.05f;
         // A career that runs longer than this is stuck (game hours).
         double maxCareerHours = 24.0;
+        // The bot stops after this much play (game minutes) even in the middle of a career; 0: never.
+        double stopAfterMinutes = 0.0;
         std::function<void(const CareerRecord&)> onCareer;
+        // When given, the bot's play is recorded: the start is asked for once the bot's save and
+        // clock are in place, the state at every digest.
+        std::function<engine::Replay()> replayStart;
+        std::function<std::string()> replayState;
     };
 
     explicit AutoPlayer(Options options);
@@ -68,6 +77,8 @@ public:
     const std::string& error() const { return m_error; }
     const std::vector<CareerRecord>& careers() const { return m_careers; }
     double gameSeconds() const { return m_gameSeconds; }
+    // The play so far, when it is recorded.
+    std::optional<engine::Replay> Recording() const;
 
 private:
     void Frame();
@@ -95,6 +106,8 @@ private:
 
     Options m_options;
     std::unique_ptr<engine::Harness> m_harness;
+    GameLoop m_loop;
+    std::optional<engine::ReplayRecorder> m_recorder;
     std::string m_dataDir;
     std::vector<CareerRecord> m_careers;
     std::string m_error;
@@ -115,6 +128,7 @@ private:
     int m_lastGrade = 0;
     int m_lastPromotionFails = 0;
     bool m_wasReviewing = false;
+    bool m_wasFever = false;
     std::map<int, std::pair<bool, float>> m_endingsBefore; // retirement index -> new mark, percent
 
     // The upgrade row on its way to be bought, and the bar's counts last seen.

@@ -69,8 +69,11 @@ int DateTime::Second() const
 
 DateTime Clock::Now()
 {
-    if (g_fixed)
-        return *g_fixed;
+    return g_fixed ? *g_fixed : SystemNow();
+}
+
+DateTime Clock::SystemNow()
+{
     const std::time_t now = std::time(nullptr);
     std::tm local {};
     localtime_r(&now, &local);

@@ -46,6 +46,8 @@ class Clock
 {
 public:
     static DateTime Now();
+    // The device's clock, whatever was set (a recording of play takes it from here).
+    static DateTime SystemNow();
 
     // From here on Now() answers this time, moved on only by Advance.
     static void Set(DateTime time);

@@ -20,6 +20,8 @@ public:
     static void ResetInstance();
 
     void Seed(std::uint64_t seed);
+    // Where the draws stand: two runs that drew alike stand alike.
+    std::uint64_t State() const { return m_state; }
     // A seed from the operating system's entropy, different at every call: the game's draws
     // start from one at every launch unless a seed is asked for.
     static std::uint64_t EntropySeed();

@@ -46,7 +46,11 @@ constexpr const char* kFixedKeys[] = { "Accept", "Achievement", "AchievementEarn
     "ZorvaneNext", "ZorvaneOtherGames", "ZorvanePendrake", "ZorvaneThankYou", "ZorvaneVellacourt",
     // The desktop's settings, the share and link buttons and the ranking popup's own title.
     "Blog", "Facebook", "FullScreen", "Instagram", "Mail", "Ranking", "ReducedFlashing", "ShareEtc", "Twitter",
-    "WhatsApp", "WindowScale", "WindowScaleFit", "WindowScaleTimes" };
+    "WhatsApp", "WindowScale", "WindowScaleFit", "WindowScaleTimes",
+    // What the clocks changed while the player was away.
+    "AwayDigest", "AwayDigestTitle", "AwayDigestHP", "AwayDigestHPFull", "AwayDigestAdventures",
+    "AwayDigestNextAdventure", "AwayDigestFreeCharge", "AwayDigestPartTimeJob", "AwayDigestReminder",
+    "AwayDigestLongAbsence", "AwayDigestClockBack", "AwayDigestClose" };
 
 struct Formatted
 {
@@ -66,6 +70,10 @@ constexpr Formatted kFormattedKeys[] = {
     { "PurchaseDesc", 2, 2 },
     { "Img_EndText01", 1, 1 },
     { "WindowScaleTimes", 1, 1 },
+    { "AwayDigestHP", 1, 1 },
+    { "AwayDigestAdventures", 3, 3 },
+    { "AwayDigestNextAdventure", 1, 1 },
+    { "AwayDigestReminder", 1, 1 },
     // The views of the game services: dates as year, month and day, counts and scores.
     { "AchievementEarnedOn", 3, 3 },
     { "AchievementViewEarnedCount", 2, 2 },

@@ -83,6 +83,9 @@ public:
     void Init_Notification();
     void SettingPushNotification();
     void ClearNotifications();
+    // The texts (localisation keys) of the reminders this run scheduled that fall due after from
+    // and no later than to.
+    std::vector<std::string> RemindersDueBetween(engine::DateTime from, engine::DateTime to) const;
     // Whole seconds from now until target by the reminders' rule: the hours, minutes and
     // seconds of the difference, a whole number of days counting as one day (target not before now).
     static std::int64_t ReminderInterval(engine::DateTime now, engine::DateTime target);
@@ -154,6 +157,13 @@ private:
 
     std::unique_ptr<engine::services::PlatformServices> m_services;
     bool m_isAlreadySettingNoti = false;
+    struct ScheduledReminder
+    {
+        std::string id;
+        std::string bodyKey;
+        engine::DateTime due;
+    };
+    std::vector<ScheduledReminder> m_reminders;
     OnFinishedLoadDataCallback m_onFinishedLoadDataCallback;
     OnFinishedSaveDataCallback m_onFinishedSaveDataCallback;
     bool m_checkInitLoadData = false;

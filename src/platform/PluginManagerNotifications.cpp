@@ -62,6 +62,7 @@ void PluginManager::SettingPushNotification()
     m_isAlreadySettingNoti = true;
 
     m_services->Notifications().CancelAll();
+    m_reminders.clear();
     const DateTime now = engine::Clock::Now();
     const DateTime tomorrow = now.AddSeconds(kDay);
     Schedule("NextDayAlarm", "WhyDoNotYouGoToWork", ReminderInterval(now, AtTime(tomorrow, now.Hour(), 0)));
@@ -85,6 +86,8 @@ void PluginManager::SchedulePushMessage(DateTime now)
 void PluginManager::Schedule(const char* id, const std::string& bodyKey, std::int64_t interval)
 {
     const LocalizeManager& texts = LocalizeManager::Instance();
+    std::erase_if(m_reminders, [id](const ScheduledReminder& r) { return r.id == id; });
+    m_reminders.push_back({ id, bodyKey, engine::Clock::Now().AddSeconds(interval) });
     m_services->Notifications().Schedule({ id, texts.Get("AppName"), texts.Get(bodyKey), interval },
         [this](const ServiceResult& error) { OnFinishedScheduledNotifications(error); });
 }
@@ -97,6 +100,16 @@ void PluginManager::OnFinishedScheduledNotifications(const ServiceResult& error)
 
 void PluginManager::ClearNotifications()
 {
+    m_reminders.clear();
     if (m_services)
         m_services->Notifications().CancelAll();
+}
+
+std::vector<std::string> PluginManager::RemindersDueBetween(DateTime from, DateTime to) const
+{
+    std::vector<std::string> due;
+    for (const ScheduledReminder& r : m_reminders)
+        if (r.due > from && r.due <= to)
+            due.push_back(r.bodyKey);
+    return due;
 }

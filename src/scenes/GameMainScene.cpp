@@ -113,6 +113,8 @@ void BuildOffice(engine::World& world)
 {
     GameObject& root = world.CreateObject("UI Root");
     auto& camera = root.AddChild("Camera").AddComponent<engine::Camera>();
+    // Before the office, which regains HP when it wakes: the watcher sees the career as saved.
+    world.Instantiate("Prefabs/AwayDigestWatcher", &root);
     GameObject& office = root.AddChild("GameMain");
 
     GameObject& back = AddSprite(office, "background", "Background01", 0);

@@ -26,12 +26,12 @@ namespace
 const engine::TemplateRegistration s_template("Prefabs/SettingPopup", &SettingPopup::BuildTemplate);
 
 constexpr int kPanelHeight = 1100;
-constexpr float kFirstRowY = 400.0f;
-constexpr float kRowStep = 90.0f;
+constexpr float kFirstRowY = 410.0f;
+constexpr float kRowStep = 80.0f;
 constexpr float kRowLabelX = -260.0f;
 constexpr float kSwitchX = 120.0f;
 constexpr float kSwitchCaptionX = 230.0f;
-constexpr float kGridY = -70.0f;
+constexpr float kGridY = -90.0f;
 constexpr float kSocialY = -380.0f;
 
 // The window scales in the order the button steps through them; 0 fits the screen.
@@ -98,6 +98,9 @@ void BuildSwitchRows(engine::GameObject& root, SettingPopup& popup)
     popup.reducedFlashingLabel = &AddRowLabel(root, "reducedFlashingLabel", y);
     popup.btnReducedFlashing
         = &AddSwitch(root, "btnReducedFlashing", y, popup, &P::OnClickReducedFlashing, popup.btnReducedFlashingLabel);
+    y -= kRowStep;
+    popup.awayDigestLabel = &AddRowLabel(root, "awayDigestLabel", y);
+    popup.btnAwayDigest = &AddSwitch(root, "btnAwayDigest", y, popup, &P::OnClickAwayDigest, popup.btnAwayDigestLabel);
 }
 
 struct MenuButton
@@ -186,6 +189,7 @@ void SettingPopup::Show()
     windowScaleLabel->SetText(Text("WindowScale"));
     fullScreenLabel->SetText(Text("FullScreen"));
     reducedFlashingLabel->SetText(Text("ReducedFlashing"));
+    awayDigestLabel->SetText(Text("AwayDigest"));
     // F11 switches full screen without this screen: an open window has the last word.
     GameManager& g = GameManager::Instance();
     if (engine::Application::HasWindow() && engine::Application::GetWindowMode().fullScreen != g.settingFullScreen())
@@ -208,6 +212,7 @@ void SettingPopup::RefreshSwitches()
     show(*btnPush, *btnPushLabel, g.settingPush());
     show(*btnFullScreen, *btnFullScreenLabel, g.settingFullScreen());
     show(*btnReducedFlashing, *btnReducedFlashingLabel, g.settingReducedFlashing());
+    show(*btnAwayDigest, *btnAwayDigestLabel, g.settingAwayDigest());
     const float scale = g.settingWindowScale();
     // The scales are 1, 1.5 and 2: one decimal only where it has one.
     const std::string times = scale == 1.5f ? "1.5" : std::to_string(static_cast<int>(scale));
@@ -278,6 +283,15 @@ void SettingPopup::OnClickReducedFlashing()
     OfficeSound::PlayEffect(eEffectSoundType::MenuClick);
     GameManager& g = GameManager::Instance();
     g.SetSettingReducedFlashing(!g.settingReducedFlashing());
+    g.SaveGameData();
+    RefreshSwitches();
+}
+
+void SettingPopup::OnClickAwayDigest()
+{
+    OfficeSound::PlayEffect(eEffectSoundType::MenuClick);
+    GameManager& g = GameManager::Instance();
+    g.SetSettingAwayDigest(!g.settingAwayDigest());
     g.SaveGameData();
     RefreshSwitches();
 }

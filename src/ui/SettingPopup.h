@@ -37,6 +37,7 @@ public:
     void OnClickWindowScale();
     void OnClickFullScreen();
     void OnClickReducedFlashing();
+    void OnClickAwayDigest();
 
     // The cloud load, step by step (SettingPopupCloud.cpp).
     void OnClickLoadConfirm();
@@ -67,11 +68,14 @@ public:
     engine::ObjectRef<engine::UILabel> btnFullScreenLabel;
     engine::ObjectRef<engine::UILabel> reducedFlashingLabel;
     engine::ObjectRef<engine::UILabel> btnReducedFlashingLabel;
+    engine::ObjectRef<engine::UILabel> awayDigestLabel;
+    engine::ObjectRef<engine::UILabel> btnAwayDigestLabel;
     // The switches' faces, on or off.
     engine::ObjectRef<engine::UISprite> btnSound;
     engine::ObjectRef<engine::UISprite> btnPush;
     engine::ObjectRef<engine::UISprite> btnFullScreen;
     engine::ObjectRef<engine::UISprite> btnReducedFlashing;
+    engine::ObjectRef<engine::UISprite> btnAwayDigest;
 
 private:
     // Every switch's caption and face after the registry.

@@ -140,7 +140,7 @@ TEST_F(SaveCommandTest, VerifyListsTheEntriesThatFailTheirCheck)
     SaveCareerIn(dir);
     RunResult result = Save("verify", dir);
     EXPECT_EQ(result.status, 0) << result.out << result.err;
-    EXPECT_EQ(result.out, "79 entries checked, 0 fail.\n");
+    EXPECT_EQ(result.out, "80 entries checked, 0 fail.\n");
     {
         auto store = engine::CreateSqliteKeyValueStore(dir.Str()).store;
         store->SetInt("money", 999999999);
@@ -149,7 +149,7 @@ TEST_F(SaveCommandTest, VerifyListsTheEntriesThatFailTheirCheck)
     }
     result = Save("verify", dir);
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.out, "money: fails its check\nhaveCar: fails its check\n79 entries checked, 2 fail.\n");
+    EXPECT_EQ(result.out, "money: fails its check\nhaveCar: fails its check\n80 entries checked, 2 fail.\n");
     {
         auto store = engine::CreateSqliteKeyValueStore(dir.Str()).store;
         store->DeleteKey("level");
@@ -166,7 +166,7 @@ TEST_F(SaveCommandTest, VerifyListsTheEntriesThatFailTheirCheck)
     EXPECT_EQ(result.out,
         "level: the value is missing (its check is still there)\ngrade: the index of its check is missing\nmoney: "
         "fails its check\nhp: its check is missing\nsubGrade: missing\nhaveCar: fails its check\njackpot: not a key of "
-        "the saved game\n77 entries checked, 7 fail.\n");
+        "the saved game\n78 entries checked, 7 fail.\n");
     EXPECT_EQ(result.err, "");
     // Looking changed nothing.
     EXPECT_EQ(ReadFile(dir.Path() / "prefs.sqlite3"), before);

@@ -88,7 +88,7 @@ TEST_F(SaveCheckerCareer, ReadsTheCareersDocumentAndEveryLocalCheck)
         0)
         << ReadFile(report);
     EXPECT_NE(
-        ReadFile(report).find("\"document\": [], \"store\": {\"checked\": 79, \"failed\": [], \"unchecked\": []}"),
+        ReadFile(report).find("\"document\": [], \"store\": {\"checked\": 80, \"failed\": [], \"unchecked\": []}"),
         std::string::npos)
         << ReadFile(report);
 }

@@ -100,7 +100,7 @@ TEST(LocalizationCheckTest, AsksForEveryNumberedTextOfTheTables)
     // The boss draws up to, not including, the count; no tip beyond the count.
     for (const char* key : { "EmployerText03", "LoadingText03", "GradeName03", "None", "Count" })
         EXPECT_FALSE(need(key)) << key;
-    EXPECT_EQ(needs.size(), 196u + 9 + 4 + 1 + 4 + 18 + 1 + 5 + 2 + 2 + 1 + 2 + 1 + 14 + 4 + 1);
+    EXPECT_EQ(needs.size(), 196u + 9 + 4 + 1 + 4 + 18 + 1 + 5 + 2 + 2 + 1 + 2 + 1 + 14 + 4 + 1 + 12);
 
     struct Expected
     {

@@ -55,6 +55,8 @@ TEST_F(SettingPopupTest, OpensWithItsTextsAndTheSwitchesAsTheyAre)
         { "btnPushLabel", "On" },
         { "btnFullScreenLabel", "Off" },
         { "btnReducedFlashingLabel", "Off" },
+        { "awayDigestLabel", "AwayDigest" },
+        { "btnAwayDigestLabel", "On" },
         { "btnWindowScale/label", "1x" },
     };
     for (const auto& [path, key] : labels)
@@ -75,6 +77,7 @@ TEST_F(SettingPopupTest, EachSwitchTogglesAndIsSaved)
         { "btnPush", [](const GameManager& g) { return g.settingPush(); } },
         { "btnFullScreen", [](const GameManager& g) { return g.settingFullScreen(); } },
         { "btnReducedFlashing", [](const GameManager& g) { return g.settingReducedFlashing(); } },
+        { "btnAwayDigest", [](const GameManager& g) { return g.settingAwayDigest(); } },
     };
     for (const Switch& s : switches)
     {
@@ -89,6 +92,7 @@ TEST_F(SettingPopupTest, EachSwitchTogglesAndIsSaved)
     EXPECT_FALSE(reloaded.settingPush());
     EXPECT_TRUE(reloaded.settingFullScreen());
     EXPECT_TRUE(reloaded.settingReducedFlashing());
+    EXPECT_FALSE(reloaded.settingAwayDigest());
 }
 
 TEST_F(SettingPopupTest, TheWindowScaleStepsThroughItsChoicesAndTheWindowFollows)

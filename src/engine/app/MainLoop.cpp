@@ -18,9 +18,9 @@ namespace engine
 namespace
 {
 
-// A stall (a breakpoint, a dragged window) must not jump the game ahead.
-constexpr float kMaxFrameTime = 0.1f;
 constexpr float kTargetFrameTime = 1.0f / 60.0f;
+// A stall (a breakpoint, a dragged window) must not jump the game ahead: at most 0.1 s a frame.
+constexpr int kMaxFrames = 6;
 
 void DrawFrame(ILoopClient& client, IRenderer& renderer, DrawList& list)
 {
@@ -137,6 +137,7 @@ int WindowLoop(ILoopClient& client, SDL_Window* window, SdlRenderer& renderer)
     Uint64 last = SDL_GetPerformanceCounter();
     Uint64 next = last + frameTicks;
     float delta = kTargetFrameTime;
+    double carry = 0.0;
     for (;;)
     {
         input.HandlePending();
@@ -152,6 +153,7 @@ int WindowLoop(ILoopClient& client, SDL_Window* window, SdlRenderer& renderer)
             last = SDL_GetPerformanceCounter();
             next = last + frameTicks;
             delta = kTargetFrameTime;
+            carry = 0.0;
             continue;
         }
         client.Tick(delta); // the world advances the audio's clocks with its own
@@ -163,7 +165,13 @@ int WindowLoop(ILoopClient& client, SDL_Window* window, SdlRenderer& renderer)
         input.WaitUntil(next, static_cast<double>(frequency));
         const Uint64 now = SDL_GetPerformanceCounter();
         next = now > next + frameTicks ? now + frameTicks : next + frameTicks;
-        delta = std::min(static_cast<float>((now - last) / static_cast<double>(frequency)), kMaxFrameTime);
+        // Whole frames, the rest carried to the next: the frame time stays the same from frame to
+        // frame, as a replay of the session wants it.
+        const double measured = (now - last) / static_cast<double>(frequency) + carry;
+        const int frames = std::clamp(static_cast<int>(measured / kTargetFrameTime + 0.5), 1, kMaxFrames);
+        delta = static_cast<float>(frames) * kTargetFrameTime;
+        carry = std::clamp(
+            measured - frames * static_cast<double>(kTargetFrameTime), -kTargetFrameTime * 1.0, kTargetFrameTime * 1.0);
         last = now;
     }
 }

@@ -23,6 +23,8 @@ struct InputEvent
     Type type = Type::PointerDown;
     float x = 0.0f;
     float y = 0.0f;
+
+    bool operator==(const InputEvent&) const = default;
 };
 
 } // namespace engine

@@ -20,6 +20,12 @@ void BufferedKeyValueStore::Put(std::string_view key, StoreValue value)
     m_pending.insert_or_assign(it->first, std::move(value));
 }
 
+std::optional<StoreValue> BufferedKeyValueStore::Get(std::string_view key) const
+{
+    const StoreValue* value = Find(key);
+    return value ? std::optional<StoreValue>(*value) : std::nullopt;
+}
+
 int BufferedKeyValueStore::GetInt(std::string_view key, int fallback) const
 {
     const StoreValue* value = Find(key);

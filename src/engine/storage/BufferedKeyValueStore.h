@@ -21,6 +21,7 @@ public:
     float GetFloat(std::string_view key, float fallback) const override;
     std::string GetString(std::string_view key, std::string_view fallback) const override;
 
+    std::optional<StoreValue> Get(std::string_view key) const override;
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     std::vector<std::string> Keys() const override;

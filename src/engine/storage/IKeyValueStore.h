@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -27,6 +28,8 @@ public:
     virtual float GetFloat(std::string_view key, float fallback = 0.0f) const = 0;
     virtual std::string GetString(std::string_view key, std::string_view fallback = {}) const = 0;
 
+    // The stored value of whatever kind, or none (a copy of the store is made from these).
+    virtual std::optional<StoreValue> Get(std::string_view key) const = 0;
     virtual bool HasKey(std::string_view key) const = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     // Every key, sorted.

@@ -39,7 +39,10 @@ void Harness::Step(int frames, float frameTime)
     World& world = GetWorld();
     for (int i = 0; i < frames; ++i)
     {
-        world.Tick(frameTime);
+        if (m_client)
+            m_client->Tick(frameTime);
+        else
+            world.Tick(frameTime);
         m_listStale = true;
         if (m_renderer->DrawsPictures())
             DrawFrame();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/app/ILoopClient.h"
 #include "engine/audio/IAudio.h"
 #include "engine/render/IRenderer.h"
 #include "engine/scene/World.h"
@@ -43,6 +44,9 @@ public:
     Harness& operator=(const Harness&) = delete;
 
     World& GetWorld() const { return World::Instance(); }
+    // Frames and inputs go through this client (the game's loop, a recorder) instead of straight
+    // to the world; none for the world.
+    void SetClient(ILoopClient* client) { m_client = client; }
     IRenderer& Renderer() const { return *m_renderer; }
     IAudio& Audio() const { return *m_audio; }
     // The list of the last frame, built when asked for if the renderer draws no pictures.
@@ -71,13 +75,20 @@ public:
     // Presses at from, moves to to in a few steps and releases, then steps one frame.
     void Drag(float fromX, float fromY, float toX, float toY, int moves = 4);
     void PressBack();
-    void Send(const InputEvent& event) { GetWorld().HandleInput(event); }
+    void Send(const InputEvent& event)
+    {
+        if (m_client)
+            m_client->HandleInput(event);
+        else
+            GetWorld().HandleInput(event);
+    }
 
     bool SaveScreenshot(const std::string& path) { return m_renderer->SaveScreenshot(path); }
 
 private:
     std::unique_ptr<IRenderer> m_renderer;
     std::unique_ptr<IAudio> m_audio;
+    ILoopClient* m_client = nullptr;
     void DrawFrame() const;
 
     mutable DrawList m_drawList;
