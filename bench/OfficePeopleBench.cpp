@@ -42,11 +42,35 @@ struct OfficePeople
         GameManager& gm = GameManager::Instance();
         for (int g = 1; g <= 12; ++g)
             gm.AddGradeData(g,
-                std::make_shared<GradeData>(g, 4 + g, 100 * g, 1000, g, 2 * g, 50, 1000,
-                    "Character_Grade" + std::string(g < 10 ? "0" : "") + std::to_string(g) + "_{0}", 1, 3, 1000, 1, 3,
-                    2, 2, 30));
-        gm.myPlayerInfo = std::make_unique<PlayerInfo>(1, 6, 0, 0, 0, 100, 2.0f, kPileSize, 3, 10, 0, 0, 3, 50.0f, 0.0f,
-            1, 0, 0, 0, 0, 6, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+                std::make_shared<GradeData>(GradeData::Row { .index = g,
+                    .availableWork = 4 + g,
+                    .experience = 100 * g,
+                    .workHP = 1000,
+                    .rewardMoney = g,
+                    .rewardExp = 2 * g,
+                    .promotionPercent = 50,
+                    .severancePay = 1000,
+                    .imgPath = "Character_Grade" + std::string(g < 10 ? "0" : "") + std::to_string(g) + "_{0}",
+                    .helpMinTime = 1,
+                    .helpMaxTime = 3,
+                    .lowRankWorkHP = 1000,
+                    .lowRankWorkAbility = 1,
+                    .lowRankMinusHPAtAddWork = 3,
+                    .lowRankTouchHPConsume = 2,
+                    .lowRankTouchWorkAbility = 2,
+                    .partTimeJobRewardExp = 30 }));
+        gm.myPlayerInfo = std::make_unique<PlayerInfo>(PlayerInfo::Start { .level = 1,
+            .grade = 6,
+            .hp = 100,
+            .hpChargingTime = 2.0f,
+            .currWorkCount = kPileSize,
+            .workSpeed = 3,
+            .availableWorkCount = 10,
+            .numOfPossibleAdventure = 3,
+            .promotionPercent = 50.0f,
+            .upgradeAdventureCount = 1,
+            .highScoreGrade = 6,
+            .touchHPConsume = 1 });
         gm.myPlayerInfo->AddWorkAbility(1);
 
         engine::GameObject& office = harness.GetWorld().CreateObject("Office");

@@ -7,25 +7,27 @@
 class AchievementData
 {
 public:
-    AchievementData(int index, int type, int checkCount, std::string achievementIDAOS, std::string achievementIDIOS)
-        : m_index(index)
-        , m_type(type)
-        , m_checkCount(checkCount)
-        , m_achievementIDAOS(std::move(achievementIDAOS))
-        , m_achievementIDIOS(std::move(achievementIDIOS))
+    // One row as the table writes it, filled by field name.
+    struct Row
+    {
+        int index = 0;
+        int type = 0;
+        int checkCount = 0;
+        std::string achievementIDAOS {};
+        std::string achievementIDIOS {};
+    };
+
+    explicit AchievementData(Row row)
+        : m_row(std::move(row))
     {
     }
 
-    int index() const { return m_index; }
-    int type() const { return m_type; }
-    int checkCount() const { return m_checkCount; }
-    const std::string& achievementIDAOS() const { return m_achievementIDAOS; }
-    const std::string& achievementIDIOS() const { return m_achievementIDIOS; }
+    int index() const { return m_row.index; }
+    int type() const { return m_row.type; }
+    int checkCount() const { return m_row.checkCount; }
+    const std::string& achievementIDAOS() const { return m_row.achievementIDAOS; }
+    const std::string& achievementIDIOS() const { return m_row.achievementIDIOS; }
 
 private:
-    int m_index;
-    int m_type;
-    int m_checkCount;
-    std::string m_achievementIDAOS;
-    std::string m_achievementIDIOS;
+    Row m_row;
 };

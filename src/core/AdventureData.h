@@ -8,26 +8,27 @@
 class AdventureData
 {
 public:
-    AdventureData(
-        int index, RewardList successRewardList, RewardList failRewardList, int requireMoney, int retirementIndex)
-        : m_index(index)
-        , m_successRewardList(std::move(successRewardList))
-        , m_failRewardList(std::move(failRewardList))
-        , m_requireMoney(requireMoney)
-        , m_retirementIndex(retirementIndex)
+    // One row as the table writes it, filled by field name.
+    struct Row
+    {
+        int index = 0;
+        RewardList successRewardList {};
+        RewardList failRewardList {};
+        int requireMoney = 0;
+        int retirementIndex = 0;
+    };
+
+    explicit AdventureData(Row row)
+        : m_row(std::move(row))
     {
     }
 
-    int index() const { return m_index; }
-    const RewardList& successRewardList() const { return m_successRewardList; }
-    const RewardList& failRewardList() const { return m_failRewardList; }
-    int requireMoney() const { return m_requireMoney; }
-    int retirementIndex() const { return m_retirementIndex; }
+    int index() const { return m_row.index; }
+    const RewardList& successRewardList() const { return m_row.successRewardList; }
+    const RewardList& failRewardList() const { return m_row.failRewardList; }
+    int requireMoney() const { return m_row.requireMoney; }
+    int retirementIndex() const { return m_row.retirementIndex; }
 
 private:
-    int m_index;
-    RewardList m_successRewardList;
-    RewardList m_failRewardList;
-    int m_requireMoney;
-    int m_retirementIndex;
+    Row m_row;
 };

@@ -18,9 +18,15 @@ std::optional<DataError> DataCheck::CheckLinks(const GameManager& registry)
     for (int sub = ToInt(eSubGrade::SalaryThief); sub <= ToInt(eSubGrade::PartTimeJobKing); ++sub)
         if (!registry.subGradeDataList.count(sub))
             return Missing("XML/SubGrades.xml", "index", "no row for title " + std::to_string(sub));
-    for (int end = ToInt(eGameEndType::InterviewFail); end <= ToInt(eGameEndType::LowRankEmployeeAnger); ++end)
+    // Every ending of the office's own has its row; a failed story or adventure names its row itself.
+    for (const auto& member : EnumTraits<eGameEndType>::members)
+    {
+        const int end = ToInt(member.value);
+        if (member.value == eGameEndType::None || end >= ToInt(eGameEndType::EventStoryFail))
+            continue;
         if (!registry.retirementDataList.Contains(end))
             return Missing("XML/Retirements.xml", "index", "no row for ending " + std::to_string(end));
+    }
     // The adventure ladder unlocks indices 1, 2, ... in turn.
     for (int index = 1; index <= static_cast<int>(registry.adventureDataList.size()); ++index)
     {

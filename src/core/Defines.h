@@ -8,324 +8,6 @@
 // The game's shared vocabulary. The values are written in the data tables and the saves,
 // so they never change; several member names are also localisation keys or resource names.
 
-enum class eGrade : int
-{
-    None = 0,
-    Intern = 1,
-    ContractEmployee = 2,
-    Employee = 3,
-    AssistantManager = 4,
-    Manager = 5,
-    DeputyGeneralManager = 6,
-    GeneralManager = 7,
-    Director = 8,
-    ManagingDirector = 9,
-    SeniorManagingDirector = 10,
-    VicePresident = 11,
-    President = 12,
-    Count = 13,
-};
-
-enum class eSubGrade : int
-{
-    None = 0,
-    SalaryThief = 101,
-    Angel = 102,
-    Devil = 103,
-    PartTimeJobKing = 104,
-    Count = 105,
-};
-
-enum class eSceneType : int
-{
-    None = -1,
-    StartMenu = 0,
-    Opening = 1,
-    Loading = 2,
-    GameMain = 3,
-    Count = 4,
-};
-
-enum class eGameEndType : int
-{
-    None = 0,
-    InterviewFail = 1,
-    NotWork = 2,
-    NoWork = 3,
-    NoAnswer = 4,
-    InternFail = 5,
-    ContractEmployeeFail = 6,
-    PromotionFail = 7,
-    OverWork = 8,
-    JuniorEmployeeNoWork = 9,
-    CompanyFold = 10,
-    CompanySecretSpill = 11,
-    LongTimeNoSee = 12,
-    WorkMistake = 13,
-    NegativeAnswer = 14,
-    TwoJob = 15,
-    EarlyLeaveWork = 16,
-    VolunteeredRetirement = 17,
-    LowRankEmployeeAnger = 18,
-    EventStoryFail = 51,
-    AdventureFail = 101,
-    Count = 102,
-};
-
-enum class eUpgradeButtonType : int
-{
-    None = 0,
-    Adventure = 1,
-    Work = 2,
-    Talking = 3,
-    Health = 4,
-    LeaderShip = 5,
-};
-
-enum class eCollectionButtonType : int
-{
-    None = 0,
-    Grade = 1,
-    Retirement = 2,
-};
-
-enum class eUpgradeWorkType : int
-{
-    None = 0,
-    UpgradeWorkAbility = 1,
-    UpgradeTouchWorkAbility = 2,
-    ReducedHelpMaxTime = 3,
-    Count = 4,
-};
-
-enum class eUpgradeTalkingType : int
-{
-    None = 0,
-    UpgradePromotionPercent = 1,
-    UpgradeAddSalary = 2,
-    UpgradeAddExp = 3,
-    UpgradeLowRankWorkAbility = 4,
-    Count = 5,
-};
-
-enum class eUpgradeHPType : int
-{
-    None = 0,
-    UpgradeHP = 1,
-    UpgradeHPChargeQuantity = 2,
-    Count = 3,
-};
-
-enum class eUpgradeLeaderShipType : int
-{
-    None = 0,
-    UpgradeHP = 1,
-    UpgradeLowRankMoney = 2,
-    UpgradeLowRankExp = 3,
-    Count = 4,
-};
-
-enum class eRankType : int
-{
-    None = 0,
-    HighRank = 1,
-    Equal = 2,
-    LowRank = 3,
-    Count = 4,
-};
-
-enum class eOkRewardType : int
-{
-    None = 0,
-    PromotionPercentUp = 1,
-    PlusMoney = 2,
-    MinusMoney = 3,
-    NoSalaryToPromotion = 4,
-    PlusHP = 5,
-    MinusHP = 6,
-    BuyCar = 7,
-    GetMarried = 8,
-    BuyHouse = 9,
-    BuyLotto = 10,
-    StudentLoan = 11,
-    GoodIconSNS = 12,
-    GoodIconReview = 13,
-    MotherLuxuryBag = 14,
-    PromotionPercentDown = 15,
-    ExpUp = 16,
-    GoodIconBonus = 17,
-    GoToFaceBook = 18,
-    GoToZorvane = 19,
-    Count = 20,
-};
-
-enum class eCancelRewardType : int
-{
-    None = 0,
-    PromotionPercentDown = 1,
-    PlusMoney = 2,
-    MinusMoney = 3,
-    GameEnd = 4,
-    PromotionPercentZero = 5,
-    MinusHP = 6,
-    PromotionPercentUp = 7,
-    Count = 8,
-};
-
-enum class eSubGradeRewardType : int
-{
-    None = 0,
-    PromotionPercentUp = 1,
-    PromotionPercentDown = 2,
-    SeverancePayDouble = 3,
-    PartTimeJobRewardUp = 4,
-    RewardMoneyUp = 5,
-    Count = 6,
-};
-
-enum class eEffectSoundType : int
-{
-    None = 0,
-    AddWork = 1,
-    Burning = 2,
-    ButtonCancel = 3,
-    ButtonOk = 4,
-    CameraClick = 5,
-    CarHorn1 = 6,
-    CarHorn2 = 7,
-    CarHorn3 = 8,
-    CarPassing1 = 9,
-    CarPassing2 = 10,
-    Chair1 = 11,
-    Chair2 = 12,
-    Chair3 = 13,
-    Coin1 = 14,
-    Coin2 = 15,
-    Coin3 = 16,
-    EmergencyIcon = 17,
-    EmployerAppear = 18,
-    EventIcon = 19,
-    FeverTime = 20,
-    GameEndText = 21,
-    HelpIcon = 22,
-    MenuClick = 23,
-    MorningBird = 24,
-    PaperTurn1 = 25,
-    PaperTurn2 = 26,
-    PaperTurn3 = 27,
-    PenWriting = 28,
-    PopupClose = 29,
-    PopupOpen = 30,
-    PromotionFail = 31,
-    PromotionSuccess = 32,
-    SleepIcon = 33,
-    TitleEffect01 = 34,
-    TitleEffect02 = 35,
-    TopButtonClick = 36,
-    Typing = 37,
-    Count = 38,
-};
-
-enum class eCharacterClassType : int
-{
-    None = 0,
-    SlaveClass = 1,
-    LowestClass = 2,
-    OrdinaryClass = 3,
-    MiddleClass = 4,
-    HighClass = 5,
-    Count = 6,
-};
-
-enum class eWeatherType : int
-{
-    None = 0,
-    YellowDust = 1,
-    HeatWave = 2,
-    Rain = 3,
-    FallFoliage = 4,
-    Snow = 5,
-    Blossom = 6,
-    Count = 7,
-};
-
-enum class eAchievementType : int
-{
-    None = 0,
-    Interview_5 = 1,
-    Interview_10 = 2,
-    Interview_30 = 3,
-    Retirement_10 = 10,
-    Retirement_20 = 11,
-    Retirement_40 = 12,
-    Retirement_60 = 13,
-    Adventure_10 = 20,
-    Adventure_30 = 21,
-    Adventure_60 = 22,
-    PartTimeJob_10 = 30,
-    PartTimeJob_30 = 31,
-    PartTimeJob_60 = 32,
-    EarnMoney_10000 = 40,
-    EarnMoney_100000 = 41,
-    EarnMoney_1000000 = 42,
-    EarnMoney_10000000 = 43,
-    EmployerSecret = 50,
-    StudentLoan = 51,
-    SNS = 52,
-    Review = 53,
-    Bonus = 54,
-    Car = 55,
-    Married = 56,
-    House = 57,
-    Lotto = 58,
-    ImEmployer = 59,
-    Count = 61,
-};
-
-enum class eCallBackType : int
-{
-    None = 0,
-    Success = 1,
-    ConnectFail = 2,
-    NetworkFail = 3,
-    LoadDataNotExist = 11,
-    LoadDataFail = 12,
-    Count = 15,
-};
-
-enum class eScreenRatioType : int
-{
-    None = 0,
-    Long = 1,
-    Normal = 2,
-    Wide = 3,
-    Count = 4,
-};
-
-enum class eMessageReceiver : int
-{
-    None = 0,
-    Opening = 1,
-    Loading = 2,
-    GameMain = 3,
-    UITop = 4,
-    UIBottom = 5,
-    Count = 6,
-};
-
-enum class eMessageType : int
-{
-    None = 0,
-    Refresh = 1,
-    Test_OnClickSkip = 3,
-    Test_AddOpeningText = 4,
-    Test_AddLoadingText = 5,
-    Test_StartFeverTime = 6,
-    Test_StartSubGrade = 7,
-    Test_UpgrdaeGrade = 8,
-    Count = 9,
-};
-
 // Member names, both ways. Names are keys (localisation, resources), so they are exact.
 template <typename E> struct EnumMember
 {
@@ -333,39 +15,344 @@ template <typename E> struct EnumMember
     std::string_view name;
 };
 
-// Specialised in Defines.cpp for every enumeration above.
 template <typename E> struct EnumTraits;
 
-#define ORLUMET_ENUM_TRAITS(E, N)                                                                                      \
+// Each enumeration is one list of X(member, value): the enumeration, its members' names and its
+// count all come from it, so a member is added in one place.
+#define ORLUMET_ENUM_VALUE(member, value) member = value,
+#define ORLUMET_ENUM_NAME(member, value) { Enum::member, #member },
+#define ORLUMET_ENUM(E, MEMBERS)                                                                                       \
+    enum class E : int                                                                                                 \
+    {                                                                                                                  \
+        MEMBERS(ORLUMET_ENUM_VALUE)                                                                                    \
+    };                                                                                                                 \
     template <> struct EnumTraits<E>                                                                                   \
     {                                                                                                                  \
-        static const std::array<EnumMember<E>, N> members;                                                             \
+        using Enum = E;                                                                                                \
+        static constexpr auto members = std::to_array<EnumMember<E>>({ MEMBERS(ORLUMET_ENUM_NAME) });                  \
     };
 
-ORLUMET_ENUM_TRAITS(eGrade, 14)
-ORLUMET_ENUM_TRAITS(eSubGrade, 6)
-ORLUMET_ENUM_TRAITS(eSceneType, 6)
-ORLUMET_ENUM_TRAITS(eGameEndType, 22)
-ORLUMET_ENUM_TRAITS(eUpgradeButtonType, 6)
-ORLUMET_ENUM_TRAITS(eCollectionButtonType, 3)
-ORLUMET_ENUM_TRAITS(eUpgradeWorkType, 5)
-ORLUMET_ENUM_TRAITS(eUpgradeTalkingType, 6)
-ORLUMET_ENUM_TRAITS(eUpgradeHPType, 4)
-ORLUMET_ENUM_TRAITS(eUpgradeLeaderShipType, 5)
-ORLUMET_ENUM_TRAITS(eRankType, 5)
-ORLUMET_ENUM_TRAITS(eOkRewardType, 21)
-ORLUMET_ENUM_TRAITS(eCancelRewardType, 9)
-ORLUMET_ENUM_TRAITS(eSubGradeRewardType, 7)
-ORLUMET_ENUM_TRAITS(eEffectSoundType, 39)
-ORLUMET_ENUM_TRAITS(eCharacterClassType, 7)
-ORLUMET_ENUM_TRAITS(eWeatherType, 8)
-ORLUMET_ENUM_TRAITS(eAchievementType, 29)
-ORLUMET_ENUM_TRAITS(eCallBackType, 7)
-ORLUMET_ENUM_TRAITS(eScreenRatioType, 5)
-ORLUMET_ENUM_TRAITS(eMessageReceiver, 7)
-ORLUMET_ENUM_TRAITS(eMessageType, 9)
+#define ORLUMET_GRADE(X)                                                                                               \
+    X(None, 0)                                                                                                         \
+    X(Intern, 1)                                                                                                       \
+    X(ContractEmployee, 2)                                                                                             \
+    X(Employee, 3)                                                                                                     \
+    X(AssistantManager, 4)                                                                                             \
+    X(Manager, 5)                                                                                                      \
+    X(DeputyGeneralManager, 6)                                                                                         \
+    X(GeneralManager, 7)                                                                                               \
+    X(Director, 8)                                                                                                     \
+    X(ManagingDirector, 9)                                                                                             \
+    X(SeniorManagingDirector, 10)                                                                                      \
+    X(VicePresident, 11)                                                                                               \
+    X(President, 12)                                                                                                   \
+    X(Count, 13)
+ORLUMET_ENUM(eGrade, ORLUMET_GRADE)
+#undef ORLUMET_GRADE
 
-#undef ORLUMET_ENUM_TRAITS
+#define ORLUMET_SUB_GRADE(X)                                                                                           \
+    X(None, 0)                                                                                                         \
+    X(SalaryThief, 101)                                                                                                \
+    X(Angel, 102)                                                                                                      \
+    X(Devil, 103)                                                                                                      \
+    X(PartTimeJobKing, 104)                                                                                            \
+    X(Count, 105)
+ORLUMET_ENUM(eSubGrade, ORLUMET_SUB_GRADE)
+#undef ORLUMET_SUB_GRADE
+
+#define ORLUMET_SCENE_TYPE(X)                                                                                          \
+    X(None, -1)                                                                                                        \
+    X(StartMenu, 0)                                                                                                    \
+    X(Opening, 1)                                                                                                      \
+    X(Loading, 2)                                                                                                      \
+    X(GameMain, 3)                                                                                                     \
+    X(Count, 4)
+ORLUMET_ENUM(eSceneType, ORLUMET_SCENE_TYPE)
+#undef ORLUMET_SCENE_TYPE
+
+#define ORLUMET_GAME_END_TYPE(X)                                                                                       \
+    X(None, 0)                                                                                                         \
+    X(InterviewFail, 1)                                                                                                \
+    X(NotWork, 2)                                                                                                      \
+    X(NoWork, 3)                                                                                                       \
+    X(NoAnswer, 4)                                                                                                     \
+    X(InternFail, 5)                                                                                                   \
+    X(ContractEmployeeFail, 6)                                                                                         \
+    X(PromotionFail, 7)                                                                                                \
+    X(OverWork, 8)                                                                                                     \
+    X(JuniorEmployeeNoWork, 9)                                                                                         \
+    X(CompanyFold, 10)                                                                                                 \
+    X(CompanySecretSpill, 11)                                                                                          \
+    X(LongTimeNoSee, 12)                                                                                               \
+    X(WorkMistake, 13)                                                                                                 \
+    X(NegativeAnswer, 14)                                                                                              \
+    X(TwoJob, 15)                                                                                                      \
+    X(EarlyLeaveWork, 16)                                                                                              \
+    X(VolunteeredRetirement, 17)                                                                                       \
+    X(LowRankEmployeeAnger, 18)                                                                                        \
+    X(EventStoryFail, 51)                                                                                              \
+    X(AdventureFail, 101)                                                                                              \
+    X(Count, 102)
+ORLUMET_ENUM(eGameEndType, ORLUMET_GAME_END_TYPE)
+#undef ORLUMET_GAME_END_TYPE
+
+#define ORLUMET_UPGRADE_BUTTON_TYPE(X)                                                                                 \
+    X(None, 0)                                                                                                         \
+    X(Adventure, 1)                                                                                                    \
+    X(Work, 2)                                                                                                         \
+    X(Talking, 3)                                                                                                      \
+    X(Health, 4)                                                                                                       \
+    X(LeaderShip, 5)
+ORLUMET_ENUM(eUpgradeButtonType, ORLUMET_UPGRADE_BUTTON_TYPE)
+#undef ORLUMET_UPGRADE_BUTTON_TYPE
+
+#define ORLUMET_COLLECTION_BUTTON_TYPE(X)                                                                              \
+    X(None, 0)                                                                                                         \
+    X(Grade, 1)                                                                                                        \
+    X(Retirement, 2)
+ORLUMET_ENUM(eCollectionButtonType, ORLUMET_COLLECTION_BUTTON_TYPE)
+#undef ORLUMET_COLLECTION_BUTTON_TYPE
+
+#define ORLUMET_UPGRADE_WORK_TYPE(X)                                                                                   \
+    X(None, 0)                                                                                                         \
+    X(UpgradeWorkAbility, 1)                                                                                           \
+    X(UpgradeTouchWorkAbility, 2)                                                                                      \
+    X(ReducedHelpMaxTime, 3)                                                                                           \
+    X(Count, 4)
+ORLUMET_ENUM(eUpgradeWorkType, ORLUMET_UPGRADE_WORK_TYPE)
+#undef ORLUMET_UPGRADE_WORK_TYPE
+
+#define ORLUMET_UPGRADE_TALKING_TYPE(X)                                                                                \
+    X(None, 0)                                                                                                         \
+    X(UpgradePromotionPercent, 1)                                                                                      \
+    X(UpgradeAddSalary, 2)                                                                                             \
+    X(UpgradeAddExp, 3)                                                                                                \
+    X(UpgradeLowRankWorkAbility, 4)                                                                                    \
+    X(Count, 5)
+ORLUMET_ENUM(eUpgradeTalkingType, ORLUMET_UPGRADE_TALKING_TYPE)
+#undef ORLUMET_UPGRADE_TALKING_TYPE
+
+#define ORLUMET_UPGRADE_HP_TYPE(X)                                                                                     \
+    X(None, 0)                                                                                                         \
+    X(UpgradeHP, 1)                                                                                                    \
+    X(UpgradeHPChargeQuantity, 2)                                                                                      \
+    X(Count, 3)
+ORLUMET_ENUM(eUpgradeHPType, ORLUMET_UPGRADE_HP_TYPE)
+#undef ORLUMET_UPGRADE_HP_TYPE
+
+#define ORLUMET_UPGRADE_LEADER_SHIP_TYPE(X)                                                                            \
+    X(None, 0)                                                                                                         \
+    X(UpgradeHP, 1)                                                                                                    \
+    X(UpgradeLowRankMoney, 2)                                                                                          \
+    X(UpgradeLowRankExp, 3)                                                                                            \
+    X(Count, 4)
+ORLUMET_ENUM(eUpgradeLeaderShipType, ORLUMET_UPGRADE_LEADER_SHIP_TYPE)
+#undef ORLUMET_UPGRADE_LEADER_SHIP_TYPE
+
+#define ORLUMET_RANK_TYPE(X)                                                                                           \
+    X(None, 0)                                                                                                         \
+    X(HighRank, 1)                                                                                                     \
+    X(Equal, 2)                                                                                                        \
+    X(LowRank, 3)                                                                                                      \
+    X(Count, 4)
+ORLUMET_ENUM(eRankType, ORLUMET_RANK_TYPE)
+#undef ORLUMET_RANK_TYPE
+
+#define ORLUMET_OK_REWARD_TYPE(X)                                                                                      \
+    X(None, 0)                                                                                                         \
+    X(PromotionPercentUp, 1)                                                                                           \
+    X(PlusMoney, 2)                                                                                                    \
+    X(MinusMoney, 3)                                                                                                   \
+    X(NoSalaryToPromotion, 4)                                                                                          \
+    X(PlusHP, 5)                                                                                                       \
+    X(MinusHP, 6)                                                                                                      \
+    X(BuyCar, 7)                                                                                                       \
+    X(GetMarried, 8)                                                                                                   \
+    X(BuyHouse, 9)                                                                                                     \
+    X(BuyLotto, 10)                                                                                                    \
+    X(StudentLoan, 11)                                                                                                 \
+    X(GoodIconSNS, 12)                                                                                                 \
+    X(GoodIconReview, 13)                                                                                              \
+    X(MotherLuxuryBag, 14)                                                                                             \
+    X(PromotionPercentDown, 15)                                                                                        \
+    X(ExpUp, 16)                                                                                                       \
+    X(GoodIconBonus, 17)                                                                                               \
+    X(GoToFaceBook, 18)                                                                                                \
+    X(GoToZorvane, 19)                                                                                                 \
+    X(Count, 20)
+ORLUMET_ENUM(eOkRewardType, ORLUMET_OK_REWARD_TYPE)
+#undef ORLUMET_OK_REWARD_TYPE
+
+#define ORLUMET_CANCEL_REWARD_TYPE(X)                                                                                  \
+    X(None, 0)                                                                                                         \
+    X(PromotionPercentDown, 1)                                                                                         \
+    X(PlusMoney, 2)                                                                                                    \
+    X(MinusMoney, 3)                                                                                                   \
+    X(GameEnd, 4)                                                                                                      \
+    X(PromotionPercentZero, 5)                                                                                         \
+    X(MinusHP, 6)                                                                                                      \
+    X(PromotionPercentUp, 7)                                                                                           \
+    X(Count, 8)
+ORLUMET_ENUM(eCancelRewardType, ORLUMET_CANCEL_REWARD_TYPE)
+#undef ORLUMET_CANCEL_REWARD_TYPE
+
+#define ORLUMET_SUB_GRADE_REWARD_TYPE(X)                                                                               \
+    X(None, 0)                                                                                                         \
+    X(PromotionPercentUp, 1)                                                                                           \
+    X(PromotionPercentDown, 2)                                                                                         \
+    X(SeverancePayDouble, 3)                                                                                           \
+    X(PartTimeJobRewardUp, 4)                                                                                          \
+    X(RewardMoneyUp, 5)                                                                                                \
+    X(Count, 6)
+ORLUMET_ENUM(eSubGradeRewardType, ORLUMET_SUB_GRADE_REWARD_TYPE)
+#undef ORLUMET_SUB_GRADE_REWARD_TYPE
+
+#define ORLUMET_EFFECT_SOUND_TYPE(X)                                                                                   \
+    X(None, 0)                                                                                                         \
+    X(AddWork, 1)                                                                                                      \
+    X(Burning, 2)                                                                                                      \
+    X(ButtonCancel, 3)                                                                                                 \
+    X(ButtonOk, 4)                                                                                                     \
+    X(CameraClick, 5)                                                                                                  \
+    X(CarHorn1, 6)                                                                                                     \
+    X(CarHorn2, 7)                                                                                                     \
+    X(CarHorn3, 8)                                                                                                     \
+    X(CarPassing1, 9)                                                                                                  \
+    X(CarPassing2, 10)                                                                                                 \
+    X(Chair1, 11)                                                                                                      \
+    X(Chair2, 12)                                                                                                      \
+    X(Chair3, 13)                                                                                                      \
+    X(Coin1, 14)                                                                                                       \
+    X(Coin2, 15)                                                                                                       \
+    X(Coin3, 16)                                                                                                       \
+    X(EmergencyIcon, 17)                                                                                               \
+    X(EmployerAppear, 18)                                                                                              \
+    X(EventIcon, 19)                                                                                                   \
+    X(FeverTime, 20)                                                                                                   \
+    X(GameEndText, 21)                                                                                                 \
+    X(HelpIcon, 22)                                                                                                    \
+    X(MenuClick, 23)                                                                                                   \
+    X(MorningBird, 24)                                                                                                 \
+    X(PaperTurn1, 25)                                                                                                  \
+    X(PaperTurn2, 26)                                                                                                  \
+    X(PaperTurn3, 27)                                                                                                  \
+    X(PenWriting, 28)                                                                                                  \
+    X(PopupClose, 29)                                                                                                  \
+    X(PopupOpen, 30)                                                                                                   \
+    X(PromotionFail, 31)                                                                                               \
+    X(PromotionSuccess, 32)                                                                                            \
+    X(SleepIcon, 33)                                                                                                   \
+    X(TitleEffect01, 34)                                                                                               \
+    X(TitleEffect02, 35)                                                                                               \
+    X(TopButtonClick, 36)                                                                                              \
+    X(Typing, 37)                                                                                                      \
+    X(Count, 38)
+ORLUMET_ENUM(eEffectSoundType, ORLUMET_EFFECT_SOUND_TYPE)
+#undef ORLUMET_EFFECT_SOUND_TYPE
+
+#define ORLUMET_CHARACTER_CLASS_TYPE(X)                                                                                \
+    X(None, 0)                                                                                                         \
+    X(SlaveClass, 1)                                                                                                   \
+    X(LowestClass, 2)                                                                                                  \
+    X(OrdinaryClass, 3)                                                                                                \
+    X(MiddleClass, 4)                                                                                                  \
+    X(HighClass, 5)                                                                                                    \
+    X(Count, 6)
+ORLUMET_ENUM(eCharacterClassType, ORLUMET_CHARACTER_CLASS_TYPE)
+#undef ORLUMET_CHARACTER_CLASS_TYPE
+
+#define ORLUMET_WEATHER_TYPE(X)                                                                                        \
+    X(None, 0)                                                                                                         \
+    X(YellowDust, 1)                                                                                                   \
+    X(HeatWave, 2)                                                                                                     \
+    X(Rain, 3)                                                                                                         \
+    X(FallFoliage, 4)                                                                                                  \
+    X(Snow, 5)                                                                                                         \
+    X(Blossom, 6)                                                                                                      \
+    X(Count, 7)
+ORLUMET_ENUM(eWeatherType, ORLUMET_WEATHER_TYPE)
+#undef ORLUMET_WEATHER_TYPE
+
+#define ORLUMET_ACHIEVEMENT_TYPE(X)                                                                                    \
+    X(None, 0)                                                                                                         \
+    X(Interview_5, 1)                                                                                                  \
+    X(Interview_10, 2)                                                                                                 \
+    X(Interview_30, 3)                                                                                                 \
+    X(Retirement_10, 10)                                                                                               \
+    X(Retirement_20, 11)                                                                                               \
+    X(Retirement_40, 12)                                                                                               \
+    X(Retirement_60, 13)                                                                                               \
+    X(Adventure_10, 20)                                                                                                \
+    X(Adventure_30, 21)                                                                                                \
+    X(Adventure_60, 22)                                                                                                \
+    X(PartTimeJob_10, 30)                                                                                              \
+    X(PartTimeJob_30, 31)                                                                                              \
+    X(PartTimeJob_60, 32)                                                                                              \
+    X(EarnMoney_10000, 40)                                                                                             \
+    X(EarnMoney_100000, 41)                                                                                            \
+    X(EarnMoney_1000000, 42)                                                                                           \
+    X(EarnMoney_10000000, 43)                                                                                          \
+    X(EmployerSecret, 50)                                                                                              \
+    X(StudentLoan, 51)                                                                                                 \
+    X(SNS, 52)                                                                                                         \
+    X(Review, 53)                                                                                                      \
+    X(Bonus, 54)                                                                                                       \
+    X(Car, 55)                                                                                                         \
+    X(Married, 56)                                                                                                     \
+    X(House, 57)                                                                                                       \
+    X(Lotto, 58)                                                                                                       \
+    X(ImEmployer, 59)                                                                                                  \
+    X(Count, 61)
+ORLUMET_ENUM(eAchievementType, ORLUMET_ACHIEVEMENT_TYPE)
+#undef ORLUMET_ACHIEVEMENT_TYPE
+
+#define ORLUMET_CALL_BACK_TYPE(X)                                                                                      \
+    X(None, 0)                                                                                                         \
+    X(Success, 1)                                                                                                      \
+    X(ConnectFail, 2)                                                                                                  \
+    X(NetworkFail, 3)                                                                                                  \
+    X(LoadDataNotExist, 11)                                                                                            \
+    X(LoadDataFail, 12)                                                                                                \
+    X(Count, 15)
+ORLUMET_ENUM(eCallBackType, ORLUMET_CALL_BACK_TYPE)
+#undef ORLUMET_CALL_BACK_TYPE
+
+#define ORLUMET_SCREEN_RATIO_TYPE(X)                                                                                   \
+    X(None, 0)                                                                                                         \
+    X(Long, 1)                                                                                                         \
+    X(Normal, 2)                                                                                                       \
+    X(Wide, 3)                                                                                                         \
+    X(Count, 4)
+ORLUMET_ENUM(eScreenRatioType, ORLUMET_SCREEN_RATIO_TYPE)
+#undef ORLUMET_SCREEN_RATIO_TYPE
+
+#define ORLUMET_MESSAGE_RECEIVER(X)                                                                                    \
+    X(None, 0)                                                                                                         \
+    X(Opening, 1)                                                                                                      \
+    X(Loading, 2)                                                                                                      \
+    X(GameMain, 3)                                                                                                     \
+    X(UITop, 4)                                                                                                        \
+    X(UIBottom, 5)                                                                                                     \
+    X(Count, 6)
+ORLUMET_ENUM(eMessageReceiver, ORLUMET_MESSAGE_RECEIVER)
+#undef ORLUMET_MESSAGE_RECEIVER
+
+#define ORLUMET_MESSAGE_TYPE(X)                                                                                        \
+    X(None, 0)                                                                                                         \
+    X(Refresh, 1)                                                                                                      \
+    X(Test_OnClickSkip, 3)                                                                                             \
+    X(Test_AddOpeningText, 4)                                                                                          \
+    X(Test_AddLoadingText, 5)                                                                                          \
+    X(Test_StartFeverTime, 6)                                                                                          \
+    X(Test_StartSubGrade, 7)                                                                                           \
+    X(Test_UpgrdaeGrade, 8)                                                                                            \
+    X(Count, 9)
+ORLUMET_ENUM(eMessageType, ORLUMET_MESSAGE_TYPE)
+#undef ORLUMET_MESSAGE_TYPE
+
+#undef ORLUMET_ENUM
+#undef ORLUMET_ENUM_NAME
+#undef ORLUMET_ENUM_VALUE
 
 // The member's name, or "" for a value that is not a member.
 template <typename E> std::string_view EnumName(E value)

@@ -1,65 +1,54 @@
 #pragma once
 
+#include <utility>
+
 // The game's miscellaneous balance constants.
 class EtcData
 {
 public:
-    EtcData(int repeatOpeningNum, int skipOpeningNum, int feverTimeCheckNum, float feverTimePercent,
-        int eventStoryCheckNum, float eventStoryPercent, int partTimeJobRewardMin, int partTimeJobRewardMax,
-        int contractEmployeeFailCount, int promotionFailCount, int negativeAnswerCheckNum, int goodIconMaxCount,
-        int lowRankEmployeeAngerCheckNum, int addPromotionPercentAtClassType, int loadingTextCount,
-        int employerTextCount)
-        : m_repeatOpeningNum(repeatOpeningNum)
-        , m_skipOpeningNum(skipOpeningNum)
-        , m_feverTimeCheckNum(feverTimeCheckNum)
-        , m_feverTimePercent(feverTimePercent)
-        , m_eventStoryCheckNum(eventStoryCheckNum)
-        , m_eventStoryPercent(eventStoryPercent)
-        , m_partTimeJobRewardMin(partTimeJobRewardMin)
-        , m_partTimeJobRewardMax(partTimeJobRewardMax)
-        , m_contractEmployeeFailCount(contractEmployeeFailCount)
-        , m_promotionFailCount(promotionFailCount)
-        , m_negativeAnswerCheckNum(negativeAnswerCheckNum)
-        , m_goodIconMaxCount(goodIconMaxCount)
-        , m_lowRankEmployeeAngerCheckNum(lowRankEmployeeAngerCheckNum)
-        , m_addPromotionPercentAtClassType(addPromotionPercentAtClassType)
-        , m_loadingTextCount(loadingTextCount)
-        , m_employerTextCount(employerTextCount)
+    // One row as the table writes it, filled by field name.
+    struct Row
+    {
+        int repeatOpeningNum = 0;
+        int skipOpeningNum = 0;
+        int feverTimeCheckNum = 0;
+        float feverTimePercent = 0.0f;
+        int eventStoryCheckNum = 0;
+        float eventStoryPercent = 0.0f;
+        int partTimeJobRewardMin = 0;
+        int partTimeJobRewardMax = 0;
+        int contractEmployeeFailCount = 0;
+        int promotionFailCount = 0;
+        int negativeAnswerCheckNum = 0;
+        int goodIconMaxCount = 0;
+        int lowRankEmployeeAngerCheckNum = 0;
+        int addPromotionPercentAtClassType = 0;
+        int loadingTextCount = 0;
+        int employerTextCount = 0;
+    };
+
+    explicit EtcData(Row row)
+        : m_row(std::move(row))
     {
     }
 
-    int repeatOpeningNum() const { return m_repeatOpeningNum; }
-    int skipOpeningNum() const { return m_skipOpeningNum; }
-    int feverTimeCheckNum() const { return m_feverTimeCheckNum; }
-    float feverTimePercent() const { return m_feverTimePercent; }
-    int eventStoryCheckNum() const { return m_eventStoryCheckNum; }
-    float eventStoryPercent() const { return m_eventStoryPercent; }
-    int partTimeJobRewardMin() const { return m_partTimeJobRewardMin; }
-    int partTimeJobRewardMax() const { return m_partTimeJobRewardMax; }
-    int contractEmployeeFailCount() const { return m_contractEmployeeFailCount; }
-    int promotionFailCount() const { return m_promotionFailCount; }
-    int negativeAnswerCheckNum() const { return m_negativeAnswerCheckNum; }
-    int goodIconMaxCount() const { return m_goodIconMaxCount; }
-    int lowRankEmployeeAngerCheckNum() const { return m_lowRankEmployeeAngerCheckNum; }
-    int addPromotionPercentAtClassType() const { return m_addPromotionPercentAtClassType; }
-    int loadingTextCount() const { return m_loadingTextCount; }
-    int employerTextCount() const { return m_employerTextCount; }
+    int repeatOpeningNum() const { return m_row.repeatOpeningNum; }
+    int skipOpeningNum() const { return m_row.skipOpeningNum; }
+    int feverTimeCheckNum() const { return m_row.feverTimeCheckNum; }
+    float feverTimePercent() const { return m_row.feverTimePercent; }
+    int eventStoryCheckNum() const { return m_row.eventStoryCheckNum; }
+    float eventStoryPercent() const { return m_row.eventStoryPercent; }
+    int partTimeJobRewardMin() const { return m_row.partTimeJobRewardMin; }
+    int partTimeJobRewardMax() const { return m_row.partTimeJobRewardMax; }
+    int contractEmployeeFailCount() const { return m_row.contractEmployeeFailCount; }
+    int promotionFailCount() const { return m_row.promotionFailCount; }
+    int negativeAnswerCheckNum() const { return m_row.negativeAnswerCheckNum; }
+    int goodIconMaxCount() const { return m_row.goodIconMaxCount; }
+    int lowRankEmployeeAngerCheckNum() const { return m_row.lowRankEmployeeAngerCheckNum; }
+    int addPromotionPercentAtClassType() const { return m_row.addPromotionPercentAtClassType; }
+    int loadingTextCount() const { return m_row.loadingTextCount; }
+    int employerTextCount() const { return m_row.employerTextCount; }
 
 private:
-    int m_repeatOpeningNum;
-    int m_skipOpeningNum;
-    int m_feverTimeCheckNum;
-    float m_feverTimePercent;
-    int m_eventStoryCheckNum;
-    float m_eventStoryPercent;
-    int m_partTimeJobRewardMin;
-    int m_partTimeJobRewardMax;
-    int m_contractEmployeeFailCount;
-    int m_promotionFailCount;
-    int m_negativeAnswerCheckNum;
-    int m_goodIconMaxCount;
-    int m_lowRankEmployeeAngerCheckNum;
-    int m_addPromotionPercentAtClassType;
-    int m_loadingTextCount;
-    int m_employerTextCount;
+    Row m_row;
 };

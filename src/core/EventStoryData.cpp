@@ -23,17 +23,10 @@ std::map<int, int> PositionMap(std::string_view grades)
 }
 } // namespace
 
-EventStoryData::EventStoryData(int index, int rankType, std::string questioner, std::string respondent,
-    RewardList okReward, RewardList cancelReward, int retirementIndex)
-    : m_index(index)
-    , m_rankType(rankType)
-    , m_questioner(std::move(questioner))
-    , m_questionerList(PositionMap(m_questioner))
-    , m_respondent(std::move(respondent))
-    , m_respondentList(PositionMap(m_respondent))
-    , m_okRewardList(std::move(okReward))
-    , m_cancelRewardList(std::move(cancelReward))
-    , m_retirementIndex(retirementIndex)
+EventStoryData::EventStoryData(Row row)
+    : m_row(std::move(row))
+    , m_questionerList(PositionMap(m_row.questioner))
+    , m_respondentList(PositionMap(m_row.respondent))
 {
     if (!m_questionerList.empty())
         m_randomQuestioner = m_questionerList.begin()->second;

@@ -1,30 +1,15 @@
 #pragma once
 
-#include "core/AchievementData.h"
-#include "core/AdventureData.h"
+#include "core/CareerRecords.h"
 #include "core/Defines.h"
-#include "core/EtcData.h"
-#include "core/EventStoryData.h"
-#include "core/GradeData.h"
-#include "core/InitPlayerData.h"
-#include "core/LicenceTextData.h"
-#include "core/OpeningStory.h"
-#include "core/OrderedMap.h"
+#include "core/GameTables.h"
 #include "core/PlayerInfo.h"
-#include "core/PushMessageData.h"
-#include "core/RetirementData.h"
+#include "core/RunFlags.h"
 #include "core/SaveDataSummary.h"
-#include "core/SubGradeData.h"
-#include "core/TutorialTextData.h"
-#include "core/UpgradeHPData.h"
-#include "core/UpgradeLeaderShipData.h"
-#include "core/UpgradeTalkingData.h"
-#include "core/UpgradeWorkData.h"
 #include "engine/Clock.h"
 
 #include <array>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,10 +23,11 @@ struct CharPosition
     float z;
 };
 
-// The game-wide registry: the player, the flags of the running game, the game-data tables
-// and the small rules many places share. Fields are public because the office and the
-// popups read and set them directly; the operations below keep the rules in one place.
-class GameManager
+// The game-wide registry: one face over the parts that each hold one concern, the game-data
+// tables (GameTables), what a player keeps across careers (CareerRecords) and the flags of
+// the running game (RunFlags), with the player, the clocks and the saves, and the rules that
+// read more than one part. Fields stay public only where something outside sets them.
+class GameManager : public GameTables, public CareerRecords, public RunFlags
 {
 public:
     static GameManager& Instance();
@@ -60,99 +46,19 @@ public:
     // The screen's size in pixels, for the camera rules.
     void SetScreenSize(int width, int height);
 
-    // --- Flags and counters ---
-    void SetGamePause() { m_isGamePause = true; }
-    void SetGameResume() { m_isGamePause = false; }
-    void SetGameEnd(bool v) { m_isGameEnd = v; }
-    void StartFeverTime() { m_isFeverTime = true; }
-    void EndFeverTime() { m_isFeverTime = false; }
-    void SetEventStory(bool v) { m_isEventStory = v; }
-    void SetEventStoryQuestionerGrade(int v) { m_eventStoryQuestionerGrade = v; }
-    void SetIsNoMoneyToPromotion(bool v) { m_isNoMoneyToPromotion = v; }
-    void SetRepayStudentLoan(bool v) { m_repayStudentLoan = v; }
-    void SetHaveCar(bool v) { m_haveCar = v; }
-    void SetGetMarried(bool v) { m_getMarried = v; }
-    void SetHaveHouse(bool v) { m_haveHouse = v; }
-    void SetWinLotto(bool v) { m_winLotto = v; }
-    void SetMotherLuxuryBag(bool v) { m_motherLuxuryBag = v; }
-    void SetGoodIconSNS(bool v) { m_goodIconSNS = v; }
-    void SetGoodIconReview(bool v) { m_goodIconReview = v; }
-    void SetGoodIconBonus(bool v) { m_goodIconBonus = v; }
-    void SetGoToFaceBook(bool v) { m_goToFaceBook = v; }
-    void SetGoToZorvane(bool v) { m_goToZorvane = v; }
-    void AddGoodIcon(int v) { m_goodIconCount += v; }
-    void AddClickLowRankHardWorkCount() { m_clickLowRankHardWorkCount += 1; }
-    void ResetClickLowRankHardWorkCount() { m_clickLowRankHardWorkCount = 0; }
-    void SetCompanySecretSpillEvent(bool v) { m_checkCompanySecretSpillEvent = v; }
-    void SetCheckTwoJobEvent(bool v) { m_checkTwoJobEvent = v; }
-    void SetIsCheckAdventureADTime(bool v) { m_isCheckAdventureADTime = v; }
-    void SetIsCheckPartTimeJobTime(bool v) { m_isCheckPartTimeJobTime = v; }
-    void SetSettingSound(bool v) { m_settingSound = v; }
-    void SetSettingPush(bool v) { m_settingPush = v; }
-    // The desktop window's size: 1, 1.5 or 2 times 450 x 800, or 0 to fit the screen; any other
-    // value (a damaged save) reads as 1.
-    void SetSettingWindowScale(float v);
-    void SetSettingFullScreen(bool v) { m_settingFullScreen = v; }
-    void SetSettingReducedFlashing(bool v) { m_settingReducedFlashing = v; }
-    void SetSettingAwayDigest(bool v) { m_settingAwayDigest = v; }
-    void SetPushPermission(bool v) { m_pushPermission = v; }
-    void SetIsSkipOpening(bool v) { m_isSkipOpening = v; }
-    void SetPrevSceneNum(int v) { m_prevSceneNum = v; }
-    void SetNextSceneNum(int v) { m_nextSceneNum = v; }
+    // --- The desks' work ---
     void SetWorkListStr(std::string v) { m_workListStr = std::move(v); }
-    void SetInitPlayerData(std::shared_ptr<const InitPlayerData> d) { initPlayerData = std::move(d); }
-    void SetEtcData(std::shared_ptr<const EtcData> d) { etcData = std::move(d); }
     bool CheckAvailableWork() const;
-    void SetIsNewGame(bool v);
 
-    // --- Tables ---
-    void AddGradeData(int index, std::shared_ptr<const GradeData> d);
-    void AddSubGradeData(int index, std::shared_ptr<const SubGradeData> d);
-    void AddAdventureData(int index, std::shared_ptr<const AdventureData> d);
-    void AddRetirementData(int index, std::shared_ptr<const RetirementData> d);
+    // --- Lookups that read the player or the flags along with the tables ---
     const GradeData* GetMyGradeData() const;
-    const GradeData* GetGradeData(eGrade grade) const;
-    const GradeData* GetGradeData(int grade) const;
-    const SubGradeData* GetSubGradeData(int subGrade) const;
     const SubGradeData* GetCurrSubGradeData() const;
-    const AdventureData* GetAdventureData(int index) const;
     const AdventureData* GetRandomAdventureData() const;
-    const RetirementData* GetRetirementData(int index) const;
-    const RetirementData* GetRetirementData(eGameEndType type) const;
-    void AddUpgradeWorkData(std::shared_ptr<const UpgradeWorkData> d);
-    void AddUpgradeTalkingData(std::shared_ptr<const UpgradeTalkingData> d);
-    void AddUpgradeLeaderShipData(std::shared_ptr<const UpgradeLeaderShipData> d);
-    void AddUpgradeHPData(std::shared_ptr<const UpgradeHPData> d);
-    const UpgradeWorkData* GetUpgradeWorkData(int i) const;
-    const UpgradeTalkingData* GetUpgradeTalkingData(int i) const;
-    const UpgradeLeaderShipData* GetUpgradeLeaderShipData(int i) const;
-    const UpgradeHPData* GetUpgradeHPData(int i) const;
-    int GetUpgradeWorkDataListCount() const { return static_cast<int>(m_upgradeWorkDataList.size()); }
-    int GetUpgradeTalkingDataListCount() const { return static_cast<int>(m_upgradeTalkingDataList.size()); }
-    int GetUpgradeLeaderShipDataListCount() const { return static_cast<int>(m_upgradeLeaderShipDataList.size()); }
-    int GetUpgradeHPDataListCount() const { return static_cast<int>(m_upgradeHPDataList.size()); }
-    void AddAchievementData(eAchievementType type, std::shared_ptr<const AchievementData> d);
-    const AchievementData* GetAchievementData(eAchievementType type) const;
-    // Empties every game-data table (a failed load leaves nothing half-filled).
-    void ClearTables();
-
-    // --- Story and text tables ---
-    void AddEventStoryData(const std::shared_ptr<EventStoryData>& data);
-    void RemoveEventStoryData(int index);
     EventStoryData* GetEventStoryData(int index) const;
     bool IsAlreadySuccessEventStory(const EventStoryData& data) const;
     bool IsValidEventStory(const EventStoryData& data) const;
     EventStoryData* GetRandomEventStoryData() const;
-    void AddOpeningStoryData(const std::shared_ptr<const OpeningStory>& data);
-    void AddTutorialTextData(const std::shared_ptr<const TutorialTextData>& data);
-    void AddLicenceTextData(const std::shared_ptr<const LicenceTextData>& data);
-    void AddPushMessageData(const std::shared_ptr<const PushMessageData>& data);
     const OpeningStory* GetOpeningStoryData() const;
-    const TutorialTextData* GetTutorialTextData(int i) const;
-    const LicenceTextData* GetLicenceTextData(int i) const;
-    const PushMessageData* GetPushMessageData(int i) const;
-    int GetTutorialTextDataListCount() const { return static_cast<int>(m_tutorialTextDataList.size()); }
-    int GetLicenceTextDataCount() const { return static_cast<int>(m_licenceTextDataList.size()); }
 
     // --- Shared rules and texts ---
     std::string GetCharacterImgPath(int grade, int subGrade) const;
@@ -195,36 +101,12 @@ public:
     float GetRetirementPercent(int index);
     float GetNextRetirementPercent(int index);
     void IncreaseRetirementPercent(eGameEndType type, int index);
-    void AddRetirementPercent(int index, float percent);
-    void ChangeRetirementPercent(int index, float percent);
-    std::string GetRetirementPercents() const;
     std::string GetInitRetirementPercents() const;
-    void SetRetirementPercents(const std::string& str);
 
     // --- Collection records ---
+    // The ending's retirement index, as GetRetirementIndex finds it.
     void AddMyRetirement(eGameEndType type, int index, bool isNew);
-    void AddMyRetirement(int retirementIndex, bool isNew);
-    void SetMyRetirementIsNew(int index, bool isNew);
-    bool GetMyRetirementIsNew(int index) const;
-    bool IsExistMyRetirementNew() const;
-    bool IsExistMyRetirement(int index) const;
-    int GetMyRetirementListCount() const { return static_cast<int>(m_myRetirementList.size()); }
-    std::string GetMyRetirements() const;
-    void SetMyRetirements(const std::string& str);
-    bool GetTutorialCheck(int index) const;
-    void SetTutorialCheck(int index, bool value) { m_tutorialCheckList.Set(index, value); }
-    void AddTutorialCheck(int index, bool value);
-    std::string GetTutorialCheckList() const;
-    void SetTutorialCheckList(const std::string& str);
-    bool GetMySubGrade(int index) const;
-    void SetMySubGrade(int index, bool value) { m_mySubGradeList.Set(index, value); }
-    void AddMySubGrade(int index, bool value);
-    std::string GetMySubGradeListStr() const;
-    void SetMySubGradeList(const std::string& str);
-    void InitLowCharImgNumArr();
-    int GetLowCharImgNum(int index) const;
-    std::string GetLowCharImgNumArrStr() const;
-    void SetLowCharImgNumArr(const std::string& str);
+    using CareerRecords::AddMyRetirement;
 
     // --- Real-time clocks ---
     std::string GetSaveTime();
@@ -271,124 +153,25 @@ public:
     bool SaveBackup();
 
     // --- Read-only properties ---
-    int eventStoryQuestionerGrade() const { return m_eventStoryQuestionerGrade; }
-    int backgroundImgNum() const { return m_backgroundImgNum; }
-    int prevSceneNum() const { return m_prevSceneNum; }
-    int nextSceneNum() const { return m_nextSceneNum; }
-    bool isGamePause() const { return m_isGamePause; }
-    bool isGameEnd() const { return m_isGameEnd; }
-    bool isFeverTime() const { return m_isFeverTime; }
-    bool isEventStory() const { return m_isEventStory; }
-    bool isNoMoneyToPromotion() const { return m_isNoMoneyToPromotion; }
-    bool repayStudentLoan() const { return m_repayStudentLoan; }
-    bool haveCar() const { return m_haveCar; }
-    bool getMarried() const { return m_getMarried; }
-    bool haveHouse() const { return m_haveHouse; }
-    bool winLotto() const { return m_winLotto; }
-    bool goodIconSNS() const { return m_goodIconSNS; }
-    bool goodIconReview() const { return m_goodIconReview; }
-    bool goodIconBonus() const { return m_goodIconBonus; }
-    int goodIconCount() const { return m_goodIconCount; }
-    int clickLowRankHardWorkCount() const { return m_clickLowRankHardWorkCount; }
-    bool checkCompanySecretSpillEvent() const { return m_checkCompanySecretSpillEvent; }
-    bool isNewGame() const { return m_isNewGame; }
     // True while the adventure stock is below its maximum (also kept in the field).
     bool isCheckAdventureTime();
-    bool isCheckAdventureADTime() const { return m_isCheckAdventureADTime; }
-    bool isCheckPartTimeJobTime() const { return m_isCheckPartTimeJobTime; }
-    bool settingSound() const { return m_settingSound; }
-    bool settingPush() const { return m_settingPush; }
-    float settingWindowScale() const { return m_settingWindowScale; }
-    bool settingFullScreen() const { return m_settingFullScreen; }
-    // Screen flashes of the promotion, fever and ending popups become a short fade.
-    bool settingReducedFlashing() const { return m_settingReducedFlashing; }
-    bool settingAwayDigest() const { return m_settingAwayDigest; }
     engine::DateTime saveTime() const { return m_saveTime; }
     engine::DateTime adventureChargeTime() const { return m_adventureChargeTime; }
     engine::DateTime adventureADChargeTime() const { return m_adventureADChargeTime; }
     engine::DateTime partTimeJobChargeTime() const { return m_partTimeJobChargeTime; }
     const std::string& workListStr() const { return m_workListStr; }
-    bool checkFirstConnect() const { return m_checkFirstConnect; }
     const std::string& gameVersion() const { return m_gameVersion; }
-    bool isSkipOpening() const { return m_isSkipOpening; }
-    bool checkTestMode() const { return m_checkTestMode; }
-    bool pushPermission() const { return m_pushPermission; }
 
     // --- Fields, in the registry's order ---
     std::unique_ptr<PlayerInfo> myPlayerInfo;
     std::array<CharPosition, 12> charPosArr;
-    int m_eventStoryQuestionerGrade = 0;
-    int m_backgroundImgNum = 0;
-    int m_prevSceneNum = 0;
-    int m_nextSceneNum = 0;
-    bool m_isGamePause = false;
-    bool m_isGameEnd = false;
-    bool m_isFeverTime = false;
-    bool m_isEventStory = false;
-    bool m_isNoMoneyToPromotion = false;
-    bool m_repayStudentLoan = false;
-    bool m_haveCar = false;
-    bool m_getMarried = false;
-    bool m_haveHouse = false;
-    bool m_winLotto = false;
-    bool m_motherLuxuryBag = false;
-    bool m_goodIconSNS = false;
-    bool m_goodIconReview = false;
-    bool m_goodIconBonus = false;
-    bool m_goToFaceBook = false;
-    bool m_goToZorvane = false;
-    int m_goodIconCount = 0;
-    int m_clickLowRankHardWorkCount = 0;
-    bool m_checkCompanySecretSpillEvent = false;
-    bool m_checkTwoJobEvent = false;
-    bool m_isNewGame = false;
-    bool m_isCheckAdventureTime = false;
-    bool m_isCheckAdventureADTime = false;
-    bool m_isCheckPartTimeJobTime = false;
-    bool m_settingSound = false;
-    bool m_settingEffect = false;
-    bool m_settingPush = false;
     engine::DateTime m_saveTime;
     engine::DateTime m_adventureChargeTime;
-    engine::DateTime m_adventureADChargeTime;
-    engine::DateTime m_partTimeJobChargeTime;
     std::string m_workListStr;
-    bool m_checkFirstConnect = true;
-    int m_isNewGameCheckCount = 3;
-    OrderedMap<int, float> m_retirementPercentList;
-    OrderedMap<int, bool> m_myRetirementList;
-    OrderedMap<int, bool> m_tutorialCheckList;
-    OrderedMap<int, bool> m_mySubGradeList;
-    std::array<int, 3> m_lowCharImgNumArr {};
-    std::string m_gameVersion;
     int m_gameVersionCode = 0;
     std::string m_prevGameVersion = "v.1.0.0";
     std::vector<int> m_notiLanguagePopupCheckList;
-    bool m_isSkipOpening = false;
-    bool m_checkTestMode = false;
-    bool m_pushPermission = false;
-    float m_settingWindowScale = 1.0f;
-    bool m_settingFullScreen = false;
-    bool m_settingReducedFlashing = false;
-    bool m_settingAwayDigest = true;
     int m_saveDataVersion = 1;
-    std::map<int, std::shared_ptr<const GradeData>> gradeDataList;
-    std::map<int, std::shared_ptr<const SubGradeData>> subGradeDataList;
-    std::map<int, std::shared_ptr<const AdventureData>> adventureDataList;
-    // In the table's order, which the default list of escape chances follows.
-    OrderedMap<int, std::shared_ptr<const RetirementData>> retirementDataList;
-    std::shared_ptr<const InitPlayerData> initPlayerData;
-    std::shared_ptr<const EtcData> etcData;
-    std::vector<std::shared_ptr<const UpgradeWorkData>> m_upgradeWorkDataList;
-    std::vector<std::shared_ptr<const UpgradeTalkingData>> m_upgradeTalkingDataList;
-    std::vector<std::shared_ptr<const UpgradeLeaderShipData>> m_upgradeLeaderShipDataList;
-    std::vector<std::shared_ptr<const UpgradeHPData>> m_upgradeHPDataList;
-    std::vector<std::shared_ptr<const OpeningStory>> m_openingStoryDataList;
-    std::vector<std::shared_ptr<const TutorialTextData>> m_tutorialTextDataList;
-    std::vector<std::shared_ptr<const LicenceTextData>> m_licenceTextDataList;
-    std::vector<std::shared_ptr<const PushMessageData>> m_pushMessageDataList;
-    std::map<int, std::map<int, std::shared_ptr<EventStoryData>>> m_eventStoryDataList;
-    std::map<eAchievementType, std::shared_ptr<const AchievementData>> m_achievementDataList;
 
 private:
     GameManager();
@@ -398,6 +181,9 @@ private:
     // The stored escape chance of an ending, adding the initial one when missing.
     float RetirementPercentOrAdd(int index, const char* operation);
 
+    engine::DateTime m_adventureADChargeTime;
+    engine::DateTime m_partTimeJobChargeTime;
+    std::string m_gameVersion;
     std::string m_applicationVersion;
     bool m_isIOS = false;
     int m_screenWidth = 720;

@@ -161,22 +161,49 @@ SaveState Capture(GameManager& g)
     s.notiLanguagePopupCheckList = g.ConvertNotiLanguagePopupCheckListToString();
     s.isSkipOpening = g.m_isSkipOpening;
     s.pushPermission = g.m_pushPermission;
-    s.settingWindowScale = g.m_settingWindowScale;
-    s.settingFullScreen = g.m_settingFullScreen;
-    s.settingReducedFlashing = g.m_settingReducedFlashing;
-    s.settingAwayDigest = g.m_settingAwayDigest;
+    s.settingWindowScale = g.settingWindowScale();
+    s.settingFullScreen = g.settingFullScreen();
+    s.settingReducedFlashing = g.settingReducedFlashing();
+    s.settingAwayDigest = g.settingAwayDigest();
     return s;
 }
 
 std::unique_ptr<PlayerInfo> MakePlayer(const SaveState& s)
 {
-    return std::make_unique<PlayerInfo>(s.level, s.grade, s.money, s.highMoney, s.experience, s.hp, s.hpChargingTime, 0,
-        s.workSpeed, s.availableWorkCount, s.totalWorkCount, s.processingWorkCount, s.numOfPossibleAdventure,
-        s.promotionPercent, s.increasedPromotionPercent, s.upgradeAdventureCount, s.upgradeWorkCount,
-        s.upgradeTalingCount, s.upgradeHPCount, s.upgradeLeaderShipCount, s.highScoreGrade, s.touchHPConsume,
-        s.promotionFailCount, s.positiveAnswerCount, s.totalPositiveAnswerCount, s.negativeAnswerCount,
-        s.totalNegativeAnswerCount, s.minusHelpMaxTime, s.interviewFailCount, s.retirementCount, s.adventureCount,
-        s.partTimeJobCount, s.totalAdventureSuccessCount, s.totalAdventureFailCount, s.subGrade);
+    return std::make_unique<PlayerInfo>(PlayerInfo::Start { .level = s.level,
+        .grade = s.grade,
+        .money = s.money,
+        .highMoney = s.highMoney,
+        .experience = s.experience,
+        .hp = s.hp,
+        .hpChargingTime = s.hpChargingTime,
+        .workSpeed = s.workSpeed,
+        .availableWorkCount = s.availableWorkCount,
+        .totalWorkCount = s.totalWorkCount,
+        .processingWorkCount = s.processingWorkCount,
+        .numOfPossibleAdventure = s.numOfPossibleAdventure,
+        .promotionPercent = s.promotionPercent,
+        .increasedPromotionPercent = s.increasedPromotionPercent,
+        .upgradeAdventureCount = s.upgradeAdventureCount,
+        .upgradeWorkCount = s.upgradeWorkCount,
+        .upgradeTalingCount = s.upgradeTalingCount,
+        .upgradeHPCount = s.upgradeHPCount,
+        .upgradeLeaderShipCount = s.upgradeLeaderShipCount,
+        .highScoreGrade = s.highScoreGrade,
+        .touchHPConsume = s.touchHPConsume,
+        .promotionFailCount = s.promotionFailCount,
+        .positiveAnswerCount = s.positiveAnswerCount,
+        .totalPositiveAnswerCount = s.totalPositiveAnswerCount,
+        .negativeAnswerCount = s.negativeAnswerCount,
+        .totalNegativeAnswerCount = s.totalNegativeAnswerCount,
+        .minusHelpMaxTime = s.minusHelpMaxTime,
+        .interviewFailCount = s.interviewFailCount,
+        .retirementCount = s.retirementCount,
+        .adventureCount = s.adventureCount,
+        .partTimeJobCount = s.partTimeJobCount,
+        .totalAdventureSuccessCount = s.totalAdventureSuccessCount,
+        .totalAdventureFailCount = s.totalAdventureFailCount,
+        .subGrade = s.subGrade });
 }
 
 // A new player from the state, then every other field in the order of the loads.

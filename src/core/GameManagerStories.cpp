@@ -1,55 +1,10 @@
-// The registry's story and text tables and the draw of an event story.
+// The stories of the player's grade and career: the draw of an event story and the opening.
 #include "core/GameManager.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 
 #include <algorithm>
-
-namespace
-{
-template <typename T>
-bool AppendUnlessPresent(std::vector<std::shared_ptr<const T>>& list, const std::shared_ptr<const T>& data)
-{
-    if (std::find(list.begin(), list.end(), data) != list.end())
-        return false;
-    list.push_back(data);
-    return true;
-}
-
-template <typename T> const T* RecordAt(const std::vector<std::shared_ptr<const T>>& list, int i, const char* message)
-{
-    if (i >= 1 && i <= static_cast<int>(list.size()))
-        return list[static_cast<std::size_t>(i - 1)].get();
-    engine::Log::Warning(engine::Format("{0}{1}", message, i));
-    return nullptr;
-}
-} // namespace
-
-void GameManager::AddEventStoryData(const std::shared_ptr<EventStoryData>& data)
-{
-    const std::map<int, int>* grades = nullptr;
-    switch (static_cast<eRankType>(data->rankType()))
-    {
-    case eRankType::HighRank:
-    case eRankType::LowRank:
-        grades = &data->respondentList();
-        break;
-    case eRankType::Equal:
-        grades = &data->questionerList();
-        break;
-    default:
-        return;
-    }
-    for (const auto& [position, grade] : *grades)
-        m_eventStoryDataList[grade].emplace(data->index(), data);
-}
-
-void GameManager::RemoveEventStoryData(int index)
-{
-    for (auto& [grade, stories] : m_eventStoryDataList)
-        stories.erase(index);
-}
 
 EventStoryData* GameManager::GetEventStoryData(int index) const
 {
@@ -154,29 +109,6 @@ EventStoryData* GameManager::GetRandomEventStoryData() const
     return it->second.get();
 }
 
-void GameManager::AddOpeningStoryData(const std::shared_ptr<const OpeningStory>& data)
-{
-    AppendUnlessPresent(m_openingStoryDataList, data);
-}
-
-void GameManager::AddTutorialTextData(const std::shared_ptr<const TutorialTextData>& data)
-{
-    if (!AppendUnlessPresent(m_tutorialTextDataList, data))
-        engine::Log::Warning("GameManager:: AddTutorialTextData - m_tutorialTextDataList Contains data.");
-}
-
-void GameManager::AddLicenceTextData(const std::shared_ptr<const LicenceTextData>& data)
-{
-    if (!AppendUnlessPresent(m_licenceTextDataList, data))
-        engine::Log::Warning("GameManager:: AddLicenceTextData - m_licenceTextDataList Contains data.");
-}
-
-void GameManager::AddPushMessageData(const std::shared_ptr<const PushMessageData>& data)
-{
-    if (!AppendUnlessPresent(m_pushMessageDataList, data))
-        engine::Log::Warning("GameManager:: AddPushMessageData - m_pushMessageDataList Contains data.");
-}
-
 const OpeningStory* GameManager::GetOpeningStoryData() const
 {
     const int career = myPlayerInfo ? myPlayerInfo->level() : 0;
@@ -196,22 +128,4 @@ const OpeningStory* GameManager::GetOpeningStoryData() const
         return nullptr;
     const int position = std::min(engine::Random::Instance().Range(repeat, count - 1), count - 1);
     return m_openingStoryDataList[static_cast<std::size_t>(std::max(position, 0))].get();
-}
-
-const TutorialTextData* GameManager::GetTutorialTextData(int i) const
-{
-    return RecordAt(m_tutorialTextDataList, i,
-        "GameManager:: GetTutorialTextData - m_tutorialTextDataList not exist data. index: ");
-}
-
-const LicenceTextData* GameManager::GetLicenceTextData(int i) const
-{
-    return RecordAt(
-        m_licenceTextDataList, i, "GameManager:: GetLicenceTextData - m_licenceTextDataList not exist data. index: ");
-}
-
-const PushMessageData* GameManager::GetPushMessageData(int i) const
-{
-    return RecordAt(
-        m_pushMessageDataList, i, "GameManager:: GetPushMessageData - m_pushMessageDataList not exist data. index: ");
 }

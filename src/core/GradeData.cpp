@@ -5,11 +5,11 @@
 int GradeData::helpMaxTime() const
 {
     const PlayerInfo* player = GameManager::Instance().myPlayerInfo.get();
-    return m_helpMaxTime - (player ? player->minusHelpMaxTime() : 0);
+    return m_row.helpMaxTime - (player ? player->minusHelpMaxTime() : 0);
 }
 
 int GradeData::lowRankWorkAbility() const
 {
     const PlayerInfo* player = GameManager::Instance().myPlayerInfo.get();
-    return m_lowRankWorkAbility + (player ? player->upgradeLowRankWorkAbility() : 0);
+    return m_row.lowRankWorkAbility + (player ? player->upgradeLowRankWorkAbility() : 0);
 }

@@ -7,66 +7,53 @@
 class GradeData
 {
 public:
-    GradeData(int index, int availableWork, int experience, int workHP, int rewardMoney, int rewardExp,
-        int promotionPercent, int severancePay, std::string imgPath, int helpMinTime, int helpMaxTime,
-        int lowRankWorkHP, int lowRankWorkAbility, int lowRankMinusHPAtAddWork, int lowRankTouchHPConsume,
-        int lowRankTouchWorkAbility, int partTimeJobRewardExp)
-        : m_index(index)
-        , m_availableWork(availableWork)
-        , m_experience(experience)
-        , m_workHP(workHP)
-        , m_rewardMoney(rewardMoney)
-        , m_rewardExp(rewardExp)
-        , m_promotionPercent(promotionPercent)
-        , m_severancePay(severancePay)
-        , m_imgPath(std::move(imgPath))
-        , m_helpMinTime(helpMinTime)
-        , m_helpMaxTime(helpMaxTime)
-        , m_lowRankWorkHP(lowRankWorkHP)
-        , m_lowRankWorkAbility(lowRankWorkAbility)
-        , m_lowRankMinusHPAtAddWork(lowRankMinusHPAtAddWork)
-        , m_lowRankTouchHPConsume(lowRankTouchHPConsume)
-        , m_lowRankTouchWorkAbility(lowRankTouchWorkAbility)
-        , m_partTimeJobRewardExp(partTimeJobRewardExp)
+    // One row as the table writes it, filled by field name.
+    struct Row
+    {
+        int index = 0;
+        int availableWork = 0;
+        int experience = 0;
+        int workHP = 0;
+        int rewardMoney = 0;
+        int rewardExp = 0;
+        int promotionPercent = 0;
+        int severancePay = 0;
+        std::string imgPath {};
+        int helpMinTime = 0;
+        int helpMaxTime = 0;
+        int lowRankWorkHP = 0;
+        int lowRankWorkAbility = 0;
+        int lowRankMinusHPAtAddWork = 0;
+        int lowRankTouchHPConsume = 0;
+        int lowRankTouchWorkAbility = 0;
+        int partTimeJobRewardExp = 0;
+    };
+
+    explicit GradeData(Row row)
+        : m_row(std::move(row))
     {
     }
 
-    int index() const { return m_index; }
-    int availableWork() const { return m_availableWork; }
-    int experience() const { return m_experience; }
-    int workHP() const { return m_workHP; }
-    int rewardMoney() const { return m_rewardMoney; }
-    int rewardExp() const { return m_rewardExp; }
-    int promotionPercent() const { return m_promotionPercent; }
-    int severancePay() const { return m_severancePay; }
-    const std::string& imgPath() const { return m_imgPath; }
-    int helpMinTime() const { return m_helpMinTime; }
+    int index() const { return m_row.index; }
+    int availableWork() const { return m_row.availableWork; }
+    int experience() const { return m_row.experience; }
+    int workHP() const { return m_row.workHP; }
+    int rewardMoney() const { return m_row.rewardMoney; }
+    int rewardExp() const { return m_row.rewardExp; }
+    int promotionPercent() const { return m_row.promotionPercent; }
+    int severancePay() const { return m_row.severancePay; }
+    const std::string& imgPath() const { return m_row.imgPath; }
+    int helpMinTime() const { return m_row.helpMinTime; }
     // The table's limit less the player's upgrades (the player's state as it is now).
     int helpMaxTime() const;
-    int lowRankWorkHP() const { return m_lowRankWorkHP; }
+    int lowRankWorkHP() const { return m_row.lowRankWorkHP; }
     // The table's value plus the player's upgrades.
     int lowRankWorkAbility() const;
-    int lowRankMinusHPAtAddWork() const { return m_lowRankMinusHPAtAddWork; }
-    int lowRankTouchHPConsume() const { return m_lowRankTouchHPConsume; }
-    int lowRankTouchWorkAbility() const { return m_lowRankTouchWorkAbility; }
-    int partTimeJobRewardExp() const { return m_partTimeJobRewardExp; }
+    int lowRankMinusHPAtAddWork() const { return m_row.lowRankMinusHPAtAddWork; }
+    int lowRankTouchHPConsume() const { return m_row.lowRankTouchHPConsume; }
+    int lowRankTouchWorkAbility() const { return m_row.lowRankTouchWorkAbility; }
+    int partTimeJobRewardExp() const { return m_row.partTimeJobRewardExp; }
 
 private:
-    int m_index;
-    int m_availableWork;
-    int m_experience;
-    int m_workHP;
-    int m_rewardMoney;
-    int m_rewardExp;
-    int m_promotionPercent;
-    int m_severancePay;
-    std::string m_imgPath;
-    int m_helpMinTime;
-    int m_helpMaxTime;
-    int m_lowRankWorkHP;
-    int m_lowRankWorkAbility;
-    int m_lowRankMinusHPAtAddWork;
-    int m_lowRankTouchHPConsume;
-    int m_lowRankTouchWorkAbility;
-    int m_partTimeJobRewardExp;
+    Row m_row;
 };

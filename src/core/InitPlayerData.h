@@ -1,73 +1,60 @@
 #pragma once
 
+#include <utility>
+
 // The starting values of a new player and the bases of the derived stats.
 class InitPlayerData
 {
 public:
-    InitPlayerData(int level, int grade, int money, int experience, int hp, float hpChargingTime, int hpChargeQuantity,
-        int workSpeed, int workAbility, int numOfPossibleAdventure, int numOfPossibleAdventurePurchaseCount,
-        int touchWorkAbility, int touchHPConsume, float increasedPromotionPercent, int promotionFailCount,
-        int positiveAnswerCount, int totalPositiveAnswerCount, int negativeAnswerCount, int totalNegativeAnswerCount)
-        : m_level(level)
-        , m_grade(grade)
-        , m_money(money)
-        , m_experience(experience)
-        , m_hp(hp)
-        , m_hpChargingTime(hpChargingTime)
-        , m_hpChargeQuantity(hpChargeQuantity)
-        , m_workSpeed(workSpeed)
-        , m_workAbility(workAbility)
-        , m_numOfPossibleAdventure(numOfPossibleAdventure)
-        , m_numOfPossibleAdventurePurchaseCount(numOfPossibleAdventurePurchaseCount)
-        , m_touchWorkAbility(touchWorkAbility)
-        , m_touchHPConsume(touchHPConsume)
-        , m_increasedPromotionPercent(increasedPromotionPercent)
-        , m_promotionFailCount(promotionFailCount)
-        , m_positiveAnswerCount(positiveAnswerCount)
-        , m_totalPositiveAnswerCount(totalPositiveAnswerCount)
-        , m_negativeAnswerCount(negativeAnswerCount)
-        , m_totalNegativeAnswerCount(totalNegativeAnswerCount)
+    // One row as the table writes it, filled by field name.
+    struct Row
+    {
+        int level = 0;
+        int grade = 0;
+        int money = 0;
+        int experience = 0;
+        int hp = 0;
+        float hpChargingTime = 0.0f;
+        int hpChargeQuantity = 0;
+        int workSpeed = 0;
+        int workAbility = 0;
+        int numOfPossibleAdventure = 0;
+        int numOfPossibleAdventurePurchaseCount = 0;
+        int touchWorkAbility = 0;
+        int touchHPConsume = 0;
+        float increasedPromotionPercent = 0.0f;
+        int promotionFailCount = 0;
+        int positiveAnswerCount = 0;
+        int totalPositiveAnswerCount = 0;
+        int negativeAnswerCount = 0;
+        int totalNegativeAnswerCount = 0;
+    };
+
+    explicit InitPlayerData(Row row)
+        : m_row(std::move(row))
     {
     }
 
-    int level() const { return m_level; }
-    int grade() const { return m_grade; }
-    int money() const { return m_money; }
-    int experience() const { return m_experience; }
-    int hp() const { return m_hp; }
-    float hpChargingTime() const { return m_hpChargingTime; }
-    int hpChargeQuantity() const { return m_hpChargeQuantity; }
-    int workSpeed() const { return m_workSpeed; }
-    int workAbility() const { return m_workAbility; }
-    int numOfPossibleAdventure() const { return m_numOfPossibleAdventure; }
-    int numOfPossibleAdventurePurchaseCount() const { return m_numOfPossibleAdventurePurchaseCount; }
-    int touchWorkAbility() const { return m_touchWorkAbility; }
-    int touchHPConsume() const { return m_touchHPConsume; }
-    float increasedPromotionPercent() const { return m_increasedPromotionPercent; }
-    int promotionFailCount() const { return m_promotionFailCount; }
-    int positiveAnswerCount() const { return m_positiveAnswerCount; }
-    int totalPositiveAnswerCount() const { return m_totalPositiveAnswerCount; }
-    int negativeAnswerCount() const { return m_negativeAnswerCount; }
-    int totalNegativeAnswerCount() const { return m_totalNegativeAnswerCount; }
+    int level() const { return m_row.level; }
+    int grade() const { return m_row.grade; }
+    int money() const { return m_row.money; }
+    int experience() const { return m_row.experience; }
+    int hp() const { return m_row.hp; }
+    float hpChargingTime() const { return m_row.hpChargingTime; }
+    int hpChargeQuantity() const { return m_row.hpChargeQuantity; }
+    int workSpeed() const { return m_row.workSpeed; }
+    int workAbility() const { return m_row.workAbility; }
+    int numOfPossibleAdventure() const { return m_row.numOfPossibleAdventure; }
+    int numOfPossibleAdventurePurchaseCount() const { return m_row.numOfPossibleAdventurePurchaseCount; }
+    int touchWorkAbility() const { return m_row.touchWorkAbility; }
+    int touchHPConsume() const { return m_row.touchHPConsume; }
+    float increasedPromotionPercent() const { return m_row.increasedPromotionPercent; }
+    int promotionFailCount() const { return m_row.promotionFailCount; }
+    int positiveAnswerCount() const { return m_row.positiveAnswerCount; }
+    int totalPositiveAnswerCount() const { return m_row.totalPositiveAnswerCount; }
+    int negativeAnswerCount() const { return m_row.negativeAnswerCount; }
+    int totalNegativeAnswerCount() const { return m_row.totalNegativeAnswerCount; }
 
 private:
-    int m_level;
-    int m_grade;
-    int m_money;
-    int m_experience;
-    int m_hp;
-    float m_hpChargingTime;
-    int m_hpChargeQuantity;
-    int m_workSpeed;
-    int m_workAbility;
-    int m_numOfPossibleAdventure;
-    int m_numOfPossibleAdventurePurchaseCount;
-    int m_touchWorkAbility;
-    int m_touchHPConsume;
-    float m_increasedPromotionPercent;
-    int m_promotionFailCount;
-    int m_positiveAnswerCount;
-    int m_totalPositiveAnswerCount;
-    int m_negativeAnswerCount;
-    int m_totalNegativeAnswerCount;
+    Row m_row;
 };

@@ -1,19 +1,26 @@
 #pragma once
 
+#include <utility>
+
 // One opening story of the interview.
 class OpeningStory
 {
 public:
-    OpeningStory(int index, float clickTextViewTime)
-        : m_index(index)
-        , m_clickTextViewTime(clickTextViewTime)
+    // One row as the table writes it, filled by field name.
+    struct Row
+    {
+        int index = 0;
+        float clickTextViewTime = 0.0f;
+    };
+
+    explicit OpeningStory(Row row)
+        : m_row(std::move(row))
     {
     }
 
-    int index() const { return m_index; }
-    float clickTextViewTime() const { return m_clickTextViewTime; }
+    int index() const { return m_row.index; }
+    float clickTextViewTime() const { return m_row.clickTextViewTime; }
 
 private:
-    int m_index;
-    float m_clickTextViewTime;
+    Row m_row;
 };

@@ -7,14 +7,48 @@
 class PlayerInfo
 {
 public:
-    PlayerInfo(int level, int grade, int money, int highMoney, int experience, int hp, float hpChargingTime,
-        int currWorkCount, int workSpeed, int availableWorkCount, int totalWorkCount, int processingWorkCount,
-        int numOfPossibleAdventure, float promotionPercent, float increasedPromotionPercent, int upgradeAdventureCount,
-        int upgradeWorkCount, int upgradeTalingCount, int upgradeHPCount, int upgradeLeaderShipCount,
-        int highScoreGrade, int touchHPConsume, int promotionFailCount, int positiveAnswerCount,
-        int totalPositiveAnswerCount, int negativeAnswerCount, int totalNegativeAnswerCount, int minusHelpMaxTime,
-        int interviewFailCount, int retirementCount, int adventureCount, int partTimeJobCount,
-        int totalAdventureSuccessCount, int totalAdventureFailCount, int subGrade);
+    // What a career starts from (the first row of the players' table, or the save), filled by
+    // field name; the upgrade totals follow from the upgrade counts.
+    struct Start
+    {
+        int level = 0;
+        int grade = 0;
+        int money = 0;
+        int highMoney = 0;
+        int experience = 0;
+        int hp = 0;
+        float hpChargingTime = 0.0f;
+        int currWorkCount = 0;
+        int workSpeed = 0;
+        int availableWorkCount = 0;
+        int totalWorkCount = 0;
+        int processingWorkCount = 0;
+        int numOfPossibleAdventure = 0;
+        float promotionPercent = 0.0f;
+        float increasedPromotionPercent = 0.0f;
+        int upgradeAdventureCount = 0;
+        int upgradeWorkCount = 0;
+        int upgradeTalingCount = 0;
+        int upgradeHPCount = 0;
+        int upgradeLeaderShipCount = 0;
+        int highScoreGrade = 0;
+        int touchHPConsume = 0;
+        int promotionFailCount = 0;
+        int positiveAnswerCount = 0;
+        int totalPositiveAnswerCount = 0;
+        int negativeAnswerCount = 0;
+        int totalNegativeAnswerCount = 0;
+        int minusHelpMaxTime = 0;
+        int interviewFailCount = 0;
+        int retirementCount = 0;
+        int adventureCount = 0;
+        int partTimeJobCount = 0;
+        int totalAdventureSuccessCount = 0;
+        int totalAdventureFailCount = 0;
+        int subGrade = 0;
+    };
+
+    explicit PlayerInfo(const Start& start);
 
     void AddLevel(int v) { m_level += v; }
     void AddMoney(int v) { m_money += v; }

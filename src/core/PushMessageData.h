@@ -1,22 +1,28 @@
 #pragma once
 
+#include <utility>
+
 // The time of day of one daily reminder.
 class PushMessageData
 {
 public:
-    PushMessageData(int index, int hour, int minute)
-        : m_index(index)
-        , m_hour(hour)
-        , m_minute(minute)
+    // One row as the table writes it, filled by field name.
+    struct Row
+    {
+        int index = 0;
+        int hour = 0;
+        int minute = 0;
+    };
+
+    explicit PushMessageData(Row row)
+        : m_row(std::move(row))
     {
     }
 
-    int index() const { return m_index; }
-    int hour() const { return m_hour; }
-    int minute() const { return m_minute; }
+    int index() const { return m_row.index; }
+    int hour() const { return m_row.hour; }
+    int minute() const { return m_row.minute; }
 
 private:
-    int m_index;
-    int m_hour;
-    int m_minute;
+    Row m_row;
 };

@@ -7,29 +7,29 @@
 class RetirementData
 {
 public:
-    RetirementData(int index, std::string type, float percent, float increasedPercent, float maxPercent,
-        std::string gameEndTextImgPath)
-        : m_index(index)
-        , m_type(std::move(type))
-        , m_percent(percent)
-        , m_increasedPercent(increasedPercent)
-        , m_maxPercent(maxPercent)
-        , m_gameEndTextImgPath(std::move(gameEndTextImgPath))
+    // One row as the table writes it, filled by field name.
+    struct Row
+    {
+        int index = 0;
+        std::string type {};
+        float percent = 0.0f;
+        float increasedPercent = 0.0f;
+        float maxPercent = 0.0f;
+        std::string gameEndTextImgPath {};
+    };
+
+    explicit RetirementData(Row row)
+        : m_row(std::move(row))
     {
     }
 
-    int index() const { return m_index; }
-    const std::string& type() const { return m_type; }
-    float percent() const { return m_percent; }
-    float increasedPercent() const { return m_increasedPercent; }
-    float maxPercent() const { return m_maxPercent; }
-    const std::string& gameEndTextImgPath() const { return m_gameEndTextImgPath; }
+    int index() const { return m_row.index; }
+    const std::string& type() const { return m_row.type; }
+    float percent() const { return m_row.percent; }
+    float increasedPercent() const { return m_row.increasedPercent; }
+    float maxPercent() const { return m_row.maxPercent; }
+    const std::string& gameEndTextImgPath() const { return m_row.gameEndTextImgPath; }
 
 private:
-    int m_index;
-    std::string m_type;
-    float m_percent;
-    float m_increasedPercent;
-    float m_maxPercent;
-    std::string m_gameEndTextImgPath;
+    Row m_row;
 };

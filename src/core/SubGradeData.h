@@ -9,25 +9,27 @@
 class SubGradeData
 {
 public:
-    SubGradeData(int index, std::string imgPath, int checkNum, int percent, RewardList rewardList)
-        : m_index(index)
-        , m_imgPath(std::move(imgPath))
-        , m_checkNum(checkNum)
-        , m_percent(percent)
-        , m_rewardList(std::move(rewardList))
+    // One row as the table writes it, filled by field name.
+    struct Row
+    {
+        int index = 0;
+        std::string imgPath {};
+        int checkNum = 0;
+        int percent = 0;
+        RewardList rewardList {};
+    };
+
+    explicit SubGradeData(Row row)
+        : m_row(std::move(row))
     {
     }
 
-    int index() const { return m_index; }
-    const std::string& imgPath() const { return m_imgPath; }
-    int checkNum() const { return m_checkNum; }
-    int percent() const { return m_percent; }
-    const RewardList& rewardList() const { return m_rewardList; }
+    int index() const { return m_row.index; }
+    const std::string& imgPath() const { return m_row.imgPath; }
+    int checkNum() const { return m_row.checkNum; }
+    int percent() const { return m_row.percent; }
+    const RewardList& rewardList() const { return m_row.rewardList; }
 
 private:
-    int m_index;
-    std::string m_imgPath;
-    int m_checkNum;
-    int m_percent;
-    RewardList m_rewardList;
+    Row m_row;
 };

@@ -1,28 +1,32 @@
 #pragma once
 
+#include <utility>
+
 // One row of the health upgrade ladder.
 class UpgradeHPData
 {
 public:
-    UpgradeHPData(int index, int price, int type, int upgradeHP, int upgradeHPChargeQuantity)
-        : m_index(index)
-        , m_price(price)
-        , m_type(type)
-        , m_upgradeHP(upgradeHP)
-        , m_upgradeHPChargeQuantity(upgradeHPChargeQuantity)
+    // One row as the table writes it, filled by field name.
+    struct Row
+    {
+        int index = 0;
+        int price = 0;
+        int type = 0;
+        int upgradeHP = 0;
+        int upgradeHPChargeQuantity = 0;
+    };
+
+    explicit UpgradeHPData(Row row)
+        : m_row(std::move(row))
     {
     }
 
-    int index() const { return m_index; }
-    int price() const { return m_price; }
-    int type() const { return m_type; }
-    int upgradeHP() const { return m_upgradeHP; }
-    int upgradeHPChargeQuantity() const { return m_upgradeHPChargeQuantity; }
+    int index() const { return m_row.index; }
+    int price() const { return m_row.price; }
+    int type() const { return m_row.type; }
+    int upgradeHP() const { return m_row.upgradeHP; }
+    int upgradeHPChargeQuantity() const { return m_row.upgradeHPChargeQuantity; }
 
 private:
-    int m_index;
-    int m_price;
-    int m_type;
-    int m_upgradeHP;
-    int m_upgradeHPChargeQuantity;
+    Row m_row;
 };

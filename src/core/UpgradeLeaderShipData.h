@@ -1,32 +1,34 @@
 #pragma once
 
+#include <utility>
+
 // One row of the leadership upgrade ladder.
 class UpgradeLeaderShipData
 {
 public:
-    UpgradeLeaderShipData(
-        int index, int price, int type, int upgradeLeaderShipHP, int upgradeLeaderShipMoney, int upgradeLeaderShipExp)
-        : m_index(index)
-        , m_price(price)
-        , m_type(type)
-        , m_upgradeLeaderShipHP(upgradeLeaderShipHP)
-        , m_upgradeLeaderShipMoney(upgradeLeaderShipMoney)
-        , m_upgradeLeaderShipExp(upgradeLeaderShipExp)
+    // One row as the table writes it, filled by field name.
+    struct Row
+    {
+        int index = 0;
+        int price = 0;
+        int type = 0;
+        int upgradeLeaderShipHP = 0;
+        int upgradeLeaderShipMoney = 0;
+        int upgradeLeaderShipExp = 0;
+    };
+
+    explicit UpgradeLeaderShipData(Row row)
+        : m_row(std::move(row))
     {
     }
 
-    int index() const { return m_index; }
-    int price() const { return m_price; }
-    int type() const { return m_type; }
-    int upgradeLeaderShipHP() const { return m_upgradeLeaderShipHP; }
-    int upgradeLeaderShipMoney() const { return m_upgradeLeaderShipMoney; }
-    int upgradeLeaderShipExp() const { return m_upgradeLeaderShipExp; }
+    int index() const { return m_row.index; }
+    int price() const { return m_row.price; }
+    int type() const { return m_row.type; }
+    int upgradeLeaderShipHP() const { return m_row.upgradeLeaderShipHP; }
+    int upgradeLeaderShipMoney() const { return m_row.upgradeLeaderShipMoney; }
+    int upgradeLeaderShipExp() const { return m_row.upgradeLeaderShipExp; }
 
 private:
-    int m_index;
-    int m_price;
-    int m_type;
-    int m_upgradeLeaderShipHP;
-    int m_upgradeLeaderShipMoney;
-    int m_upgradeLeaderShipExp;
+    Row m_row;
 };

@@ -1,32 +1,34 @@
 #pragma once
 
+#include <utility>
+
 // One row of the work upgrade ladder.
 class UpgradeWorkData
 {
 public:
-    UpgradeWorkData(
-        int index, int price, int type, int upgradeWorkAbility, int upgradeTouchWorkAbility, int reducedHelpMaxTime)
-        : m_index(index)
-        , m_price(price)
-        , m_type(type)
-        , m_upgradeWorkAbility(upgradeWorkAbility)
-        , m_upgradeTouchWorkAbility(upgradeTouchWorkAbility)
-        , m_reducedHelpMaxTime(reducedHelpMaxTime)
+    // One row as the table writes it, filled by field name.
+    struct Row
+    {
+        int index = 0;
+        int price = 0;
+        int type = 0;
+        int upgradeWorkAbility = 0;
+        int upgradeTouchWorkAbility = 0;
+        int reducedHelpMaxTime = 0;
+    };
+
+    explicit UpgradeWorkData(Row row)
+        : m_row(std::move(row))
     {
     }
 
-    int index() const { return m_index; }
-    int price() const { return m_price; }
-    int type() const { return m_type; }
-    int upgradeWorkAbility() const { return m_upgradeWorkAbility; }
-    int upgradeTouchWorkAbility() const { return m_upgradeTouchWorkAbility; }
-    int reducedHelpMaxTime() const { return m_reducedHelpMaxTime; }
+    int index() const { return m_row.index; }
+    int price() const { return m_row.price; }
+    int type() const { return m_row.type; }
+    int upgradeWorkAbility() const { return m_row.upgradeWorkAbility; }
+    int upgradeTouchWorkAbility() const { return m_row.upgradeTouchWorkAbility; }
+    int reducedHelpMaxTime() const { return m_row.reducedHelpMaxTime; }
 
 private:
-    int m_index;
-    int m_price;
-    int m_type;
-    int m_upgradeWorkAbility;
-    int m_upgradeTouchWorkAbility;
-    int m_reducedHelpMaxTime;
+    Row m_row;
 };

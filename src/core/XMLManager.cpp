@@ -24,7 +24,8 @@ struct TableForm
 };
 
 // Reads every row into a record first; only a table without faults reaches the registry.
-// The records are built with braces so that their fields are read, and faults found, in order.
+// The records are filled by field name in braces, so that their fields are read, and faults found,
+// in order.
 // The key of a row in the registry's map, for tables kept by key.
 template <typename Record> using KeyOf = int (*)(const Record&);
 
@@ -160,12 +161,23 @@ TableLoad XMLManager::LoadGradeData()
         m_reader, { "XML/Grades", "grades", "grade" },
         [](TableRow& r)
         {
-            return std::make_shared<GradeData>(
-                GradeData { r.Int("index"), r.Count("availablework"), r.Count("experience"), r.Count("workhp"),
-                    r.Count("rewardmoney"), r.Count("rewardexp"), r.Count("promotionpercent"), r.Count("severancepay"),
-                    r.Text("imgpath"), r.Count("helpmintime"), r.Count("helpmaxtime"), r.Count("lowrankworkhp"),
-                    r.Count("lowrankworkability"), r.Count("lowrankminushpataddwork"), r.Count("lowranktouchhpconsume"),
-                    r.Count("lowranktouchworkability"), r.Count("parttimejobrewardexp") });
+            return std::make_shared<GradeData>(GradeData::Row { .index = r.Int("index"),
+                .availableWork = r.Count("availablework"),
+                .experience = r.Count("experience"),
+                .workHP = r.Count("workhp"),
+                .rewardMoney = r.Count("rewardmoney"),
+                .rewardExp = r.Count("rewardexp"),
+                .promotionPercent = r.Count("promotionpercent"),
+                .severancePay = r.Count("severancepay"),
+                .imgPath = r.Text("imgpath"),
+                .helpMinTime = r.Count("helpmintime"),
+                .helpMaxTime = r.Count("helpmaxtime"),
+                .lowRankWorkHP = r.Count("lowrankworkhp"),
+                .lowRankWorkAbility = r.Count("lowrankworkability"),
+                .lowRankMinusHPAtAddWork = r.Count("lowrankminushpataddwork"),
+                .lowRankTouchHPConsume = r.Count("lowranktouchhpconsume"),
+                .lowRankTouchWorkAbility = r.Count("lowranktouchworkability"),
+                .partTimeJobRewardExp = r.Count("parttimejobrewardexp") });
         },
         [](GameManager& g, std::shared_ptr<GradeData> d)
         {
@@ -181,8 +193,11 @@ TableLoad XMLManager::LoadSubGradeData()
         m_reader, { "XML/SubGrades", "subgrades", "subgrade" },
         [](TableRow& r)
         {
-            return std::make_shared<SubGradeData>(SubGradeData {
-                r.Int("index"), r.Text("imgpath"), r.Int("checknum"), r.Int("percent"), r.List("reward", false) });
+            return std::make_shared<SubGradeData>(SubGradeData::Row { .index = r.Int("index"),
+                .imgPath = r.Text("imgpath"),
+                .checkNum = r.Int("checknum"),
+                .percent = r.Int("percent"),
+                .rewardList = r.List("reward", false) });
         },
         [](GameManager& g, std::shared_ptr<SubGradeData> d)
         {
@@ -198,8 +213,11 @@ TableLoad XMLManager::LoadAdventureData()
         m_reader, { "XML/Adventures", "adventures", "adventure" },
         [](TableRow& r)
         {
-            return std::make_shared<AdventureData>(AdventureData { r.Int("index"), r.List("successreward", false),
-                r.List("failreward", false), r.Int("requiremoney"), r.Int("retirementindex") });
+            return std::make_shared<AdventureData>(AdventureData::Row { .index = r.Int("index"),
+                .successRewardList = r.List("successreward", false),
+                .failRewardList = r.List("failreward", false),
+                .requireMoney = r.Int("requiremoney"),
+                .retirementIndex = r.Int("retirementindex") });
         },
         [](GameManager& g, std::shared_ptr<AdventureData> d)
         {
@@ -222,8 +240,12 @@ TableLoad XMLManager::LoadRetirementData()
             const int writtenMax = r.Int("maxpercent");
             // A cap written as 99 leaves the last tenth of a chance to the ending.
             const float maxPercent = writtenMax == 99 ? 99.9f : static_cast<float>(writtenMax);
-            return std::make_shared<RetirementData>(RetirementData {
-                index, std::move(type), percent, increased, maxPercent, r.Text("gameendtextimgpath") });
+            return std::make_shared<RetirementData>(RetirementData::Row { .index = index,
+                .type = std::move(type),
+                .percent = percent,
+                .increasedPercent = increased,
+                .maxPercent = maxPercent,
+                .gameEndTextImgPath = r.Text("gameendtextimgpath") });
         },
         [](GameManager& g, std::shared_ptr<RetirementData> d)
         {
@@ -239,12 +261,25 @@ TableLoad XMLManager::LoadInitPlayerData()
         m_reader, { "XML/Players", "players", "player" },
         [](TableRow& r)
         {
-            return std::make_shared<InitPlayerData>(InitPlayerData { r.Int("level"), r.Int("grade"), r.Int("money"),
-                r.Int("experience"), r.Int("hp"), r.Float("hpchargingtime"), r.Int("hpchargequantity"),
-                r.Int("workspeed"), r.Int("workability"), r.Int("numofpossibleadventure"),
-                r.Int("NumOfPossibleAdventurePurchaseCount"), r.Int("touchworkability"), r.Int("touchhpconsume"),
-                r.Float("increasedpromotionpercent"), r.Int("promotionfailcount"), r.Int("positiveanswercount"),
-                r.Int("totalpositiveanswercount"), r.Int("negativeanswercount"), r.Int("totalnegativeanswercount") });
+            return std::make_shared<InitPlayerData>(InitPlayerData::Row { .level = r.Int("level"),
+                .grade = r.Int("grade"),
+                .money = r.Int("money"),
+                .experience = r.Int("experience"),
+                .hp = r.Int("hp"),
+                .hpChargingTime = r.Float("hpchargingtime"),
+                .hpChargeQuantity = r.Int("hpchargequantity"),
+                .workSpeed = r.Int("workspeed"),
+                .workAbility = r.Int("workability"),
+                .numOfPossibleAdventure = r.Int("numofpossibleadventure"),
+                .numOfPossibleAdventurePurchaseCount = r.Int("NumOfPossibleAdventurePurchaseCount"),
+                .touchWorkAbility = r.Int("touchworkability"),
+                .touchHPConsume = r.Int("touchhpconsume"),
+                .increasedPromotionPercent = r.Float("increasedpromotionpercent"),
+                .promotionFailCount = r.Int("promotionfailcount"),
+                .positiveAnswerCount = r.Int("positiveanswercount"),
+                .totalPositiveAnswerCount = r.Int("totalpositiveanswercount"),
+                .negativeAnswerCount = r.Int("negativeanswercount"),
+                .totalNegativeAnswerCount = r.Int("totalnegativeanswercount") });
         },
         [](GameManager& g, std::shared_ptr<InitPlayerData> d) { g.SetInitPlayerData(std::move(d)); });
 }
@@ -255,8 +290,11 @@ TableLoad XMLManager::LoadUpgradeHPData()
         m_reader, { "XML/UpgradeHP", "hps", "hp" },
         [](TableRow& r)
         {
-            return std::make_shared<UpgradeHPData>(UpgradeHPData {
-                r.Int("index"), r.Int("price"), r.Int("type"), r.Int("upgradehp"), r.Int("upgradehpchargequantity") });
+            return std::make_shared<UpgradeHPData>(UpgradeHPData::Row { .index = r.Int("index"),
+                .price = r.Int("price"),
+                .type = r.Int("type"),
+                .upgradeHP = r.Int("upgradehp"),
+                .upgradeHPChargeQuantity = r.Int("upgradehpchargequantity") });
         },
         [](GameManager& g, std::shared_ptr<UpgradeHPData> d) { g.AddUpgradeHPData(std::move(d)); });
 }
@@ -267,8 +305,12 @@ TableLoad XMLManager::LoadUpgradeWorkData()
         m_reader, { "XML/UpgradeWork", "works", "work" },
         [](TableRow& r)
         {
-            return std::make_shared<UpgradeWorkData>(UpgradeWorkData { r.Int("index"), r.Int("price"), r.Int("type"),
-                r.Int("upgradeworkability"), r.Int("upgradetouchworkability"), r.Int("reducedhelpmaxtime") });
+            return std::make_shared<UpgradeWorkData>(UpgradeWorkData::Row { .index = r.Int("index"),
+                .price = r.Int("price"),
+                .type = r.Int("type"),
+                .upgradeWorkAbility = r.Int("upgradeworkability"),
+                .upgradeTouchWorkAbility = r.Int("upgradetouchworkability"),
+                .reducedHelpMaxTime = r.Int("reducedhelpmaxtime") });
         },
         [](GameManager& g, std::shared_ptr<UpgradeWorkData> d) { g.AddUpgradeWorkData(std::move(d)); });
 }
@@ -279,9 +321,13 @@ TableLoad XMLManager::LoadUpgradeTalkingData()
         m_reader, { "XML/UpgradeTalking", "talkings", "talking" },
         [](TableRow& r)
         {
-            return std::make_shared<UpgradeTalkingData>(
-                UpgradeTalkingData { r.Int("index"), r.Int("price"), r.Int("type"), r.Float("upgradepromotionpercent"),
-                    r.Int("upgradeaddmoney"), r.Int("upgradeaddexp"), r.Int("upgradelowrankworkability") });
+            return std::make_shared<UpgradeTalkingData>(UpgradeTalkingData::Row { .index = r.Int("index"),
+                .price = r.Int("price"),
+                .type = r.Int("type"),
+                .upgradePromotionPercent = r.Float("upgradepromotionpercent"),
+                .upgradeAddMoney = r.Int("upgradeaddmoney"),
+                .upgradeAddExp = r.Int("upgradeaddexp"),
+                .upgradeLowRankWorkAbility = r.Int("upgradelowrankworkability") });
         },
         [](GameManager& g, std::shared_ptr<UpgradeTalkingData> d) { g.AddUpgradeTalkingData(std::move(d)); });
 }
@@ -292,9 +338,12 @@ TableLoad XMLManager::LoadUpgradeLeaderShpData()
         m_reader, { "XML/UpgradeLeaderShip", "leaderships", "leadership" },
         [](TableRow& r)
         {
-            return std::make_shared<UpgradeLeaderShipData>(
-                UpgradeLeaderShipData { r.Int("index"), r.Int("price"), r.Int("type"), r.Int("upgradeleadershiphp"),
-                    r.Int("upgradeleadershipmoney"), r.Int("upgradeleadershipexp") });
+            return std::make_shared<UpgradeLeaderShipData>(UpgradeLeaderShipData::Row { .index = r.Int("index"),
+                .price = r.Int("price"),
+                .type = r.Int("type"),
+                .upgradeLeaderShipHP = r.Int("upgradeleadershiphp"),
+                .upgradeLeaderShipMoney = r.Int("upgradeleadershipmoney"),
+                .upgradeLeaderShipExp = r.Int("upgradeleadershipexp") });
         },
         [](GameManager& g, std::shared_ptr<UpgradeLeaderShipData> d) { g.AddUpgradeLeaderShipData(std::move(d)); });
 }
@@ -305,12 +354,22 @@ TableLoad XMLManager::LoadEtcData()
         m_reader, { "XML/Etc", "etcs", "etc" },
         [](TableRow& r)
         {
-            return std::make_shared<EtcData>(EtcData { r.Int("repeatopeningnum"), r.Int("skipopeningnum"),
-                r.Int("fevertimechecknum"), r.Float("fevertimepercent"), r.Int("eventstorychecknum"),
-                r.Float("eventstorypercent"), r.Int("parttimejobrewardmin"), r.Int("parttimejobrewardmax"),
-                r.Int("contractemployeefailcount"), r.Int("promotionfailcount"), r.Int("negativeanswerchecknum"),
-                r.Int("goodiconmaxcount"), r.Int("lowrankemployeeangerchecknum"),
-                r.Int("addpromotionpercentatclasstype"), r.Int("loadingtextcount"), r.Int("employertextcount") });
+            return std::make_shared<EtcData>(EtcData::Row { .repeatOpeningNum = r.Int("repeatopeningnum"),
+                .skipOpeningNum = r.Int("skipopeningnum"),
+                .feverTimeCheckNum = r.Int("fevertimechecknum"),
+                .feverTimePercent = r.Float("fevertimepercent"),
+                .eventStoryCheckNum = r.Int("eventstorychecknum"),
+                .eventStoryPercent = r.Float("eventstorypercent"),
+                .partTimeJobRewardMin = r.Int("parttimejobrewardmin"),
+                .partTimeJobRewardMax = r.Int("parttimejobrewardmax"),
+                .contractEmployeeFailCount = r.Int("contractemployeefailcount"),
+                .promotionFailCount = r.Int("promotionfailcount"),
+                .negativeAnswerCheckNum = r.Int("negativeanswerchecknum"),
+                .goodIconMaxCount = r.Int("goodiconmaxcount"),
+                .lowRankEmployeeAngerCheckNum = r.Int("lowrankemployeeangerchecknum"),
+                .addPromotionPercentAtClassType = r.Int("addpromotionpercentatclasstype"),
+                .loadingTextCount = r.Int("loadingtextcount"),
+                .employerTextCount = r.Int("employertextcount") });
         },
         [](GameManager& g, std::shared_ptr<EtcData> d) { g.SetEtcData(std::move(d)); });
 }
@@ -321,8 +380,11 @@ TableLoad XMLManager::LoadAchievementData()
         m_reader, { "XML/Achievement", "Achievements", "Achievement" },
         [](TableRow& r)
         {
-            return std::make_shared<AchievementData>(AchievementData { r.Int("Index"), r.Int("Type"),
-                r.Int("CheckCount"), r.Text("AchievementIDAOS"), r.Text("AchievementIDIOS") });
+            return std::make_shared<AchievementData>(AchievementData::Row { .index = r.Int("Index"),
+                .type = r.Int("Type"),
+                .checkCount = r.Int("CheckCount"),
+                .achievementIDAOS = r.Text("AchievementIDAOS"),
+                .achievementIDIOS = r.Text("AchievementIDIOS") });
         },
         [](GameManager& g, std::shared_ptr<AchievementData> d)
         {
@@ -344,8 +406,13 @@ TableLoad XMLManager::LoadEventStoryData()
             std::string respondent = r.GradeList("respondent");
             RewardList ok = r.List("okreward", true);
             RewardList cancel = r.List("cancelreward", true);
-            return std::make_shared<EventStoryData>(EventStoryData { index, rankType, std::move(questioner),
-                std::move(respondent), std::move(ok), std::move(cancel), r.Int("retirementindex") });
+            return std::make_shared<EventStoryData>(EventStoryData::Row { .index = index,
+                .rankType = rankType,
+                .questioner = std::move(questioner),
+                .respondent = std::move(respondent),
+                .okRewardList = std::move(ok),
+                .cancelRewardList = std::move(cancel),
+                .retirementIndex = r.Int("retirementindex") });
         },
         [](GameManager& g, std::shared_ptr<EventStoryData> d) { g.AddEventStoryData(d); });
 }
@@ -354,8 +421,10 @@ TableLoad XMLManager::LoadOpeningStoryData()
 {
     return LoadTable<OpeningStory>(
         m_reader, { "XML/OpeningStory", "storys", "story" },
-        [](TableRow& r) {
-            return std::make_shared<OpeningStory>(OpeningStory { r.Int("index"), r.Float("clicktextviewtime") });
+        [](TableRow& r)
+        {
+            return std::make_shared<OpeningStory>(
+                OpeningStory::Row { .index = r.Int("index"), .clickTextViewTime = r.Float("clicktextviewtime") });
         },
         [](GameManager& g, std::shared_ptr<OpeningStory> d) { g.AddOpeningStoryData(d); });
 }
@@ -364,8 +433,10 @@ TableLoad XMLManager::LoadTutorialData()
 {
     return LoadTable<TutorialTextData>(
         m_reader, { "XML/TutorialText", "tutorials", "tutorial" },
-        [](TableRow& r) {
-            return std::make_shared<TutorialTextData>(TutorialTextData { r.Int("index"), r.Int("count") });
+        [](TableRow& r)
+        {
+            return std::make_shared<TutorialTextData>(
+                TutorialTextData::Row { .index = r.Int("index"), .count = r.Int("count") });
         },
         [](GameManager& g, std::shared_ptr<TutorialTextData> d) { g.AddTutorialTextData(d); });
 }
@@ -378,7 +449,8 @@ TableLoad XMLManager::LoadLicenceData()
         {
             const int group = r.Int("group");
             const bool isTitle = r.Int("istitle") == 1;
-            return std::make_shared<LicenceTextData>(LicenceTextData { group, isTitle, r.Text("text") });
+            return std::make_shared<LicenceTextData>(
+                LicenceTextData::Row { .group = group, .isTitle = isTitle, .text = r.Text("text") });
         },
         [](GameManager& g, std::shared_ptr<LicenceTextData> d) { g.AddLicenceTextData(d); });
 }
@@ -387,9 +459,10 @@ TableLoad XMLManager::LoadPushMessageData()
 {
     return LoadTable<PushMessageData>(
         m_reader, { "XML/PushMessage", "pushmessages", "pushmessage" },
-        [](TableRow& r) {
+        [](TableRow& r)
+        {
             return std::make_shared<PushMessageData>(
-                PushMessageData { r.Int("index"), r.Int("hour"), r.Int("minute") });
+                PushMessageData::Row { .index = r.Int("index"), .hour = r.Int("hour"), .minute = r.Int("minute") });
         },
         [](GameManager& g, std::shared_ptr<PushMessageData> d) { g.AddPushMessageData(d); });
 }

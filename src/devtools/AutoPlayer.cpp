@@ -413,9 +413,8 @@ void AutoPlayer::TakeEndingsSnapshot()
     m_endingsBefore.clear();
     for (const auto& [index, data] : g.retirementDataList)
     {
-        const bool* mark = g.m_myRetirementList.Find(index);
         const float* percent = g.m_retirementPercentList.Find(index);
-        m_endingsBefore[index] = { mark && *mark, percent ? *percent : -1.0f };
+        m_endingsBefore[index] = { g.GetMyRetirementIsNew(index), percent ? *percent : -1.0f };
     }
 }
 
@@ -446,11 +445,10 @@ std::string AutoPlayer::FindEnding(int& retirementIndex) const
     for (const auto& [index, data] : g.retirementDataList)
     {
         const auto before = m_endingsBefore.find(index);
-        const bool* mark = g.m_myRetirementList.Find(index);
         const float* percent = g.m_retirementPercentList.Find(index);
         const bool wasNew = before != m_endingsBefore.end() && before->second.first;
         const float wasPercent = before != m_endingsBefore.end() ? before->second.second : -1.0f;
-        if (mark && *mark && !wasNew)
+        if (g.GetMyRetirementIsNew(index) && !wasNew)
         {
             retirementIndex = index;
             return EndingName(data->type());

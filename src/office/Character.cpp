@@ -124,7 +124,7 @@ void Character::SetTime()
     case eState::StandBy:
         if (m_rankType != eRankType::LowRank)
         {
-            if (gm.m_isNewGame)
+            if (gm.isNewGame())
             {
                 // The first request of a new career comes soon.
                 randomTime = random.RangeFloat(1.0f, 10.0f);
@@ -168,7 +168,7 @@ void Character::SetTime()
 void Character::Kw_OnUpdate()
 {
     const GameManager& gm = GameManager::Instance();
-    if (m_state <= eState::None || m_state >= eState::Count || gm.m_isGamePause || gm.m_isGameEnd)
+    if (m_state <= eState::None || m_state >= eState::Count || gm.isGamePause() || gm.isGameEnd())
         return;
     const float dt = FrameTime();
     if (!m_isPassTime)
@@ -190,7 +190,7 @@ void Character::TickFireEffect(float dt)
     if (!m_isClickChar)
         return;
     // In fever time everybody burns: the effect stays.
-    if (GameManager::Instance().m_isFeverTime)
+    if (GameManager::Instance().isFeverTime())
     {
         m_isClickChar = false;
         return;
@@ -212,7 +212,7 @@ Character::eState Character::NextOfStandBy()
         Call(m_startHelpCallback);
         return eState::Helping;
     case eRankType::LowRank:
-        if (GameManager::Instance().m_isFeverTime || PlayerGrade() < kSleepFromGrade)
+        if (GameManager::Instance().isFeverTime() || PlayerGrade() < kSleepFromGrade)
             return eState::StandBy;
         Call(m_startSleepCallback);
         return eState::Sleep;
@@ -264,7 +264,7 @@ void Character::SetNextState()
         m_state = eState::StandBy;
         break;
     case eState::EventStory:
-        if (!m_isEventStory || !gm.m_isEventStory)
+        if (!m_isEventStory || !gm.isEventStory())
             break;
         EndEventStory();
         if (GameManager::Instance().CheckGameEnd(eGameEndType::NoAnswer, static_cast<int>(eGameEndType::NoAnswer)))
@@ -315,7 +315,7 @@ void Character::DoHelping()
 
 void Character::DoEmergency()
 {
-    if (GameManager::Instance().m_isFeverTime)
+    if (GameManager::Instance().isFeverTime())
         return;
     OfficeSound::PlayEffect(eEffectSoundType::EmergencyIcon);
     if (helpSprite)
@@ -398,7 +398,7 @@ void Character::OnClickCharacter()
         Call(m_clickHardWorkCallback, grade);
         break;
     case eState::EventStory:
-        if (!m_isEventStory || !gm.m_isEventStory)
+        if (!m_isEventStory || !gm.isEventStory())
             break;
         EndEventStory();
         Call(m_clickEventStoryCallback, m_eventStoryIndex, m_charImgPath);

@@ -193,7 +193,7 @@ void Desk::ResetTimer()
 
 void Desk::Kw_OnUpdate()
 {
-    if (!m_isDoWork || GameManager::Instance().m_isGamePause)
+    if (!m_isDoWork || GameManager::Instance().isGamePause())
         return;
     if (m_time <= m_passTime)
     {
@@ -222,7 +222,7 @@ void Desk::DoWork()
 void Desk::OnClickMyDesk()
 {
     const GameManager& gm = GameManager::Instance();
-    if (gm.m_isGamePause || gm.m_isGameEnd)
+    if (gm.isGamePause() || gm.isGameEnd())
         return;
     if (m_workCount <= 0)
         return ShowEmptyDesk();
@@ -236,7 +236,7 @@ void Desk::OnClickMyDesk()
 void Desk::HardWorkLowRank()
 {
     const GameManager& gm = GameManager::Instance();
-    if (gm.m_isEventStory && gm.m_eventStoryQuestionerGrade == static_cast<int>(ownerGrade))
+    if (gm.isEventStory() && gm.eventStoryQuestionerGrade() == static_cast<int>(ownerGrade))
         return;
     if (const GradeData* data = gm.GetGradeData(ownerGrade))
         AttackWork(data->lowRankTouchWorkAbility());
@@ -244,7 +244,7 @@ void Desk::HardWorkLowRank()
 
 void Desk::AttackWork(int attack)
 {
-    if (GameManager::Instance().m_isGamePause || m_workCount <= 0 || m_workCount > WorkObjectCount())
+    if (GameManager::Instance().isGamePause() || m_workCount <= 0 || m_workCount > WorkObjectCount())
         return;
     Work* top = WorkAt(m_workCount - 1);
     if (!top)
@@ -383,7 +383,7 @@ void Desk::PlaceWork(Work& work, int position)
 void Desk::RemoveWork(int count)
 {
     const GameManager& gm = GameManager::Instance();
-    if (gm.m_isGamePause || gm.m_eventStoryQuestionerGrade == static_cast<int>(ownerGrade))
+    if (gm.isGamePause() || gm.eventStoryQuestionerGrade() == static_cast<int>(ownerGrade))
         return;
     PlayerInfo* player = Player();
     int newCount = m_workCount - count;

@@ -162,7 +162,7 @@ void EmployerCharacter::Step(float direction)
 
 void EmployerCharacter::Kw_OnUpdate()
 {
-    if (GameManager::Instance().m_isGamePause)
+    if (GameManager::Instance().isGamePause())
         return;
     const float x = GetTransform().LocalPosition().x;
     switch (m_state)

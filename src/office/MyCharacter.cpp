@@ -69,7 +69,7 @@ void MyCharacter::StartCharacterAnimation()
 void MyCharacter::OnClickMyCharacter()
 {
     const GameManager& gm = GameManager::Instance();
-    if (gm.m_isGamePause || gm.m_isGameEnd || m_isClickMyChar)
+    if (gm.isGamePause() || gm.isGameEnd() || m_isClickMyChar)
         return;
     m_isClickMyChar = true;
     m_time = FrameTime();
@@ -98,7 +98,7 @@ void MyCharacter::Kw_OnUpdate()
 bool MyCharacter::CanMoveTo(int index)
 {
     const GameManager& gm = GameManager::Instance();
-    return index > 0 && !gm.m_isGameEnd && index <= static_cast<int>(gm.charPosArr.size());
+    return index > 0 && !gm.isGameEnd() && index <= static_cast<int>(gm.charPosArr.size());
 }
 
 void MyCharacter::MovePostion(int index)
@@ -130,7 +130,7 @@ void MyCharacter::ChangeEventStroyState(int eventStoryIndex)
 void MyCharacter::OnClickEventStory()
 {
     GameManager& gm = GameManager::Instance();
-    if (!gm.m_isEventStory)
+    if (!gm.isEventStory())
         return;
     gm.SetEventStory(false);
     Show(eventSprite.Get(), false);

@@ -114,7 +114,7 @@ std::string WorkListStr::ToText(const std::vector<Entry>& entries)
 
 std::string WorkListStr::GetWorListStr(std::span<Desk* const> deskList)
 {
-    if (GameManager::Instance().m_isGameEnd)
+    if (GameManager::Instance().isGameEnd())
         return {};
     std::string text;
     for (Desk* desk : deskList)

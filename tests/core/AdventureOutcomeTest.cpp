@@ -32,9 +32,10 @@ protected:
 
 TEST_F(AdventureOutcomeTest, SuccessAppliesEveryEntryInOrderWithItsLine)
 {
-    const AdventureData data(3,
-        Rewards({ { 1, 2.5f }, { 2, 300.9f }, { 3, 50 }, { 4, 0 }, { 5, 20 }, { 6, 10 }, { 16, 30 }, { 9, 1 } }), {}, 0,
-        43);
+    const AdventureData data({ .index = 3,
+        .successRewardList
+        = Rewards({ { 1, 2.5f }, { 2, 300.9f }, { 3, 50 }, { 4, 0 }, { 5, 20 }, { 6, 10 }, { 16, 30 }, { 9, 1 } }),
+        .retirementIndex = 43 });
     const std::string lines = AdventureOutcome::ApplySuccess(data, Recorder());
 
     EXPECT_EQ(lines,
@@ -50,8 +51,9 @@ TEST_F(AdventureOutcomeTest, SuccessAppliesEveryEntryInOrderWithItsLine)
 
 TEST_F(AdventureOutcomeTest, FailureAppliesItsPenaltiesAndShowsTheOldChance)
 {
-    const AdventureData data(
-        5, {}, Rewards({ { 1, 5 }, { 2, 40 }, { 3, 2000 }, { 4, 0 }, { 6, 70 }, { 5, 0 }, { 7, 3 } }), 0, 45);
+    const AdventureData data({ .index = 5,
+        .failRewardList = Rewards({ { 1, 5 }, { 2, 40 }, { 3, 2000 }, { 4, 0 }, { 6, 70 }, { 5, 0 }, { 7, 3 } }),
+        .retirementIndex = 45 });
     const std::string lines = AdventureOutcome::ApplyFail(data, Recorder());
 
     EXPECT_EQ(lines,
@@ -65,7 +67,7 @@ TEST_F(AdventureOutcomeTest, FailureAppliesItsPenaltiesAndShowsTheOldChance)
 
 TEST_F(AdventureOutcomeTest, EmptyListsAndNoPlayerGiveNoLines)
 {
-    const AdventureData data(1, {}, Rewards({ { 3, 10 } }), 0, 41);
+    const AdventureData data({ .index = 1, .failRewardList = Rewards({ { 3, 10 } }), .retirementIndex = 41 });
     EXPECT_EQ(AdventureOutcome::ApplySuccess(data, nullptr), "");
     Registry().myPlayerInfo.reset();
     EXPECT_EQ(AdventureOutcome::ApplyFail(data, nullptr), "");

@@ -10,7 +10,12 @@ std::shared_ptr<EventStoryData> Story(int index, eRankType rank, const char* que
     RewardList okList;
     for (const auto& [key, value] : ok)
         okList.Add(key, value);
-    return std::make_shared<EventStoryData>(index, ToInt(rank), questioner, respondent, okList, RewardList {}, 19);
+    return std::make_shared<EventStoryData>(EventStoryData::Row { .index = index,
+        .rankType = ToInt(rank),
+        .questioner = questioner,
+        .respondent = respondent,
+        .okRewardList = okList,
+        .retirementIndex = 19 });
 }
 
 using EventStoryTest = CoreTest;
@@ -113,7 +118,8 @@ TEST_F(EventStoryTest, OpeningStoriesRepeatFromTheRepeatNumber)
     auto& g = Registry();
     AddEtc(2, 4);
     for (int i = 1; i <= 6; ++i)
-        g.AddOpeningStoryData(std::make_shared<OpeningStory>(i, 3.0f));
+        g.AddOpeningStoryData(
+            std::make_shared<OpeningStory>(OpeningStory::Row { .index = i, .clickTextViewTime = 3.0f }));
     MakePlayer(1);
     for (int career = 1; career <= 3; ++career)
     {
@@ -134,7 +140,7 @@ TEST_F(EventStoryTest, OpeningStoriesRepeatFromTheRepeatNumber)
 TEST_F(EventStoryTest, TextListsAreNumberedFromOne)
 {
     auto& g = Registry();
-    auto tutorial = std::make_shared<TutorialTextData>(1, 3);
+    auto tutorial = std::make_shared<TutorialTextData>(TutorialTextData::Row { .index = 1, .count = 3 });
     engine::LogCapture log;
     g.AddTutorialTextData(tutorial);
     g.AddTutorialTextData(tutorial);

@@ -32,7 +32,7 @@ TEST_F(GameManagerSaveTest, AnEmptyStoreGivesANewPlayer)
     EXPECT_TRUE(g.m_settingSound && g.m_settingEffect && g.m_settingPush);
     EXPECT_EQ(g.m_saveTime, engine::Clock::Now());
     EXPECT_EQ(g.m_adventureChargeTime, engine::Clock::Now());
-    EXPECT_EQ(g.m_partTimeJobChargeTime, engine::Clock::Now());
+    EXPECT_EQ(g.partTimeJobChargeTime(), engine::Clock::Now());
     EXPECT_EQ(g.m_backgroundImgNum, 1);
     EXPECT_EQ(g.m_prevGameVersion, "v.1.0.0");
     EXPECT_EQ(g.m_saveDataVersion, 1);

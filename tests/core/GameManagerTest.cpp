@@ -53,7 +53,8 @@ TEST_F(GameManagerTest, RandomAdventuresComeFromTheUnlockedOnes)
 {
     auto& g = Registry();
     for (int i = 1; i <= 3; ++i)
-        g.AddAdventureData(i, std::make_shared<AdventureData>(i, RewardList {}, RewardList {}, 0, 40 + i));
+        g.AddAdventureData(
+            i, std::make_shared<AdventureData>(AdventureData::Row { .index = i, .retirementIndex = 40 + i }));
     MakePlayer(2);
     Player().AddUpgradeAdventureCount(1); // 2 unlocked
     engine::Random::Instance().Script({ 2, 9 });
@@ -70,7 +71,9 @@ TEST_F(GameManagerTest, CharacterPicturesFallBackToTheTitles)
 {
     AddGrades(12);
     auto& g = Registry();
-    g.AddSubGradeData(101, std::make_shared<SubGradeData>(101, "Thief_{0}", 5, 30, RewardList {}));
+    g.AddSubGradeData(101,
+        std::make_shared<SubGradeData>(
+            SubGradeData::Row { .index = 101, .imgPath = "Thief_{0}", .checkNum = 5, .percent = 30 }));
     EXPECT_EQ(g.GetCharacterImgPath(3, 0), "Grade3_01");
     EXPECT_EQ(g.GetCharacterImgPath(3, 101), "Thief_01");
     engine::LogCapture log;
@@ -210,10 +213,12 @@ TEST_F(GameManagerTest, BackgroundDrawsOnceMoreOnARepeat)
 TEST_F(GameManagerTest, UpgradeListsTakeEveryRowButTheSameRecordTwice)
 {
     auto& g = Registry();
-    auto row = std::make_shared<UpgradeHPData>(1, 100, 1, 20, 0);
+    auto row
+        = std::make_shared<UpgradeHPData>(UpgradeHPData::Row { .index = 1, .price = 100, .type = 1, .upgradeHP = 20 });
     g.AddUpgradeHPData(row);
     g.AddUpgradeHPData(row);
-    g.AddUpgradeHPData(std::make_shared<UpgradeHPData>(1, 100, 1, 20, 0));
+    g.AddUpgradeHPData(
+        std::make_shared<UpgradeHPData>(UpgradeHPData::Row { .index = 1, .price = 100, .type = 1, .upgradeHP = 20 }));
     EXPECT_EQ(g.GetUpgradeHPDataListCount(), 2);
 }
 

@@ -16,22 +16,36 @@ protected:
         for (int r = 1; r <= 30; ++r)
             AddRetirement(r, 50.0f);
         auto& g = Registry();
-        g.AddUpgradeWorkData(std::make_shared<UpgradeWorkData>(1, 100, 1, 2, 0, 0));
-        g.AddUpgradeWorkData(std::make_shared<UpgradeWorkData>(2, 200, 2, 0, 3, 0));
-        g.AddUpgradeWorkData(std::make_shared<UpgradeWorkData>(3, 300, 3, 0, 0, 4));
-        g.AddUpgradeTalkingData(std::make_shared<UpgradeTalkingData>(1, 100, 1, 5.0f, 0, 0, 0));
-        g.AddUpgradeTalkingData(std::make_shared<UpgradeTalkingData>(2, 100, 2, 0.0f, 2, 0, 0));
-        g.AddUpgradeTalkingData(std::make_shared<UpgradeTalkingData>(3, 100, 3, 0.0f, 0, 3, 1));
-        g.AddUpgradeHPData(std::make_shared<UpgradeHPData>(1, 100, 1, 20, 0));
-        g.AddUpgradeHPData(std::make_shared<UpgradeHPData>(2, 100, 2, 0, 1));
-        g.AddUpgradeLeaderShipData(std::make_shared<UpgradeLeaderShipData>(1, 100, 1, 30, 0, 0));
-        g.AddUpgradeLeaderShipData(std::make_shared<UpgradeLeaderShipData>(2, 100, 2, 0, 4, 5));
-        g.AddSubGradeData(101, std::make_shared<SubGradeData>(101, "Thief{0}", 5, 30, RewardList {}));
+        g.AddUpgradeWorkData(std::make_shared<UpgradeWorkData>(
+            UpgradeWorkData::Row { .index = 1, .price = 100, .type = 1, .upgradeWorkAbility = 2 }));
+        g.AddUpgradeWorkData(std::make_shared<UpgradeWorkData>(
+            UpgradeWorkData::Row { .index = 2, .price = 200, .type = 2, .upgradeTouchWorkAbility = 3 }));
+        g.AddUpgradeWorkData(std::make_shared<UpgradeWorkData>(
+            UpgradeWorkData::Row { .index = 3, .price = 300, .type = 3, .reducedHelpMaxTime = 4 }));
+        g.AddUpgradeTalkingData(std::make_shared<UpgradeTalkingData>(
+            UpgradeTalkingData::Row { .index = 1, .price = 100, .type = 1, .upgradePromotionPercent = 5.0f }));
+        g.AddUpgradeTalkingData(std::make_shared<UpgradeTalkingData>(
+            UpgradeTalkingData::Row { .index = 2, .price = 100, .type = 2, .upgradeAddMoney = 2 }));
+        g.AddUpgradeTalkingData(std::make_shared<UpgradeTalkingData>(UpgradeTalkingData::Row {
+            .index = 3, .price = 100, .type = 3, .upgradeAddExp = 3, .upgradeLowRankWorkAbility = 1 }));
+        g.AddUpgradeHPData(std::make_shared<UpgradeHPData>(
+            UpgradeHPData::Row { .index = 1, .price = 100, .type = 1, .upgradeHP = 20 }));
+        g.AddUpgradeHPData(std::make_shared<UpgradeHPData>(
+            UpgradeHPData::Row { .index = 2, .price = 100, .type = 2, .upgradeHPChargeQuantity = 1 }));
+        g.AddUpgradeLeaderShipData(std::make_shared<UpgradeLeaderShipData>(
+            UpgradeLeaderShipData::Row { .index = 1, .price = 100, .type = 1, .upgradeLeaderShipHP = 30 }));
+        g.AddUpgradeLeaderShipData(std::make_shared<UpgradeLeaderShipData>(UpgradeLeaderShipData::Row {
+            .index = 2, .price = 100, .type = 2, .upgradeLeaderShipMoney = 4, .upgradeLeaderShipExp = 5 }));
+        g.AddSubGradeData(101,
+            std::make_shared<SubGradeData>(
+                SubGradeData::Row { .index = 101, .imgPath = "Thief{0}", .checkNum = 5, .percent = 30 }));
         RewardList angel;
         angel.Add(1, 10.0f);
         angel.Add(3, 1.0f);
         angel.Add(2, 4.0f);
-        g.AddSubGradeData(102, std::make_shared<SubGradeData>(102, "Angel{0}", 3, 30, angel));
+        g.AddSubGradeData(102,
+            std::make_shared<SubGradeData>(SubGradeData::Row {
+                .index = 102, .imgPath = "Angel{0}", .checkNum = 3, .percent = 30, .rewardList = angel }));
     }
 };
 

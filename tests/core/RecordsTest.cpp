@@ -18,9 +18,13 @@ protected:
         AddRetirement(19, 12.5f, 50.0f, 100.0f);
         AddRetirement(42, 70.0f, 5.0f, 99.0f);
         auto& g = Registry();
-        g.AddAdventureData(2, std::make_shared<AdventureData>(2, RewardList {}, RewardList {}, 0, 42));
-        g.AddEventStoryData(std::make_shared<EventStoryData>(
-            7, ToInt(eRankType::HighRank), "5", "3", RewardList {}, RewardList {}, 19));
+        g.AddAdventureData(
+            2, std::make_shared<AdventureData>(AdventureData::Row { .index = 2, .retirementIndex = 42 }));
+        g.AddEventStoryData(std::make_shared<EventStoryData>(EventStoryData::Row { .index = 7,
+            .rankType = ToInt(eRankType::HighRank),
+            .questioner = "5",
+            .respondent = "3",
+            .retirementIndex = 19 }));
         MakePlayer(3);
     }
 };
@@ -158,7 +162,7 @@ TEST_F(RecordsTest, FacesOfTheLowerRanks)
     {
         engine::Random::Instance().Seed(static_cast<std::uint64_t>(seed));
         g.InitLowCharImgNumArr();
-        const std::set<int> faces(g.m_lowCharImgNumArr.begin(), g.m_lowCharImgNumArr.end());
+        const std::set<int> faces { g.GetLowCharImgNum(0), g.GetLowCharImgNum(1), g.GetLowCharImgNum(2) };
         EXPECT_EQ(faces.size(), 3u);
         EXPECT_GE(*faces.begin(), 1);
         EXPECT_LE(*faces.rbegin(), 8);

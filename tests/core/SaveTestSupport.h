@@ -46,8 +46,40 @@ protected:
     static void MakeCareer()
     {
         GameManager& g = Registry();
-        g.myPlayerInfo = std::make_unique<PlayerInfo>(7, 5, 123456, 200000, 321, 77, 1.5f, 4, 2, 50, 999, 17, 2,
-            12.3456f, 0.25f, 3, 2, 1, 2, 1, 8, 2, 3, 11, 40, 2, 9, 0, 1, 6, 20, 5, 14, 6, 101);
+        g.myPlayerInfo = std::make_unique<PlayerInfo>(PlayerInfo::Start { .level = 7,
+            .grade = 5,
+            .money = 123456,
+            .highMoney = 200000,
+            .experience = 321,
+            .hp = 77,
+            .hpChargingTime = 1.5f,
+            .currWorkCount = 4,
+            .workSpeed = 2,
+            .availableWorkCount = 50,
+            .totalWorkCount = 999,
+            .processingWorkCount = 17,
+            .numOfPossibleAdventure = 2,
+            .promotionPercent = 12.3456f,
+            .increasedPromotionPercent = 0.25f,
+            .upgradeAdventureCount = 3,
+            .upgradeWorkCount = 2,
+            .upgradeTalingCount = 1,
+            .upgradeHPCount = 2,
+            .upgradeLeaderShipCount = 1,
+            .highScoreGrade = 8,
+            .touchHPConsume = 2,
+            .promotionFailCount = 3,
+            .positiveAnswerCount = 11,
+            .totalPositiveAnswerCount = 40,
+            .negativeAnswerCount = 2,
+            .totalNegativeAnswerCount = 9,
+            .interviewFailCount = 1,
+            .retirementCount = 6,
+            .adventureCount = 20,
+            .partTimeJobCount = 5,
+            .totalAdventureSuccessCount = 14,
+            .totalAdventureFailCount = 6,
+            .subGrade = 101 });
         g.SetMyRetirements("3=True,5=False");
         g.SetTutorialCheckList("1=True,2=True,4=False");
         g.SetRetirementPercents("1=30,2=12.5,3=99.9");

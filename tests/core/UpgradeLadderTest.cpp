@@ -16,16 +16,27 @@ protected:
         CoreTest::SetUp();
         AddInitPlayer(100);
         auto& gm = Registry();
-        gm.AddAdventureData(1, std::make_shared<AdventureData>(1, RewardList {}, RewardList {}, 0, 41));
-        gm.AddAdventureData(2, std::make_shared<AdventureData>(2, RewardList {}, RewardList {}, 100, 42));
-        gm.AddUpgradeWorkData(std::make_shared<UpgradeWorkData>(1, 100, 1, 2, 0, 0));
-        gm.AddUpgradeWorkData(std::make_shared<UpgradeWorkData>(2, 200, 3, 0, 0, 4));
-        gm.AddUpgradeTalkingData(std::make_shared<UpgradeTalkingData>(1, 100, 1, 1.5f, 0, 0, 0));
-        gm.AddUpgradeTalkingData(std::make_shared<UpgradeTalkingData>(2, 200, 4, 0.0f, 0, 0, 3));
-        gm.AddUpgradeHPData(std::make_shared<UpgradeHPData>(1, 100, 1, 20, 0));
-        gm.AddUpgradeHPData(std::make_shared<UpgradeHPData>(2, 200, 2, 0, 5));
-        gm.AddUpgradeLeaderShipData(std::make_shared<UpgradeLeaderShipData>(1, 100, 1, 30, 0, 0));
-        gm.AddUpgradeLeaderShipData(std::make_shared<UpgradeLeaderShipData>(2, 200, 2, 0, 7, 0));
+        gm.AddAdventureData(
+            1, std::make_shared<AdventureData>(AdventureData::Row { .index = 1, .retirementIndex = 41 }));
+        gm.AddAdventureData(2,
+            std::make_shared<AdventureData>(
+                AdventureData::Row { .index = 2, .requireMoney = 100, .retirementIndex = 42 }));
+        gm.AddUpgradeWorkData(std::make_shared<UpgradeWorkData>(
+            UpgradeWorkData::Row { .index = 1, .price = 100, .type = 1, .upgradeWorkAbility = 2 }));
+        gm.AddUpgradeWorkData(std::make_shared<UpgradeWorkData>(
+            UpgradeWorkData::Row { .index = 2, .price = 200, .type = 3, .reducedHelpMaxTime = 4 }));
+        gm.AddUpgradeTalkingData(std::make_shared<UpgradeTalkingData>(
+            UpgradeTalkingData::Row { .index = 1, .price = 100, .type = 1, .upgradePromotionPercent = 1.5f }));
+        gm.AddUpgradeTalkingData(std::make_shared<UpgradeTalkingData>(
+            UpgradeTalkingData::Row { .index = 2, .price = 200, .type = 4, .upgradeLowRankWorkAbility = 3 }));
+        gm.AddUpgradeHPData(std::make_shared<UpgradeHPData>(
+            UpgradeHPData::Row { .index = 1, .price = 100, .type = 1, .upgradeHP = 20 }));
+        gm.AddUpgradeHPData(std::make_shared<UpgradeHPData>(
+            UpgradeHPData::Row { .index = 2, .price = 200, .type = 2, .upgradeHPChargeQuantity = 5 }));
+        gm.AddUpgradeLeaderShipData(std::make_shared<UpgradeLeaderShipData>(
+            UpgradeLeaderShipData::Row { .index = 1, .price = 100, .type = 1, .upgradeLeaderShipHP = 30 }));
+        gm.AddUpgradeLeaderShipData(std::make_shared<UpgradeLeaderShipData>(
+            UpgradeLeaderShipData::Row { .index = 2, .price = 200, .type = 2, .upgradeLeaderShipMoney = 7 }));
         MakePlayer(6);
     }
 };

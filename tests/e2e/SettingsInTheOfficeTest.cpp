@@ -52,8 +52,19 @@ protected:
         GameManager& g = Registry();
         std::unique_ptr<PlayerInfo> device = std::move(g.myPlayerInfo);
         const PlayerInfo& p = *device;
-        g.myPlayerInfo = std::make_unique<PlayerInfo>(p.level(), grade, p.money(), p.highMoney(), 0, 50, 1.0f, 0, 1, 10,
-            0, 0, 3, 10.0f, 0.0f, 1, 0, 0, 0, 0, grade, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        g.myPlayerInfo = std::make_unique<PlayerInfo>(PlayerInfo::Start { .level = p.level(),
+            .grade = grade,
+            .money = p.money(),
+            .highMoney = p.highMoney(),
+            .hp = 50,
+            .hpChargingTime = 1.0f,
+            .workSpeed = 1,
+            .availableWorkCount = 10,
+            .numOfPossibleAdventure = 3,
+            .promotionPercent = 10.0f,
+            .upgradeAdventureCount = 1,
+            .highScoreGrade = grade,
+            .touchHPConsume = 1 });
         const std::string document = g.GetSaveData();
         g.myPlayerInfo = std::move(device);
         return document;

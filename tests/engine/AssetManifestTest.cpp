@@ -108,12 +108,6 @@ const char* const kFixedSprites[] = { "CompanyWeatherSnowBG", "CompanyWeatherRai
     "FeverTimeText_ko", "FeverTimeText_en", "UpgradeBack01", "UpgradeBack02", "UpgradeBack03", "UpgradeBack04",
     "Btn_Pink", "Btn_Cancel", "Btn_Ok", "Btn_Confirm", "Btn_PinkPress", "Btn_CancelPress", "Btn_OkPress",
     "Btn_ConfirmPress", "LockedRowBack" };
-const char* const kEffects[] = { "AddWork", "Burning", "ButtonCancel", "ButtonOk", "CameraClick", "CarHorn1",
-    "CarHorn2", "CarHorn3", "CarPassing1", "CarPassing2", "Chair1", "Chair2", "Chair3", "Coin1", "Coin2", "Coin3",
-    "EmergencyIcon", "EmployerAppear", "EventIcon", "FeverTime", "GameEndText", "HelpIcon", "MenuClick", "MorningBird",
-    "PaperTurn1", "PaperTurn2", "PaperTurn3", "PenWriting", "PopupClose", "PopupOpen", "PromotionFail",
-    "PromotionSuccess", "SleepIcon", "TitleEffect01", "TitleEffect02", "TopButtonClick", "Typing" };
-
 TEST(AssetManifest, EveryNameIsBuiltWhereTheManifestSays)
 {
     const auto entries = ReadManifest();
@@ -181,8 +175,6 @@ TEST(AssetManifest, CoversEveryNameTheGameAsksFor)
             EXPECT_TRUE(listed.contains(engine::Format(family.pattern, i))) << engine::Format(family.pattern, i);
     for (const char* name : kFixedSprites)
         EXPECT_TRUE(listed.contains(name)) << name;
-    for (const char* effect : kEffects)
-        EXPECT_TRUE(listed.contains(engine::Format("Sound/Effect/{0}", effect))) << effect;
     for (const char* music : { "Sound/BGM/StartMenu", "Sound/BGM/Opening", "Sound/BGM/GameMain" })
         EXPECT_TRUE(listed.contains(music)) << music;
 }

@@ -19,7 +19,22 @@ protected:
     void SetUp() override
     {
         OfficeTest::SetUp();
-        Registry().SetEtcData(std::make_shared<EtcData>(4, 3, 12, 25.0f, 7, 40.0f, 100, 300, 3, 3, 3, 3, 20, 2, 10, 5));
+        Registry().SetEtcData(std::make_shared<EtcData>(EtcData::Row { .repeatOpeningNum = 4,
+            .skipOpeningNum = 3,
+            .feverTimeCheckNum = 12,
+            .feverTimePercent = 25.0f,
+            .eventStoryCheckNum = 7,
+            .eventStoryPercent = 40.0f,
+            .partTimeJobRewardMin = 100,
+            .partTimeJobRewardMax = 300,
+            .contractEmployeeFailCount = 3,
+            .promotionFailCount = 3,
+            .negativeAnswerCheckNum = 3,
+            .goodIconMaxCount = 3,
+            .lowRankEmployeeAngerCheckNum = 20,
+            .addPromotionPercentAtClassType = 2,
+            .loadingTextCount = 10,
+            .employerTextCount = 5 }));
     }
 
     engine::GameObject& office = world.CreateObject("Office");
@@ -32,7 +47,9 @@ TEST_F(AvatarBossTest, TheAvatarWearsItsGradeOrItsTitle)
     RunFor(1.5f);
     EXPECT_EQ(avatar.charImgPath(), "Character_Grade03_01");
 
-    Registry().AddSubGradeData(102, std::make_shared<SubGradeData>(102, "Character_02_{0}", 3, 10, RewardList {}));
+    Registry().AddSubGradeData(102,
+        std::make_shared<SubGradeData>(
+            SubGradeData::Row { .index = 102, .imgPath = "Character_02_{0}", .checkNum = 3, .percent = 10 }));
     Player().SetSubGrade(102);
     avatar.RefreshCharSprite();
     EXPECT_EQ(avatar.charImgPath(), "Character_02_01");
@@ -105,10 +122,10 @@ TEST_F(AvatarBossTest, TheAvatarsOwnStoryWaitsForItsIcon)
     Frame();
     avatar.ChangeEventStroyState(12);
     RunFor(30.0f, 0.25f);
-    EXPECT_TRUE(Registry().m_isEventStory) << "no time limit";
+    EXPECT_TRUE(Registry().isEventStory()) << "no time limit";
     ASSERT_TRUE(harness.Tap("Office/MyCharacter(Clone)/eventSprite"));
     EXPECT_EQ(asked, "12 Character_Grade03_01");
-    EXPECT_FALSE(Registry().m_isEventStory);
+    EXPECT_FALSE(Registry().isEventStory());
     EXPECT_FALSE(avatar.eventSprite->GetGameObject().ActiveSelf());
 
     asked.clear();

@@ -29,8 +29,13 @@ protected:
     static void Escape(eGameEndType type, float percent)
     {
         const int index = static_cast<int>(type);
-        Registry().AddRetirementData(
-            index, std::make_shared<RetirementData>(index, "t", percent, 10.0f, 99.9f, "Img_EndText01"));
+        Registry().AddRetirementData(index,
+            std::make_shared<RetirementData>(RetirementData::Row { .index = index,
+                .type = "t",
+                .percent = percent,
+                .increasedPercent = 10.0f,
+                .maxPercent = 99.9f,
+                .gameEndTextImgPath = "Img_EndText01" }));
         Registry().m_retirementPercentList.Set(index, percent);
     }
 
@@ -194,13 +199,13 @@ TEST_F(CharacterTest, AnEventStoryWaitsTenSecondsBesideThePlayer)
     Escape(eGameEndType::NoAnswer, 0.0f);
     Character& asker = Coworker(7);
     asker.ChangeEventStroyState(42);
-    EXPECT_TRUE(Registry().m_isEventStory);
-    EXPECT_EQ(Registry().m_eventStoryQuestionerGrade, 7);
+    EXPECT_TRUE(Registry().isEventStory());
+    EXPECT_EQ(Registry().eventStoryQuestionerGrade(), 7);
     EXPECT_TRUE(Shown(asker.eventSprite));
     EXPECT_FLOAT_EQ(asker.GetTransform().LocalPosition().x, Registry().charPosArr[2].x + 80.0f);
     EXPECT_EQ(RunUntilChange(asker, 10.5f), State::StandBy);
-    EXPECT_FALSE(Registry().m_isEventStory);
-    EXPECT_EQ(Registry().m_eventStoryQuestionerGrade, 0);
+    EXPECT_FALSE(Registry().isEventStory());
+    EXPECT_EQ(Registry().eventStoryQuestionerGrade(), 0);
     EXPECT_FLOAT_EQ(asker.GetTransform().LocalPosition().x, Registry().charPosArr[6].x);
     EXPECT_EQ(journal, std::vector<std::string> { "gameEnd 4 4" });
 
@@ -208,7 +213,7 @@ TEST_F(CharacterTest, AnEventStoryWaitsTenSecondsBesideThePlayer)
     asker.ChangeEventStroyState(43);
     asker.OnClickCharacter();
     EXPECT_EQ(journal, std::vector<std::string> { "story 43 Character_Grade07_01" });
-    EXPECT_FALSE(Registry().m_isEventStory);
+    EXPECT_FALSE(Registry().isEventStory());
 }
 
 TEST_F(CharacterTest, AStoryOverAnOpenRequestCountsTheRequestOff)
@@ -250,8 +255,8 @@ TEST_F(CharacterTest, FeverWakesSleepersEndsStoriesAndHurriesHigherGrades)
     EXPECT_FALSE(sleeper.isSleep());
     EXPECT_EQ(journal, std::vector<std::string> { "drop" }) << "the woken sleeper's request is counted off";
     EXPECT_EQ(asker.state(), State::Working) << "a lower-grade questioner goes back to its pile";
-    EXPECT_EQ(Registry().m_eventStoryQuestionerGrade, 0) << "so its desk can lose work again";
-    EXPECT_FALSE(Registry().m_isEventStory);
+    EXPECT_EQ(Registry().eventStoryQuestionerGrade(), 0) << "so its desk can lose work again";
+    EXPECT_FALSE(Registry().isEventStory());
     EXPECT_FLOAT_EQ(high.helpMaxTime(), 4.0f);
     EXPECT_LE(high.remainTime(), 4.0f);
     for (Character* c : { &sleeper, &asker, &high })
@@ -355,7 +360,7 @@ TEST_F(CharacterTest, ALateWakeUpStillCountsAndAResetClearsEverything)
     high.Reset();
     EXPECT_EQ(high.state(), State::StandBy);
     EXPECT_FALSE(high.isEventStory());
-    EXPECT_FALSE(Registry().m_isEventStory);
+    EXPECT_FALSE(Registry().isEventStory());
     for (const auto* icon : { &high.helpSprite, &high.sleepSprite, &high.eventSprite, &high.fireEffectSprite })
         EXPECT_FALSE(Shown(*icon));
     EXPECT_FLOAT_EQ(high.GetTransform().LocalPosition().x, Registry().charPosArr[8].x);

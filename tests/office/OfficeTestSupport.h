@@ -56,15 +56,38 @@ protected:
     {
         for (int g = 1; g <= 12; ++g)
             Registry().AddGradeData(g,
-                std::make_shared<GradeData>(g, 4 + g, 100 * g, 3, g, 2 * g, 50, 1000,
-                    "Character_Grade" + std::string(g < 10 ? "0" : "") + std::to_string(g) + "_{0}", 20, 30, 2, 1, 3, 2,
-                    2, 30));
+                std::make_shared<GradeData>(GradeData::Row { .index = g,
+                    .availableWork = 4 + g,
+                    .experience = 100 * g,
+                    .workHP = 3,
+                    .rewardMoney = g,
+                    .rewardExp = 2 * g,
+                    .promotionPercent = 50,
+                    .severancePay = 1000,
+                    .imgPath = "Character_Grade" + std::string(g < 10 ? "0" : "") + std::to_string(g) + "_{0}",
+                    .helpMinTime = 20,
+                    .helpMaxTime = 30,
+                    .lowRankWorkHP = 2,
+                    .lowRankWorkAbility = 1,
+                    .lowRankMinusHPAtAddWork = 3,
+                    .lowRankTouchHPConsume = 2,
+                    .lowRankTouchWorkAbility = 2,
+                    .partTimeJobRewardExp = 30 }));
     }
     // A player at a grade with 100 HP, a work speed of 3 s, hitting 1 by itself and 2 per tap.
     static void MakePlayer(int grade, int hp = 100)
     {
-        Registry().myPlayerInfo = std::make_unique<PlayerInfo>(1, grade, 0, 0, 0, hp, 2.0f, 0, 3, 10, 0, 0, 3, 50.0f,
-            0.0f, 1, 0, 0, 0, 0, grade, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        Registry().myPlayerInfo = std::make_unique<PlayerInfo>(PlayerInfo::Start { .level = 1,
+            .grade = grade,
+            .hp = hp,
+            .hpChargingTime = 2.0f,
+            .workSpeed = 3,
+            .availableWorkCount = 10,
+            .numOfPossibleAdventure = 3,
+            .promotionPercent = 50.0f,
+            .upgradeAdventureCount = 1,
+            .highScoreGrade = grade,
+            .touchHPConsume = 1 });
         Player().AddWorkAbility(1);
         Player().AddTouchWorkAbility(2);
     }

@@ -27,8 +27,9 @@ protected:
     // Both reminder times of the data at one time of day.
     static void PushTimes(int hour, int minute)
     {
-        Registry().m_pushMessageDataList = { std::make_shared<PushMessageData>(1, hour, minute),
-            std::make_shared<PushMessageData>(2, hour, minute) };
+        Registry().m_pushMessageDataList = { std::make_shared<PushMessageData>(
+                                                 PushMessageData::Row { .index = 1, .hour = hour, .minute = minute }),
+            std::make_shared<PushMessageData>(PushMessageData::Row { .index = 2, .hour = hour, .minute = minute }) };
     }
 
     const LocalNotification* Scheduled(const std::string& id) const

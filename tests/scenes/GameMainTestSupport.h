@@ -98,8 +98,13 @@ protected:
     static void AddStory(
         int index, eRankType rank, const std::string& grades, RewardList ok, RewardList cancel, int retirementIndex = 0)
     {
-        auto story = std::make_shared<EventStoryData>(
-            index, static_cast<int>(rank), grades, grades, std::move(ok), std::move(cancel), retirementIndex);
+        auto story = std::make_shared<EventStoryData>(EventStoryData::Row { .index = index,
+            .rankType = static_cast<int>(rank),
+            .questioner = grades,
+            .respondent = grades,
+            .okRewardList = std::move(ok),
+            .cancelRewardList = std::move(cancel),
+            .retirementIndex = retirementIndex });
         Registry().AddEventStoryData(story);
     }
 

@@ -95,11 +95,21 @@ TEST_F(LoadingTest, TheTipIsOneOfTheTableAndTheFigureWalks)
 TEST_F(LoadingTest, WithNoTipCountTheFirstTipShows)
 {
     const auto& etc = *Registry().etcData;
-    Registry().SetEtcData(std::make_shared<EtcData>(etc.repeatOpeningNum(), etc.skipOpeningNum(),
-        etc.feverTimeCheckNum(), etc.feverTimePercent(), etc.eventStoryCheckNum(), etc.eventStoryPercent(),
-        etc.partTimeJobRewardMin(), etc.partTimeJobRewardMax(), etc.contractEmployeeFailCount(),
-        etc.promotionFailCount(), etc.negativeAnswerCheckNum(), etc.goodIconMaxCount(),
-        etc.lowRankEmployeeAngerCheckNum(), etc.addPromotionPercentAtClassType(), 0, etc.employerTextCount()));
+    Registry().SetEtcData(std::make_shared<EtcData>(EtcData::Row { .repeatOpeningNum = etc.repeatOpeningNum(),
+        .skipOpeningNum = etc.skipOpeningNum(),
+        .feverTimeCheckNum = etc.feverTimeCheckNum(),
+        .feverTimePercent = etc.feverTimePercent(),
+        .eventStoryCheckNum = etc.eventStoryCheckNum(),
+        .eventStoryPercent = etc.eventStoryPercent(),
+        .partTimeJobRewardMin = etc.partTimeJobRewardMin(),
+        .partTimeJobRewardMax = etc.partTimeJobRewardMax(),
+        .contractEmployeeFailCount = etc.contractEmployeeFailCount(),
+        .promotionFailCount = etc.promotionFailCount(),
+        .negativeAnswerCheckNum = etc.negativeAnswerCheckNum(),
+        .goodIconMaxCount = etc.goodIconMaxCount(),
+        .lowRankEmployeeAngerCheckNum = etc.lowRankEmployeeAngerCheckNum(),
+        .addPromotionPercentAtClassType = etc.addPromotionPercentAtClassType(),
+        .employerTextCount = etc.employerTextCount() }));
     EnterLoading(0, 0, { 0, 6 });
     EXPECT_EQ(harness.LabelText(kTip), Text("LoadingText01"));
 }

@@ -62,7 +62,8 @@ TEST_F(PopupScreenshotTest, GenericPopups)
 TEST_F(PopupScreenshotTest, TutorialPages)
 {
     for (int n = 1; n <= 11; ++n)
-        Registry().AddTutorialTextData(std::make_shared<TutorialTextData>(n, 4));
+        Registry().AddTutorialTextData(
+            std::make_shared<TutorialTextData>(TutorialTextData::Row { .index = n, .count = 4 }));
     for (int index : { 1, 7, 8 })
     {
         TutorialPopup* popup = Popups().Show<TutorialPopup>(false);
@@ -81,7 +82,8 @@ TEST_F(PopupScreenshotTest, TutorialPageInKorean)
     texts.Init();
     texts.LoadLocalization();
     for (int n = 1; n <= 11; ++n)
-        Registry().AddTutorialTextData(std::make_shared<TutorialTextData>(n, 4));
+        Registry().AddTutorialTextData(
+            std::make_shared<TutorialTextData>(TutorialTextData::Row { .index = n, .count = 4 }));
     TutorialPopup* popup = Popups().Show<TutorialPopup>(false);
     ASSERT_NE(popup, nullptr);
     popup->Init(11);

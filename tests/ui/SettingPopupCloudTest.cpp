@@ -41,8 +41,20 @@ protected:
     {
         GameManager& g = Registry();
         std::unique_ptr<PlayerInfo> device = std::move(g.myPlayerInfo);
-        g.myPlayerInfo = std::make_unique<PlayerInfo>(level, grade, money, money, 10, 50, 1.0f, 0, 1, 10, 0, 0, 3,
-            10.0f, 0.0f, 1, 0, 0, 0, 0, grade, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        g.myPlayerInfo = std::make_unique<PlayerInfo>(PlayerInfo::Start { .level = level,
+            .grade = grade,
+            .money = money,
+            .highMoney = money,
+            .experience = 10,
+            .hp = 50,
+            .hpChargingTime = 1.0f,
+            .workSpeed = 1,
+            .availableWorkCount = 10,
+            .numOfPossibleAdventure = 3,
+            .promotionPercent = 10.0f,
+            .upgradeAdventureCount = 1,
+            .highScoreGrade = grade,
+            .touchHPConsume = 1 });
         const std::string document = g.GetSaveData();
         g.myPlayerInfo = std::move(device);
         return document;

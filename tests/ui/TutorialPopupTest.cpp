@@ -56,7 +56,8 @@ protected:
     {
         UiTest::SetUp();
         for (int n = 1; n <= 11; ++n)
-            Registry().AddTutorialTextData(std::make_shared<TutorialTextData>(n, 4));
+            Registry().AddTutorialTextData(
+                std::make_shared<TutorialTextData>(TutorialTextData::Row { .index = n, .count = 4 }));
     }
 
     static std::string At(const std::string& path) { return std::string(kRoot) + "/" + path; }

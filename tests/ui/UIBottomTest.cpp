@@ -27,8 +27,19 @@ protected:
         LoadShippedTables();
         if (HasFatalFailure())
             return;
-        Registry().myPlayerInfo = std::make_unique<PlayerInfo>(3, 5, 12345, 0, 40, 50, 2.0f, 0, 3, 10, 0, 0, 2, 37.5f,
-            0.0f, 1, 0, 0, 0, 0, 5, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        Registry().myPlayerInfo = std::make_unique<PlayerInfo>(PlayerInfo::Start { .level = 3,
+            .grade = 5,
+            .money = 12345,
+            .experience = 40,
+            .hp = 50,
+            .hpChargingTime = 2.0f,
+            .workSpeed = 3,
+            .availableWorkCount = 10,
+            .numOfPossibleAdventure = 2,
+            .promotionPercent = 37.5f,
+            .upgradeAdventureCount = 1,
+            .highScoreGrade = 5,
+            .touchHPConsume = 1 });
         // No adventure comes due while the tests run.
         Registry().SetAdventureChargeTime("2030:1:1:0:0:0");
     }

@@ -54,8 +54,19 @@ protected:
     // Level 3, 12345 money, 40 experience, 50 of 100 HP (the shipped start) coming back 5 every 2 s.
     static void MakePlayer(int grade, float promotionPercent = 37.5f)
     {
-        Registry().myPlayerInfo = std::make_unique<PlayerInfo>(3, grade, 12345, 0, 40, 50, 2.0f, 0, 3, 10, 0, 0, 3,
-            promotionPercent, 0.0f, 1, 0, 0, 0, 0, grade, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        Registry().myPlayerInfo = std::make_unique<PlayerInfo>(PlayerInfo::Start { .level = 3,
+            .grade = grade,
+            .money = 12345,
+            .experience = 40,
+            .hp = 50,
+            .hpChargingTime = 2.0f,
+            .workSpeed = 3,
+            .availableWorkCount = 10,
+            .numOfPossibleAdventure = 3,
+            .promotionPercent = promotionPercent,
+            .upgradeAdventureCount = 1,
+            .highScoreGrade = grade,
+            .touchHPConsume = 1 });
         ASSERT_EQ(Player().maxHP(), 100);
         Player().AddHPChargeQuantity(5 - Player().hpChargeQuantity());
     }
@@ -199,8 +210,22 @@ TEST_F(UITopTest, ALargeFortuneIsShortenedInTheLanguagesUnits)
 
 TEST_F(UITopTest, ARankWithoutAnExperienceTargetShowsAnEmptyBar)
 {
-    Registry().gradeDataList[5]
-        = std::make_shared<GradeData>(5, 9, 0, 3, 5, 10, 50, 1000, "Character_Grade05_{0}", 20, 30, 2, 1, 3, 2, 2, 30);
+    Registry().gradeDataList[5] = std::make_shared<GradeData>(GradeData::Row { .index = 5,
+        .availableWork = 9,
+        .workHP = 3,
+        .rewardMoney = 5,
+        .rewardExp = 10,
+        .promotionPercent = 50,
+        .severancePay = 1000,
+        .imgPath = "Character_Grade05_{0}",
+        .helpMinTime = 20,
+        .helpMaxTime = 30,
+        .lowRankWorkHP = 2,
+        .lowRankWorkAbility = 1,
+        .lowRankMinusHPAtAddWork = 3,
+        .lowRankTouchHPConsume = 2,
+        .lowRankTouchWorkAbility = 2,
+        .partTimeJobRewardExp = 30 });
     top->Refresh();
     EXPECT_FLOAT_EQ(top->exProgressBar->FillAmount(), 0.0f);
     EXPECT_EQ(Label("exStatusLabel"), "0/0");

@@ -1,5 +1,5 @@
-// The odds of the endings and the records kept across careers, with their text forms.
-#include "core/GameManager.h"
+#include "core/CareerRecords.h"
+
 #include "core/TextParse.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
@@ -46,82 +46,14 @@ void ReadTextForm(const std::string& str, const char* operation, ParseValue pars
 }
 } // namespace
 
-int GameManager::GetRetirementIndex(eGameEndType type, int index) const
-{
-    if (type == eGameEndType::EventStoryFail)
-    {
-        const EventStoryData* story = GetEventStoryData(index);
-        return story ? story->retirementIndex() : 0;
-    }
-    if (type == eGameEndType::AdventureFail)
-    {
-        const AdventureData* adventure = GetAdventureData(index);
-        return adventure ? adventure->retirementIndex() : 0;
-    }
-    const RetirementData* data = GetRetirementData(type);
-    return data ? data->index() : 0;
-}
-
-bool GameManager::CheckGameEnd(eGameEndType type, int index)
-{
-    const float percent = GetRetirementPercent(GetRetirementIndex(type, index));
-    const int draw = engine::Random::Instance().Range(1, 1000);
-    return percent < 1.0f || percent * 10.0f < static_cast<float>(draw);
-}
-
-float GameManager::RetirementPercentOrAdd(int index, const char* operation)
-{
-    if (const float* stored = m_retirementPercentList.Find(index))
-        return *stored;
-    engine::Log::Warning(
-        engine::Format("GameManager:: {0} - m_retirementPercentList is null. index: {1}", operation, index));
-    if (const auto* record = retirementDataList.Find(index))
-        m_retirementPercentList.Add(index, (*record)->percent());
-    return 0.0f;
-}
-
-float GameManager::GetRetirementPercent(int index)
-{
-    return RetirementPercentOrAdd(index, "GetRetirementPercent");
-}
-
-float GameManager::GetNextRetirementPercent(int index)
-{
-    const float* stored = m_retirementPercentList.Find(index);
-    if (!stored)
-        return RetirementPercentOrAdd(index, "GetNextRetirementPercent");
-    const auto* record = retirementDataList.Find(index);
-    if (!record)
-        return *stored;
-    return std::min(*stored + (*record)->increasedPercent(), (*record)->maxPercent());
-}
-
-void GameManager::IncreaseRetirementPercent(eGameEndType type, int index)
-{
-    const int retirementIndex = GetRetirementIndex(type, index);
-    const auto* record = retirementDataList.Find(retirementIndex);
-    float* stored = m_retirementPercentList.Find(retirementIndex);
-    if (!stored)
-    {
-        engine::Log::Warning(engine::Format(
-            "GameManager:: IncreaseRetirementPercent - m_retirementPercentList is null. retirementIndex: {0}",
-            retirementIndex));
-        if (record)
-            m_retirementPercentList.Add(retirementIndex, (*record)->percent());
-        return;
-    }
-    if (record)
-        *stored = std::min(*stored + (*record)->increasedPercent(), (*record)->maxPercent());
-}
-
-void GameManager::AddRetirementPercent(int index, float percent)
+void CareerRecords::AddRetirementPercent(int index, float percent)
 {
     if (!m_retirementPercentList.Add(index, percent))
         engine::Log::Warning(
             engine::Format("GameManager:: AddRetirementPercent - m_retirementPercentList is null. index: {0}", index));
 }
 
-void GameManager::ChangeRetirementPercent(int index, float percent)
+void CareerRecords::ChangeRetirementPercent(int index, float percent)
 {
     if (!m_retirementPercentList.Contains(index))
         engine::Log::Warning(engine::Format(
@@ -129,7 +61,7 @@ void GameManager::ChangeRetirementPercent(int index, float percent)
     m_retirementPercentList.Set(index, percent);
 }
 
-std::string GameManager::GetRetirementPercents() const
+std::string CareerRecords::GetRetirementPercents() const
 {
     std::string text;
     for (const auto& [key, percent] : m_retirementPercentList)
@@ -141,38 +73,21 @@ std::string GameManager::GetRetirementPercents() const
     return text;
 }
 
-std::string GameManager::GetInitRetirementPercents() const
-{
-    std::string text;
-    for (const auto& [key, record] : retirementDataList)
-    {
-        if (!text.empty())
-            text += ",";
-        text += std::to_string(key) + "=" + TextParse::FloatToText(record->percent());
-    }
-    return text;
-}
-
-void GameManager::SetRetirementPercents(const std::string& str)
+void CareerRecords::SetRetirementPercents(const std::string& str)
 {
     m_retirementPercentList.Clear();
     ReadTextForm<float>(str, "SetRetirementPercents", TextParse::ParseDecimalFloat,
         [this](int key, float value) { AddRetirementPercent(key, value); });
 }
 
-void GameManager::AddMyRetirement(eGameEndType type, int index, bool isNew)
-{
-    m_myRetirementList.Add(GetRetirementIndex(type, index), isNew);
-}
-
-void GameManager::AddMyRetirement(int retirementIndex, bool isNew)
+void CareerRecords::AddMyRetirement(int retirementIndex, bool isNew)
 {
     if (!m_myRetirementList.Add(retirementIndex, isNew))
         engine::Log::Warning(
             engine::Format("GameManager:: AddMyRetirement - m_myRetirementList ContainsKey {0}", retirementIndex));
 }
 
-void GameManager::SetMyRetirementIsNew(int index, bool isNew)
+void CareerRecords::SetMyRetirementIsNew(int index, bool isNew)
 {
     if (bool* mark = m_myRetirementList.Find(index))
         *mark = isNew;
@@ -181,84 +96,84 @@ void GameManager::SetMyRetirementIsNew(int index, bool isNew)
             engine::Format("GameManager:: SetMyRetirementIsNew - m_myRetirementList Not ContainsKey {0}", index));
 }
 
-bool GameManager::GetMyRetirementIsNew(int index) const
+bool CareerRecords::GetMyRetirementIsNew(int index) const
 {
     const bool* mark = m_myRetirementList.Find(index);
     return mark && *mark;
 }
 
-bool GameManager::IsExistMyRetirementNew() const
+bool CareerRecords::IsExistMyRetirementNew() const
 {
     return std::any_of(m_myRetirementList.begin(), m_myRetirementList.end(), [](const auto& e) { return e.second; });
 }
 
-bool GameManager::IsExistMyRetirement(int index) const
+bool CareerRecords::IsExistMyRetirement(int index) const
 {
     return m_myRetirementList.Contains(index);
 }
 
-std::string GameManager::GetMyRetirements() const
+std::string CareerRecords::GetMyRetirements() const
 {
     return BoolMapToText(m_myRetirementList);
 }
 
-void GameManager::SetMyRetirements(const std::string& str)
+void CareerRecords::SetMyRetirements(const std::string& str)
 {
     m_myRetirementList.Clear();
     ReadTextForm<bool>(str, "SetMyRetirements", TextParse::ParseBoolWord,
         [this](int key, bool value) { AddMyRetirement(key, value); });
 }
 
-bool GameManager::GetTutorialCheck(int index) const
+bool CareerRecords::GetTutorialCheck(int index) const
 {
     const bool* seen = m_tutorialCheckList.Find(index);
     return seen && *seen;
 }
 
-void GameManager::AddTutorialCheck(int index, bool value)
+void CareerRecords::AddTutorialCheck(int index, bool value)
 {
     if (!m_tutorialCheckList.Add(index, value))
         engine::Log::Warning(
             engine::Format("GameManager:: AddTutorialCheck - m_tutorialCheckList ContainsKey {0}", index));
 }
 
-std::string GameManager::GetTutorialCheckList() const
+std::string CareerRecords::GetTutorialCheckList() const
 {
     return BoolMapToText(m_tutorialCheckList);
 }
 
-void GameManager::SetTutorialCheckList(const std::string& str)
+void CareerRecords::SetTutorialCheckList(const std::string& str)
 {
     m_tutorialCheckList.Clear();
     ReadTextForm<bool>(str, "SetTutorialCheckList", TextParse::ParseBoolWord,
         [this](int key, bool value) { AddTutorialCheck(key, value); });
 }
 
-bool GameManager::GetMySubGrade(int index) const
+bool CareerRecords::GetMySubGrade(int index) const
 {
     const bool* held = m_mySubGradeList.Find(index);
     return held && *held;
 }
 
-void GameManager::AddMySubGrade(int index, bool value)
+void CareerRecords::AddMySubGrade(int index, bool value)
 {
     if (!m_mySubGradeList.Add(index, value))
         engine::Log::Warning(engine::Format("GameManager:: AddMySubGrade - m_mySubGradeList ContainsKey {0}", index));
 }
 
-std::string GameManager::GetMySubGradeListStr() const
+std::string CareerRecords::GetMySubGradeListStr() const
 {
     return BoolMapToText(m_mySubGradeList);
 }
 
-void GameManager::SetMySubGradeList(const std::string& str)
+void CareerRecords::SetMySubGradeList(const std::string& str)
 {
     m_mySubGradeList.Clear();
     ReadTextForm<bool>(
         str, "SetMySubGradeList", TextParse::ParseBoolWord, [this](int key, bool value) { AddMySubGrade(key, value); });
 }
 
-void GameManager::InitLowCharImgNumArr()
+void CareerRecords::InitLowCharImgNumArr()
 {
     auto& random = engine::Random::Instance();
     m_lowCharImgNumArr = { random.Range(1, 8), 0, 0 };
@@ -271,7 +186,7 @@ void GameManager::InitLowCharImgNumArr()
     }
 }
 
-int GameManager::GetLowCharImgNum(int index) const
+int CareerRecords::GetLowCharImgNum(int index) const
 {
     if (index >= 0 && index < static_cast<int>(m_lowCharImgNumArr.size()))
         return m_lowCharImgNumArr[static_cast<std::size_t>(index)];
@@ -279,12 +194,12 @@ int GameManager::GetLowCharImgNum(int index) const
     return engine::Random::Instance().Range(1, 8);
 }
 
-std::string GameManager::GetLowCharImgNumArrStr() const
+std::string CareerRecords::GetLowCharImgNumArrStr() const
 {
     return engine::Format("{0},{1},{2}", m_lowCharImgNumArr[0], m_lowCharImgNumArr[1], m_lowCharImgNumArr[2]);
 }
 
-void GameManager::SetLowCharImgNumArr(const std::string& str)
+void CareerRecords::SetLowCharImgNumArr(const std::string& str)
 {
     m_lowCharImgNumArr = { 0, 0, 0 };
     if (str.empty())
