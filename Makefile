@@ -1,5 +1,5 @@
 # The two commands of the README: `make play` and `make test`.
-.PHONY: play test build build-release deps bench format clean build-play build-install install deb
+.PHONY: play test build build-release deps bench format clean build-play build-install install deb web web-test
 
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
@@ -43,6 +43,19 @@ bench: deps
 	cmake --build --preset release -j $(JOBS)
 	@for b in build/release/bench/orlumet_bench_*; do [ -x "$$b" ] && "$$b"; done
 	@bench/window-cost build/release/orlumet
+
+# The game in a browser (build/web): the libraries built for WebAssembly once, the resources
+# from the dev build's (the same files in every build).
+web: deps
+	@scripts/install-web-deps
+	cmake --preset dev >/dev/null
+	cmake --build --preset dev -j $(JOBS) --target orlumet_resources
+	ORLUMET_WEB_DEPS=$$(scripts/install-web-deps --prefix) cmake --preset web >/dev/null
+	cmake --build --preset web -j $(JOBS)
+
+# The browser build played in headless Chromium, its title compared with the dev build's.
+web-test: web build
+	tests/web/run build/web build/dev/orlumet
 
 format:
 	@find src tests bench fuzz tools -name '*.h' -o -name '*.cpp' | xargs -r clang-format -i --style=file

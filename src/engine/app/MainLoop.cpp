@@ -5,6 +5,9 @@
 #include "engine/app/WindowEvents.h"
 #include "engine/audio/IAudio.h"
 #include "engine/render/SdlRenderer.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/web/BrowserLoop.h"
+#endif
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -15,13 +18,6 @@
 namespace engine
 {
 
-namespace
-{
-
-constexpr float kTargetFrameTime = 1.0f / 60.0f;
-// A stall (a breakpoint, a dragged window) must not jump the game ahead: at most 0.1 s a frame.
-constexpr int kMaxFrames = 6;
-
 void DrawFrame(ILoopClient& client, IRenderer& renderer, DrawList& list)
 {
     list.Clear();
@@ -31,6 +27,13 @@ void DrawFrame(ILoopClient& client, IRenderer& renderer, DrawList& list)
     renderer.Draw(list);
     Application::SetScreenSize(width, height);
 }
+
+namespace
+{
+
+constexpr float kTargetFrameTime = 1.0f / 60.0f;
+// A stall (a breakpoint, a dragged window) must not jump the game ahead: at most 0.1 s a frame.
+constexpr int kMaxFrames = 6;
 
 struct SdlVideo
 {
@@ -253,6 +256,9 @@ int RunWindow(ILoopClient& client, const WindowOptions& options)
             renderer->LoadFont(options.fontPath);
         auto audio = CreateAudio(options.resourceDir);
         client.Attach(*renderer, *audio);
+#ifdef __EMSCRIPTEN__
+        RunBrowserLoop(client, window, *renderer); // the browser runs the frames from here on
+#endif
         status = WindowLoop(client, window, *renderer);
         client.Detach();
     }

@@ -39,6 +39,9 @@ struct HeadlessOptions
     int height = 1280;
 };
 
+// One frame's picture: the client's draw list for the output's shape, drawn (not presented).
+void DrawFrame(ILoopClient& client, IRenderer& renderer, DrawList& list);
+
 // Runs the client for a number of frames without a window and without sound: with the
 // software renderer when a screenshot is wanted, else the null renderer. Returns 0, or 1
 // when the screenshot could not be written.

@@ -1,4 +1,7 @@
 #include "engine/audio/ClipIndex.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/web/OggClips.h"
+#endif
 
 #include "engine/Log.h"
 
@@ -92,6 +95,10 @@ bool ReadLayout(std::ifstream& in, WavLayout* layout)
 
 float WavDuration(const std::string& path)
 {
+#ifdef __EMSCRIPTEN__
+    if (path.ends_with(".ogg"))
+        return OggDuration(path);
+#endif
     std::ifstream in(path, std::ios::binary);
     WavLayout layout;
     if (!ReadLayout(in, &layout))
@@ -101,6 +108,10 @@ float WavDuration(const std::string& path)
 
 bool ReadWav(const std::string& path, WavSamples* wav)
 {
+#ifdef __EMSCRIPTEN__
+    if (path.ends_with(".ogg"))
+        return ReadOgg(path, wav);
+#endif
     std::ifstream in(path, std::ios::binary);
     WavLayout layout;
     if (!ReadLayout(in, &layout) || layout.format != 1 || layout.bits != 16 || layout.channels == 0 || layout.rate == 0)

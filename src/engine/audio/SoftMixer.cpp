@@ -84,12 +84,18 @@ void SoftMixer::Preload(const std::vector<std::string>& resourcePaths)
             m_clips[clip].kept = true;
             clips.push_back(clip);
         }
+#ifdef __EMSCRIPTEN__
+    // A page has no threads to spare: they are read now.
+    for (ClipId clip : clips)
+        Fetch(clip);
+#else
     m_loaders.emplace_back(
         [this, clips]
         {
             for (ClipId clip : clips)
                 Fetch(clip);
         });
+#endif
 }
 
 void SoftMixer::Update(float)

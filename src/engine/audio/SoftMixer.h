@@ -94,7 +94,9 @@ private:
     std::vector<Clip> m_clips;
     std::vector<Voice> m_voices;
     std::vector<Sound> m_tails;
+#ifndef __EMSCRIPTEN__
     std::vector<std::jthread> m_loaders;
+#endif
 
     // The limiter: the gain each sample needs over a short look-ahead, and its smoothing.
     std::vector<float> m_delay, m_need, m_held;

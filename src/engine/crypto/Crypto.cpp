@@ -1,12 +1,12 @@
 #include "engine/crypto/Crypto.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <nettle/base64.h>
 #include <nettle/cbc.h>
 #include <nettle/des.h>
 #include <nettle/md5.h>
 #include <nettle/pbkdf2.h>
-#include <sys/random.h>
+#include <unistd.h>
 
 namespace engine
 {
@@ -146,19 +146,12 @@ std::optional<Bytes> Crypto::Base64Decode(std::string_view text)
 
 std::optional<Bytes> Crypto::RandomBytes(std::size_t count)
 {
+    // getentropy gives at most 256 bytes a call; glibc and the browser's C library both have it.
+    constexpr std::size_t kMaxCall = 256;
     Bytes out(count);
-    std::size_t filled = 0;
-    while (filled < count)
-    {
-        const ssize_t got = getrandom(out.data() + filled, count - filled, 0);
-        if (got < 0)
-        {
-            if (errno == EINTR)
-                continue;
+    for (std::size_t filled = 0; filled < count; filled += kMaxCall)
+        if (getentropy(out.data() + filled, std::min(kMaxCall, count - filled)) != 0)
             return std::nullopt;
-        }
-        filled += static_cast<std::size_t>(got);
-    }
     return out;
 }
 

@@ -3,6 +3,9 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/services/SystemdUserTimers.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/web/BrowserServices.h"
+#endif
 
 #include <algorithm>
 
@@ -117,10 +120,16 @@ void DesktopLocalNotifications::HandOver()
     m_ownsTimers = false;
 }
 
-std::unique_ptr<ILocalNotifications> CreateDesktopLocalNotifications(ServiceQueue& queue, const std::string& appName)
+std::unique_ptr<ILocalNotifications> CreateDesktopLocalNotifications(
+    ServiceQueue& queue, [[maybe_unused]] const std::string& appName)
 {
+#ifdef __EMSCRIPTEN__
+    // A closed page runs nothing: its reminders show while it is open, through the browser.
+    return std::make_unique<DesktopLocalNotifications>(queue, CreateBrowserNotifier(), nullptr);
+#else
     return std::make_unique<DesktopLocalNotifications>(
         queue, CreateLibnotifyNotifier(appName), SystemdUserTimers::CreateIfAvailable(appName));
+#endif
 }
 
 } // namespace engine::services

@@ -2,6 +2,9 @@
 
 #include "engine/Paths.h"
 #include "engine/services/ICloudFolder.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/web/BrowserServices.h"
+#endif
 
 #include <filesystem>
 
@@ -48,7 +51,11 @@ std::unique_ptr<PlatformServices> PlatformServices::CreateDesktop(const DesktopS
     parts.opener = CreateSystemUrlOpener();
     parts.game = CreateLocalGameServices(queue, (dataDir / config.gameServicesFileName).string());
     parts.cloud = std::make_unique<CloudStore>(queue, folder);
+#ifdef __EMSCRIPTEN__
+    parts.network = CreateBrowserReachability();
+#else
     parts.network = CreateCloudFolderReachability(folder);
+#endif
     parts.notifications = CreateDesktopLocalNotifications(queue, config.appName);
     parts.share = CreateDesktopShareService(queue, *parts.opener, dataDir.string(), config.pictureFileName);
     parts.review = CreateUrlReviewPrompt(*parts.opener, config.reviewUrl);

@@ -1,5 +1,7 @@
 #include "engine/storage/AtomicFile.h"
 
+#include "engine/storage/PersistFiles.h"
+
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -73,6 +75,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view contents, std
         return false;
     }
     SyncFolder(std::filesystem::path(path).parent_path());
+    PersistFiles();
     return true;
 }
 

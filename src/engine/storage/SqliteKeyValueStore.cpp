@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/storage/BufferedKeyValueStore.h"
 #include "engine/storage/FileLock.h"
+#include "engine/storage/PersistFiles.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -270,6 +271,8 @@ bool SqliteKeyValueStore::Commit(const Changes& changes)
         if (!sqlite3_get_autocommit(m_db))
             Step(m_rollback);
     }
+    else
+        PersistFiles();
     return ok;
 }
 

@@ -1,0 +1,165 @@
+#include "engine/web/BrowserLoop.h"
+
+#include "engine/app/MainLoop.h"
+#include "engine/app/WindowEvents.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/web/BrowserProbe.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+namespace engine
+{
+namespace
+{
+
+constexpr double kTargetFrame = 1.0 / 60.0;
+// A display faster than 60 Hz repaints more often; the game ticks in whole frames of 1/60 s, so
+// a repaint that comes much sooner waits for the next one.
+constexpr double kMinFrame = kTargetFrame * 0.8;
+// A stall (a hidden tab's last frame, a slow phone) must not jump the game ahead: at most 0.1 s.
+constexpr int kMaxFrames = 6;
+constexpr double kPausedIdleMs = 500.0;
+
+class BrowserLoop
+{
+public:
+    BrowserLoop(ILoopClient& client, SDL_Window* window, SdlRenderer& renderer)
+        : m_client(client)
+        , m_window(window)
+        , m_renderer(renderer)
+        , m_events(window, renderer)
+        , m_last(emscripten_get_now())
+    {
+    }
+
+    void Frame()
+    {
+        FitCanvas();
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+            Handle(event);
+        const double now = emscripten_get_now();
+        if (m_paused)
+        {
+            if (now - m_last >= kPausedIdleMs)
+            {
+                m_client.Idle();
+                m_last = now;
+            }
+            return;
+        }
+        // Whole frames, the rest carried to the next, as the window loop ticks.
+        const double measured = (now - m_last) / 1000.0 + m_carry;
+        if (measured < kMinFrame)
+            return;
+        const int frames = std::clamp(static_cast<int>(measured / kTargetFrame + 0.5), 1, kMaxFrames);
+        m_carry = std::clamp(measured - frames * kTargetFrame, -kTargetFrame, kTargetFrame);
+        m_last = now;
+        m_client.Tick(static_cast<float>(frames * kTargetFrame));
+        DrawFrame(m_client, m_renderer, m_list);
+        m_renderer.Present();
+    }
+
+    // The page hides (another tab, the phone's home screen) or closes: the game pauses now,
+    // and with it saves, while the page can still write.
+    void Hide()
+    {
+        if (m_paused)
+            return;
+        m_paused = true;
+        m_client.HandleInput(InputEvent { InputEvent::Type::Pause });
+    }
+    void Show()
+    {
+        if (!m_paused)
+            return;
+        m_paused = false;
+        m_last = emscripten_get_now();
+        m_carry = 0.0;
+        m_renderer.Invalidate();
+        m_client.HandleInput(InputEvent { InputEvent::Type::Resume });
+    }
+
+private:
+    void Handle(const SDL_Event& event)
+    {
+        if (event.type == SDL_WINDOWEVENT
+            && (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+            m_renderer.Invalidate();
+        const auto input = m_events.Translate(event);
+        if (!input)
+            return;
+        // Pause and resume come from the page's visibility and focus alone.
+        if (input->type == InputEvent::Type::Pause)
+            Hide();
+        else if (input->type == InputEvent::Type::Resume)
+            Show();
+        else
+            m_client.HandleInput(*input);
+    }
+
+    // The canvas is as large as the page lays it out.
+    void FitCanvas()
+    {
+        double cssWidth = 0;
+        double cssHeight = 0;
+        if (emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) != EMSCRIPTEN_RESULT_SUCCESS)
+            return;
+        const int width = std::max(static_cast<int>(cssWidth), 1);
+        const int height = std::max(static_cast<int>(cssHeight), 1);
+        int current = 0;
+        int currentHeight = 0;
+        SDL_GetWindowSize(m_window, &current, &currentHeight);
+        if (current != width || currentHeight != height)
+        {
+            SDL_SetWindowSize(m_window, width, height);
+            m_renderer.Invalidate();
+        }
+    }
+
+    ILoopClient& m_client;
+    SDL_Window* m_window;
+    SdlRenderer& m_renderer;
+    WindowEvents m_events;
+    DrawList m_list;
+    double m_last;
+    double m_carry = 0.0;
+    bool m_paused = false;
+};
+
+void RunFrame(void* loop)
+{
+    static_cast<BrowserLoop*>(loop)->Frame();
+}
+
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* loop)
+{
+    if (event->hidden)
+        static_cast<BrowserLoop*>(loop)->Hide();
+    else
+        static_cast<BrowserLoop*>(loop)->Show();
+    return EM_FALSE;
+}
+
+const char* OnUnload(int, const void*, void* loop)
+{
+    static_cast<BrowserLoop*>(loop)->Hide();
+    return nullptr;
+}
+
+} // namespace
+
+void RunBrowserLoop(ILoopClient& client, SDL_Window* window, SdlRenderer& renderer)
+{
+    // Lives as long as the page: the browser calls it until the tab closes.
+    auto* loop = new BrowserLoop(client, window, renderer);
+    InstallBrowserProbe(window, renderer);
+    emscripten_set_visibilitychange_callback(loop, EM_FALSE, OnVisibility);
+    emscripten_set_beforeunload_callback(loop, OnUnload);
+    emscripten_set_main_loop_arg(RunFrame, loop, 0, EM_TRUE);
+}
+
+} // namespace engine
