@@ -67,6 +67,40 @@ TEST_F(NoticesTest, AnOfflineCheckAsksForTheNetworkNoticeThatTheBackKeyCannotClo
     EXPECT_FALSE(notices->messages[0].backKeyCloses);
 }
 
+TEST_F(NoticesTest, EachPlatformFailureHasItsNoticeAndOtherResultsShowNothing)
+{
+    struct Case
+    {
+        eCallBackType type;
+        const char* key; // none: no notice
+    };
+    // This desktop is not Android: the store texts of the other platform.
+    const Case cases[] = {
+        { eCallBackType::ConnectFail, "AppStoreConnectionError" },
+        { eCallBackType::NetworkFail, "NetworkConnectionIsUnstable" },
+        { eCallBackType::LoadDataNotExist, "LoadFromServerFail_AppStore" },
+        { eCallBackType::LoadDataFail, "LoadFromServerFail" },
+        { eCallBackType::Success, nullptr },
+        { eCallBackType::None, nullptr },
+        { static_cast<eCallBackType>(99), nullptr },
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        notices->messages.clear();
+        Registry().ShowCallbackMessagePopup(c.type);
+        if (!c.key)
+        {
+            EXPECT_TRUE(notices->messages.empty());
+            continue;
+        }
+        ASSERT_EQ(notices->messages.size(), 1u);
+        EXPECT_EQ(notices->messages[0].title, "");
+        EXPECT_EQ(notices->messages[0].desc, c.key);
+        EXPECT_FALSE(notices->messages[0].backKeyCloses);
+    }
+}
+
 TEST_F(NoticesTest, AnOfficeTutorialPausesTheGameUntilItClosesAndIsThenSeen)
 {
     Registry().ShowTutorialPopupAtGameMain(3);

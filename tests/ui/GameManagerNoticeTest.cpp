@@ -35,41 +35,6 @@ TEST_F(GameManagerNoticeTest, CheckNetworkAsksTheInstalledCheckAndShowsTheNotice
     EXPECT_EQ(Desc(), Text("NetworkConnectionIsUnstable"));
 }
 
-TEST_F(GameManagerNoticeTest, EachPlatformFailureHasItsNoticeAndOtherResultsShowNothing)
-{
-    struct Case
-    {
-        eCallBackType type;
-        const char* key; // none: no popup
-    };
-    // This desktop is not Android: the store texts of the other platform.
-    const Case cases[] = {
-        { eCallBackType::ConnectFail, "AppStoreConnectionError" },
-        { eCallBackType::NetworkFail, "NetworkConnectionIsUnstable" },
-        { eCallBackType::LoadDataNotExist, "LoadFromServerFail_AppStore" },
-        { eCallBackType::LoadDataFail, "LoadFromServerFail" },
-        { eCallBackType::Success, nullptr },
-        { eCallBackType::None, nullptr },
-        { static_cast<eCallBackType>(99), nullptr },
-    };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(static_cast<int>(c.type));
-        Registry().ShowCallbackMessagePopup(c.type);
-        if (!c.key)
-        {
-            EXPECT_EQ(Popups().GetCurrentPopupCount(), 0);
-            continue;
-        }
-        ASSERT_TRUE(Popups().IsContainPopup<CommonPopup>());
-        EXPECT_EQ(Popups().m_topPopup.Get(), nullptr);
-        EXPECT_EQ(Title(), "");
-        EXPECT_EQ(Desc(), Text(c.key));
-        Popups().Close<CommonPopup>();
-        harness.Step();
-    }
-}
-
 TEST_F(GameManagerNoticeTest, TheNoticeClosesWithItsButton)
 {
     Registry().ShowCallbackMessagePopup(eCallBackType::NetworkFail);
