@@ -19,22 +19,7 @@ protected:
     void SetUp() override
     {
         OfficeTest::SetUp();
-        Registry().SetEtcData(std::make_shared<EtcData>(EtcData::Row { .repeatOpeningNum = 4,
-            .skipOpeningNum = 3,
-            .feverTimeCheckNum = 12,
-            .feverTimePercent = 25.0f,
-            .eventStoryCheckNum = 7,
-            .eventStoryPercent = 40.0f,
-            .partTimeJobRewardMin = 100,
-            .partTimeJobRewardMax = 300,
-            .contractEmployeeFailCount = 3,
-            .promotionFailCount = 3,
-            .negativeAnswerCheckNum = 3,
-            .goodIconMaxCount = 3,
-            .lowRankEmployeeAngerCheckNum = 20,
-            .addPromotionPercentAtClassType = 2,
-            .loadingTextCount = 10,
-            .employerTextCount = 5 }));
+        Registry().SetEtcData(std::make_shared<EtcData>(EtcData::Row { .employerTextCount = 5 }));
     }
 
     engine::GameObject& office = world.CreateObject("Office");

@@ -37,22 +37,7 @@ TEST_F(OfficeRowScreenshotTest, TheDeskRowsWithTheirPeopleDrawWithoutMissingArt)
 {
     engine::LogCapture log;
     MakePlayer(6);
-    Registry().SetEtcData(std::make_shared<EtcData>(EtcData::Row { .repeatOpeningNum = 4,
-        .skipOpeningNum = 3,
-        .feverTimeCheckNum = 12,
-        .feverTimePercent = 25.0f,
-        .eventStoryCheckNum = 7,
-        .eventStoryPercent = 40.0f,
-        .partTimeJobRewardMin = 100,
-        .partTimeJobRewardMax = 300,
-        .contractEmployeeFailCount = 3,
-        .promotionFailCount = 3,
-        .negativeAnswerCheckNum = 3,
-        .goodIconMaxCount = 3,
-        .lowRankEmployeeAngerCheckNum = 20,
-        .addPromotionPercentAtClassType = 2,
-        .loadingTextCount = 10,
-        .employerTextCount = 11 }));
+    Registry().SetEtcData(std::make_shared<EtcData>(EtcData::Row { .employerTextCount = 11 }));
     engine::GameObject& office = world.CreateObject("Office");
     office.AddComponent<engine::UISprite>().SetSpriteName("Background01");
     office.GetComponent<engine::UISprite>()->SizeToPicture(5.0f);
