@@ -1,29 +1,23 @@
 #include "core/Notices.h"
 
-#include <utility>
+#include "engine/InstalledService.h"
 
 namespace
 {
-std::unique_ptr<Notices>& Current()
-{
-    static std::unique_ptr<Notices> notices;
-    return notices;
-}
+using Slot = engine::InstalledService<Notices, NullNotices>;
 } // namespace
 
 void Notices::Install(std::unique_ptr<Notices> notices)
 {
-    Current() = std::move(notices);
+    Slot::Install(std::move(notices));
 }
 
 Notices& Notices::Get()
 {
-    static NullNotices none;
-    Notices* installed = Current().get();
-    return installed ? *installed : none;
+    return Slot::Get();
 }
 
 void Notices::Reset()
 {
-    Current().reset();
+    Slot::Reset();
 }

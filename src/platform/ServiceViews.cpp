@@ -1,29 +1,23 @@
 #include "platform/ServiceViews.h"
 
-#include <utility>
+#include "engine/InstalledService.h"
 
 namespace
 {
-std::unique_ptr<ServiceViews>& Current()
-{
-    static std::unique_ptr<ServiceViews> views;
-    return views;
-}
+using Slot = engine::InstalledService<ServiceViews, NullServiceViews>;
 } // namespace
 
 void ServiceViews::Install(std::unique_ptr<ServiceViews> views)
 {
-    Current() = std::move(views);
+    Slot::Install(std::move(views));
 }
 
 ServiceViews& ServiceViews::Get()
 {
-    static NullServiceViews none;
-    ServiceViews* installed = Current().get();
-    return installed ? *installed : none;
+    return Slot::Get();
 }
 
 void ServiceViews::Reset()
 {
-    Current().reset();
+    Slot::Reset();
 }
