@@ -200,8 +200,9 @@ bool AutoPlayer::HandlePopups()
 {
     bool open = false;
     // A tutorial sits over the screen it explains: it goes first.
-    const auto& popups = PopupManager::Instance().m_popupList;
-    if (const auto tutorial = popups.find("TutorialPopup"); tutorial != popups.end())
+    const PopupManager& manager = PopupManager::Instance();
+    const auto& popups = manager.m_popupList;
+    if (const auto tutorial = manager.FindSkippedByBackKey(); tutorial != popups.end())
         if (engine::GameObject* popup = tutorial->second.Get(); popup && popup->ActiveInHierarchy())
         {
             ActOnPopup(tutorial->first, *popup);

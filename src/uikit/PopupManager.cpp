@@ -138,6 +138,12 @@ bool PopupManager::IsSkippedByBackKey(const engine::GameObject& obj)
     return popup && popup->SkippedByBackKey();
 }
 
+PopupManager::PopupList::const_iterator PopupManager::FindSkippedByBackKey() const
+{
+    return std::find_if(m_popupList.begin(), m_popupList.end(),
+        [](const auto& entry) { return entry.second && IsSkippedByBackKey(*entry.second); });
+}
+
 bool PopupManager::IsContainPopup(std::string_view typeName) const
 {
     return m_popupList.count(typeName) != 0;
@@ -171,8 +177,7 @@ bool PopupManager::CloseForBackKey()
 {
     if (m_popupList.empty())
         return false;
-    const auto skipped = std::find_if(m_popupList.begin(), m_popupList.end(),
-        [](const auto& entry) { return entry.second && IsSkippedByBackKey(*entry.second); });
+    const auto skipped = FindSkippedByBackKey();
     if (skipped != m_popupList.end())
         Close(std::string(skipped->first));
     else

@@ -45,6 +45,8 @@ class UIBase;
 class PopupManager
 {
 public:
+    using PopupList = std::map<std::string, engine::ObjectRef<engine::GameObject>, std::less<>>;
+
     static PopupManager& Instance();
     // A fresh, empty registry (tests).
     static void ResetInstance();
@@ -67,6 +69,8 @@ public:
     // The back key over open popups: a popup the key passes over (a tutorial) closes first,
     // else the key's target. False when no popup is open: the scene handles the key itself.
     bool CloseForBackKey();
+    // The registered popup the back key passes over (a tutorial), or m_popupList's end.
+    PopupList::const_iterator FindSkippedByBackKey() const;
     // Takes a key out of the registry; the back key's target becomes the popup underneath.
     void RemovePopup(const std::string& path);
     // Appends obj (once) and makes it the back key's target; from now on it allows the key.
@@ -87,7 +91,7 @@ public:
 
     engine::ObjectRef<engine::GameObject> m_topPopup;
     std::vector<engine::ObjectRef<engine::GameObject>> m_historyPopupList;
-    std::map<std::string, engine::ObjectRef<engine::GameObject>, std::less<>> m_popupList;
+    PopupList m_popupList;
     engine::ObjectRef<engine::GameObject> m_UIRoot;
 
 private:

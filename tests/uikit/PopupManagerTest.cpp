@@ -193,7 +193,10 @@ TEST_F(PopupManagerTest, TheBackKeyClosesAPopupItPassesOverFirstAndLeavesNoPopup
 {
     EXPECT_FALSE(Popups().CloseForBackKey());
     ASSERT_NE(Popups().Show<PopupA>(true), nullptr);
+    EXPECT_EQ(Popups().FindSkippedByBackKey(), Popups().m_popupList.end());
     ASSERT_NE(Popups().Show<Tutorial>(false), nullptr);
+    ASSERT_NE(Popups().FindSkippedByBackKey(), Popups().m_popupList.end());
+    EXPECT_EQ(Popups().FindSkippedByBackKey()->first, kTutorial);
     EXPECT_TRUE(Popups().CloseForBackKey());
     EXPECT_FALSE(Popups().IsContainPopup<Tutorial>());
     EXPECT_TRUE(Popups().IsContainPopup<PopupA>());
