@@ -45,7 +45,7 @@ struct Office
         FillPiles();
         // Nothing may end the career while it is measured: every ending is escaped.
         gm.myPlayerInfo->AddHP(gm.myPlayerInfo->maxHP());
-        for (const auto& [index, data] : gm.retirementDataList)
+        for (const auto& [index, data] : gm.retirementDataList())
             gm.ChangeRetirementPercent(index, 100.0f);
     }
     ~Office()

@@ -17,7 +17,7 @@ static void BM_LoadAllTables(benchmark::State& state)
             state.SkipWithError(result.error->Describe().c_str());
             break;
         }
-        benchmark::DoNotOptimize(GameManager::Instance().gradeDataList.size());
+        benchmark::DoNotOptimize(GameManager::Instance().gradeDataList().size());
     }
 }
 BENCHMARK(BM_LoadAllTables)->Unit(benchmark::kMillisecond);

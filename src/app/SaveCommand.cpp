@@ -36,7 +36,7 @@ void PrintCareer(const GameManager& g)
         p.hp(), p.maxHP());
     std::printf("Upgrades: adventure %d, work %d, talking %d, HP %d, leadership %d\n", p.upgradeAdventureCount(),
         p.upgradeWorkCount(), p.upgradeTalingCount(), p.upgradeHPCount(), p.upgradeLeaderShipCount());
-    std::printf("Endings collected: %d of %zu\n", g.GetMyRetirementListCount(), g.retirementDataList.size());
+    std::printf("Endings collected: %d of %zu\n", g.GetMyRetirementListCount(), g.retirementDataList().size());
     const auto onOff = [](bool on) { return on ? "on" : "off"; };
     std::printf("Settings: music %s, effects %s, notifications %s\n", onOff(g.m_settingSound), onOff(g.m_settingEffect),
         onOff(g.m_settingPush));

@@ -25,7 +25,7 @@ AwayState AwayStateOf(const GameManager& gm)
         s.maxHP = p->maxHP();
         s.adventures = p->numOfPossibleAdventure();
     }
-    s.maxAdventures = gm.initPlayerData ? gm.initPlayerData->numOfPossibleAdventure() : 0;
+    s.maxAdventures = gm.initPlayerData() ? gm.initPlayerData()->numOfPossibleAdventure() : 0;
     s.adventureChargeTime = gm.adventureChargeTime();
     s.partTimeJobCooling = gm.isCheckPartTimeJobTime();
     s.freeChargeCooling = gm.isCheckAdventureADTime();

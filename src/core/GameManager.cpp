@@ -84,7 +84,7 @@ bool GameManager::CheckAvailableWork() const
 const GradeData* GameManager::GetMyGradeData() const
 {
     const int grade = myPlayerInfo ? myPlayerInfo->grade() : 0;
-    const GradeData* data = FindRecord(gradeDataList, grade);
+    const GradeData* data = FindRecord(gradeDataList(), grade);
     if (!data)
         engine::Log::Warning(engine::Format("GameManager:: GetMyGradeData - gradeData is null. grade: {0}", grade));
     return data;
@@ -95,7 +95,7 @@ const SubGradeData* GameManager::GetCurrSubGradeData() const
     const int subGrade = myPlayerInfo ? myPlayerInfo->subGrade() : 0;
     if (subGrade == 0)
         return nullptr;
-    const SubGradeData* data = FindRecord(subGradeDataList, subGrade);
+    const SubGradeData* data = FindRecord(subGradeDataList(), subGrade);
     if (!data)
         engine::Log::Warning(engine::Format("GameManager:: GetCurrGradeData - GetCurrSubGradeData is null. grade: {0}",
             EnumName(static_cast<eSubGrade>(subGrade))));

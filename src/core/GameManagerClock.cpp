@@ -13,7 +13,7 @@ constexpr std::int64_t kPartTimeJobCooldown = 5 * kMinute;
 
 int AdventureStockMaximum()
 {
-    const InitPlayerData* init = GameManager::Instance().initPlayerData.get();
+    const InitPlayerData* init = GameManager::Instance().initPlayerData().get();
     return init ? init->numOfPossibleAdventure() : 0;
 }
 } // namespace

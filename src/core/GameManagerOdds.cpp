@@ -36,7 +36,7 @@ float GameManager::RetirementPercentOrAdd(int index, const char* operation)
         return *stored;
     engine::Log::Warning(
         engine::Format("GameManager:: {0} - m_retirementPercentList is null. index: {1}", operation, index));
-    if (const auto* record = retirementDataList.Find(index))
+    if (const auto* record = retirementDataList().Find(index))
         m_retirementPercentList.Add(index, (*record)->percent());
     return 0.0f;
 }
@@ -51,7 +51,7 @@ float GameManager::GetNextRetirementPercent(int index)
     const float* stored = m_retirementPercentList.Find(index);
     if (!stored)
         return RetirementPercentOrAdd(index, "GetNextRetirementPercent");
-    const auto* record = retirementDataList.Find(index);
+    const auto* record = retirementDataList().Find(index);
     if (!record)
         return *stored;
     return std::min(*stored + (*record)->increasedPercent(), (*record)->maxPercent());
@@ -60,7 +60,7 @@ float GameManager::GetNextRetirementPercent(int index)
 void GameManager::IncreaseRetirementPercent(eGameEndType type, int index)
 {
     const int retirementIndex = GetRetirementIndex(type, index);
-    const auto* record = retirementDataList.Find(retirementIndex);
+    const auto* record = retirementDataList().Find(retirementIndex);
     float* stored = m_retirementPercentList.Find(retirementIndex);
     if (!stored)
     {
@@ -78,7 +78,7 @@ void GameManager::IncreaseRetirementPercent(eGameEndType type, int index)
 std::string GameManager::GetInitRetirementPercents() const
 {
     std::string text;
-    for (const auto& [key, record] : retirementDataList)
+    for (const auto& [key, record] : retirementDataList())
     {
         if (!text.empty())
             text += ",";

@@ -82,7 +82,7 @@ std::string GameManager::GetCharacterClassTypeStr() const
 
 float GameManager::GetTotalAddPromotionPercentAtClassType() const
 {
-    const int step = etcData ? etcData->addPromotionPercentAtClassType() : 0;
+    const int step = etcData() ? etcData()->addPromotionPercentAtClassType() : 0;
     return static_cast<float>((ToInt(GetCharacterClassType()) - 1) * step);
 }
 

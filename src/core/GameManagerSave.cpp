@@ -264,9 +264,9 @@ std::optional<SaveState> DecryptDocument(const std::string& str)
 // than a ladder has rows (the player's sums walk rows 1 to n).
 std::optional<std::string> CheckAgainstTables(const GameManager& g, const SaveState& s)
 {
-    if (!g.gradeDataList.contains(s.grade))
+    if (!g.gradeDataList().contains(s.grade))
         return "player.grade: " + std::to_string(s.grade) + " has no row in XML/Grades.xml";
-    if (s.subGrade != 0 && !g.subGradeDataList.contains(s.subGrade))
+    if (s.subGrade != 0 && !g.subGradeDataList().contains(s.subGrade))
         return "player.subGrade: " + std::to_string(s.subGrade) + " has no row in XML/SubGrades.xml";
     const struct
     {
@@ -275,7 +275,7 @@ std::optional<std::string> CheckAgainstTables(const GameManager& g, const SaveSt
         int rows;
         const char* file;
     } ladders[] = {
-        { "upgradeAdventureCount", s.upgradeAdventureCount, static_cast<int>(g.adventureDataList.size()),
+        { "upgradeAdventureCount", s.upgradeAdventureCount, static_cast<int>(g.adventureDataList().size()),
             "XML/Adventures.xml" },
         { "upgradeWorkCount", s.upgradeWorkCount, g.GetUpgradeWorkDataListCount(), "XML/UpgradeWork.xml" },
         { "upgradeTalingCount", s.upgradeTalingCount, g.GetUpgradeTalkingDataListCount(), "XML/UpgradeTalking.xml" },
@@ -308,20 +308,20 @@ bool GameManager::SaveGameData()
 
 void GameManager::LoadDataFromLocal()
 {
-    if (!initPlayerData)
+    if (!initPlayerData())
     {
         engine::Log::Warning("GameManager:: LoadDataFromLocal - initPlayerData is null.");
         return;
     }
     m_saveDataVersion = GuardedKeyStore::GetInt("saveDataVersion", 1);
-    const int grade = GuardedKeyStore::GetInt("grade", initPlayerData->grade());
-    const auto gradeData = gradeDataList.find(grade);
-    if (gradeData == gradeDataList.end())
+    const int grade = GuardedKeyStore::GetInt("grade", initPlayerData()->grade());
+    const auto gradeData = gradeDataList().find(grade);
+    if (gradeData == gradeDataList().end())
     {
         engine::Log::Warning(engine::Format("GameManager:: InitPlayerInfo - gradeData is null. grade: {0}", grade));
         return;
     }
-    const SaveState defaults = LocalDefaults(*this, *initPlayerData, *gradeData->second);
+    const SaveState defaults = LocalDefaults(*this, *initPlayerData(), *gradeData->second);
     SaveState state = defaults;
     for (const SaveField& field : SaveFields())
         if (field.readLocally)
@@ -349,7 +349,7 @@ bool GameManager::LoadDataFromServer(const std::string& str)
     const auto state = DecryptDocument(str);
     if (!state)
         return false;
-    if (!gradeDataList.contains(state->grade))
+    if (!gradeDataList().contains(state->grade))
     {
         engine::Log::Warning(engine::Format("GameManager:: SetDataData - gradeData is null. grade: {0}", state->grade));
         return false;

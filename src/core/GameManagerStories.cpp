@@ -9,8 +9,8 @@
 EventStoryData* GameManager::GetEventStoryData(int index) const
 {
     const int grade = myPlayerInfo ? myPlayerInfo->grade() : 0;
-    const auto gradeIt = m_eventStoryDataList.find(grade);
-    if (gradeIt == m_eventStoryDataList.end())
+    const auto gradeIt = eventStoryDataList().find(grade);
+    if (gradeIt == eventStoryDataList().end())
     {
         engine::Log::Warning(
             engine::Format("GameManager:: GetEventStoryData - m_eventStoryDataList is No Data. grade: {0}", grade));
@@ -85,8 +85,8 @@ bool GameManager::IsValidEventStory(const EventStoryData& data) const
 EventStoryData* GameManager::GetRandomEventStoryData() const
 {
     const int grade = myPlayerInfo ? myPlayerInfo->grade() : 0;
-    const auto gradeIt = m_eventStoryDataList.find(grade);
-    if (gradeIt == m_eventStoryDataList.end())
+    const auto gradeIt = eventStoryDataList().find(grade);
+    if (gradeIt == eventStoryDataList().end())
     {
         engine::Log::Warning(engine::Format(
             "GameManager:: GetRandomEventStoryData - m_eventStoryDataList is No Data. grade: {0}", grade));
@@ -118,14 +118,14 @@ const OpeningStory* GameManager::GetOpeningStoryData() const
             engine::Format("GameManager:: GetOpeningStoryData - index is InValid. index: {0}", career));
         return nullptr;
     }
-    const int repeat = etcData ? etcData->repeatOpeningNum() : 0;
-    const int count = static_cast<int>(m_openingStoryDataList.size());
+    const int repeat = etcData() ? etcData()->repeatOpeningNum() : 0;
+    const int count = static_cast<int>(openingStoryDataList().size());
     if (career < repeat)
-        return career <= count ? m_openingStoryDataList[static_cast<std::size_t>(career - 1)].get() : nullptr;
+        return career <= count ? openingStoryDataList()[static_cast<std::size_t>(career - 1)].get() : nullptr;
     // From the repeat number on, one of the stories after it; with no story after it, the
     // last one there is.
     if (count == 0)
         return nullptr;
     const int position = std::min(engine::Random::Instance().Range(repeat, count - 1), count - 1);
-    return m_openingStoryDataList[static_cast<std::size_t>(std::max(position, 0))].get();
+    return openingStoryDataList()[static_cast<std::size_t>(std::max(position, 0))].get();
 }

@@ -49,27 +49,32 @@ template <typename T> const T* RecordAt(const std::vector<std::shared_ptr<const 
 
 void GameTables::AddGradeData(int index, std::shared_ptr<const GradeData> d)
 {
-    gradeDataList.emplace(index, std::move(d));
+    m_gradeDataList.emplace(index, std::move(d));
+}
+
+void GameTables::SetGradeData(int index, std::shared_ptr<const GradeData> d)
+{
+    m_gradeDataList.insert_or_assign(index, std::move(d));
 }
 
 void GameTables::AddSubGradeData(int index, std::shared_ptr<const SubGradeData> d)
 {
-    subGradeDataList.emplace(index, std::move(d));
+    m_subGradeDataList.emplace(index, std::move(d));
 }
 
 void GameTables::AddAdventureData(int index, std::shared_ptr<const AdventureData> d)
 {
-    adventureDataList.emplace(index, std::move(d));
+    m_adventureDataList.emplace(index, std::move(d));
 }
 
 void GameTables::AddRetirementData(int index, std::shared_ptr<const RetirementData> d)
 {
-    retirementDataList.Add(index, std::move(d));
+    m_retirementDataList.Add(index, std::move(d));
 }
 
 const GradeData* GameTables::GetGradeData(eGrade grade) const
 {
-    const GradeData* data = FindRecord(gradeDataList, ToInt(grade));
+    const GradeData* data = FindRecord(m_gradeDataList, ToInt(grade));
     if (!data)
         engine::Log::Warning(engine::Format(
             "GameManager:: GetGradeData - gradeData is null. grade: {0}({1})", EnumName(grade), ToInt(grade)));
@@ -78,7 +83,7 @@ const GradeData* GameTables::GetGradeData(eGrade grade) const
 
 const GradeData* GameTables::GetGradeData(int grade) const
 {
-    const GradeData* data = FindRecord(gradeDataList, grade);
+    const GradeData* data = FindRecord(m_gradeDataList, grade);
     if (!data)
         engine::Log::Warning(engine::Format("GameManager:: GetGradeData - gradeData is null. grade: {0}", grade));
     return data;
@@ -86,12 +91,12 @@ const GradeData* GameTables::GetGradeData(int grade) const
 
 const SubGradeData* GameTables::GetSubGradeData(int subGrade) const
 {
-    return FindRecord(subGradeDataList, subGrade);
+    return FindRecord(m_subGradeDataList, subGrade);
 }
 
 const AdventureData* GameTables::GetAdventureData(int index) const
 {
-    const AdventureData* data = FindRecord(adventureDataList, index);
+    const AdventureData* data = FindRecord(m_adventureDataList, index);
     if (!data)
         engine::Log::Warning(
             engine::Format("GameManager:: GetAdventureData - adventureDataList is null. index: {0}", index));
@@ -100,7 +105,7 @@ const AdventureData* GameTables::GetAdventureData(int index) const
 
 const RetirementData* GameTables::GetRetirementData(int index) const
 {
-    const auto* found = retirementDataList.Find(index);
+    const auto* found = m_retirementDataList.Find(index);
     if (!found)
     {
         engine::Log::Warning(
@@ -112,7 +117,7 @@ const RetirementData* GameTables::GetRetirementData(int index) const
 
 const RetirementData* GameTables::GetRetirementData(eGameEndType type) const
 {
-    const auto* found = retirementDataList.Find(ToInt(type));
+    const auto* found = m_retirementDataList.Find(ToInt(type));
     if (!found)
     {
         engine::Log::Warning(engine::Format("GameManager:: GetRetirementData - retirementData is null. index: {0}, "
@@ -188,12 +193,12 @@ const AchievementData* GameTables::GetAchievementData(eAchievementType type) con
 
 void GameTables::ClearTables()
 {
-    gradeDataList.clear();
-    subGradeDataList.clear();
-    adventureDataList.clear();
-    retirementDataList.Clear();
-    initPlayerData.reset();
-    etcData.reset();
+    m_gradeDataList.clear();
+    m_subGradeDataList.clear();
+    m_adventureDataList.clear();
+    m_retirementDataList.Clear();
+    m_initPlayerData.reset();
+    m_etcData.reset();
     m_upgradeWorkDataList.clear();
     m_upgradeTalkingDataList.clear();
     m_upgradeLeaderShipDataList.clear();
@@ -246,6 +251,11 @@ void GameTables::AddLicenceTextData(const std::shared_ptr<const LicenceTextData>
 {
     if (!AppendUnlessPresent(m_licenceTextDataList, data))
         engine::Log::Warning("GameManager:: AddLicenceTextData - m_licenceTextDataList Contains data.");
+}
+
+void GameTables::SetPushMessageDataList(std::vector<std::shared_ptr<const PushMessageData>> list)
+{
+    m_pushMessageDataList = std::move(list);
 }
 
 void GameTables::AddPushMessageData(const std::shared_ptr<const PushMessageData>& data)

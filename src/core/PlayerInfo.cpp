@@ -81,14 +81,14 @@ void PlayerInfo::MinusNumOfPossibleAdventure(int v)
 
 void PlayerInfo::AddNumOfPossibleAdventure(int v)
 {
-    const InitPlayerData* init = GameManager::Instance().initPlayerData.get();
+    const InitPlayerData* init = GameManager::Instance().initPlayerData().get();
     if (init && m_numOfPossibleAdventure < init->numOfPossibleAdventure())
         m_numOfPossibleAdventure += v;
 }
 
 void PlayerInfo::ResetNumOfPossibleAdventure()
 {
-    if (const InitPlayerData* init = GameManager::Instance().initPlayerData.get())
+    if (const InitPlayerData* init = GameManager::Instance().initPlayerData().get())
         m_numOfPossibleAdventure = init->numOfPossibleAdventurePurchaseCount();
 }
 
@@ -154,7 +154,7 @@ std::string PlayerInfo::GetMyGradeName() const
 void PlayerInfo::ResetUpgradeWorkDataValues()
 {
     auto& registry = GameManager::Instance();
-    const InitPlayerData* init = registry.initPlayerData.get();
+    const InitPlayerData* init = registry.initPlayerData().get();
     m_workAbility = init ? init->workAbility() : 0;
     m_touchWorkAbility = init ? init->touchWorkAbility() : 0;
     m_minusHelpMaxTime = 0;
@@ -170,7 +170,7 @@ void PlayerInfo::ResetUpgradeWorkDataValues()
 void PlayerInfo::ResetUpgradeHPDataValues()
 {
     auto& registry = GameManager::Instance();
-    const InitPlayerData* init = registry.initPlayerData.get();
+    const InitPlayerData* init = registry.initPlayerData().get();
     m_maxHP = init ? init->hp() : 0;
     m_hpChargeQuantity = init ? init->hpChargeQuantity() : 0;
     for (int i = 1; i <= m_upgradeHPCount; ++i)
@@ -216,7 +216,7 @@ float PlayerInfo::SumUpgradeTalkingRows()
 float PlayerInfo::CollectionBonus() const
 {
     auto& registry = GameManager::Instance();
-    const int records = static_cast<int>(registry.retirementDataList.size());
+    const int records = static_cast<int>(registry.retirementDataList().size());
     // With a single record there is nothing to collect towards.
     if (records <= 1)
         return 0.0f;
@@ -281,7 +281,7 @@ void PlayerInfo::ResetAtGameOver()
     auto& registry = GameManager::Instance();
     m_level += 1;
     m_grade = m_grade == ToInt(eGrade::President) ? ToInt(eGrade::Intern) : std::max(m_grade - 2, 1);
-    if (const InitPlayerData* init = registry.initPlayerData.get())
+    if (const InitPlayerData* init = registry.initPlayerData().get())
     {
         m_experience = init->experience();
         m_hpChargingTime = init->hpChargingTime();

@@ -99,7 +99,7 @@ int UpgradeLadder::RowCount(eUpgradeButtonType family)
     switch (family)
     {
     case eUpgradeButtonType::Adventure:
-        return static_cast<int>(gm.adventureDataList.size());
+        return static_cast<int>(gm.adventureDataList().size());
     case eUpgradeButtonType::Work:
         return gm.GetUpgradeWorkDataListCount();
     case eUpgradeButtonType::Talking:

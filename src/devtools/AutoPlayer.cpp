@@ -463,7 +463,7 @@ void AutoPlayer::TakeEndingsSnapshot()
 {
     const GameManager& g = Registry();
     m_endingsBefore.clear();
-    for (const auto& [index, data] : g.retirementDataList)
+    for (const auto& [index, data] : g.retirementDataList())
     {
         const float* percent = g.m_retirementPercentList.Find(index);
         m_endingsBefore[index] = { g.GetMyRetirementIsNew(index), percent ? *percent : -1.0f };
@@ -494,7 +494,7 @@ std::string AutoPlayer::FindEnding(int& retirementIndex) const
     const GameManager& g = Registry();
     retirementIndex = 0;
     int risen = 0;
-    for (const auto& [index, data] : g.retirementDataList)
+    for (const auto& [index, data] : g.retirementDataList())
     {
         const auto before = m_endingsBefore.find(index);
         const float* percent = g.m_retirementPercentList.Find(index);

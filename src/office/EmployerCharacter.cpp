@@ -116,7 +116,7 @@ void EmployerCharacter::ChangeState(eState state)
         if (m_ani)
             m_ani->PlaySpriteAnimation(kStandPicture, 2, kFrameTime, true, OfficeLayout::kPixelScale);
         m_passTime = FrameTime() + FEVER_TIME;
-        const EtcData* etc = GameManager::Instance().etcData.get();
+        const EtcData* etc = GameManager::Instance().etcData().get();
         const int count = etc ? etc->employerTextCount() : 0;
         // One of the lines 1 up to, not including, the count.
         const int line = engine::Random::Instance().Range(1, count - 1);

@@ -22,11 +22,11 @@ std::string Text(std::string_view key)
 bool GameMain::CheckEventStory() const
 {
     const GameManager& gm = GameManager::Instance();
-    if (!m_myPlayerInfo || !gm.etcData)
+    if (!m_myPlayerInfo || !gm.etcData())
         return false;
-    if (!OfficeRules::EventStoryMayCome(m_myPlayerInfo->processingWorkCount(), gm.etcData->eventStoryCheckNum()))
+    if (!OfficeRules::EventStoryMayCome(m_myPlayerInfo->processingWorkCount(), gm.etcData()->eventStoryCheckNum()))
         return false;
-    return engine::Random::Instance().Chance(gm.etcData->eventStoryPercent()) && !gm.isEventStory();
+    return engine::Random::Instance().Chance(gm.etcData()->eventStoryPercent()) && !gm.isEventStory();
 }
 
 void GameMain::StartEventStory()

@@ -22,11 +22,11 @@ constexpr int kFeverTutorial = 7;
 bool GameMain::CheckFeverTime() const
 {
     const GameManager& gm = GameManager::Instance();
-    if (!m_myPlayerInfo || !gm.etcData
+    if (!m_myPlayerInfo || !gm.etcData()
         || !OfficeRules::FeverTimeMayCome(
-            m_myPlayerInfo->grade(), m_myPlayerInfo->processingWorkCount(), gm.etcData->feverTimeCheckNum()))
+            m_myPlayerInfo->grade(), m_myPlayerInfo->processingWorkCount(), gm.etcData()->feverTimeCheckNum()))
         return false;
-    return engine::Random::Instance().Chance(gm.etcData->feverTimePercent());
+    return engine::Random::Instance().Chance(gm.etcData()->feverTimePercent());
 }
 
 bool GameMain::CheckFeverTimeTutorial() const

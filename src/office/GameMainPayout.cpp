@@ -157,7 +157,7 @@ void GameMain::ClickHardWorkLowRank(int grade)
             return;
         if (const GradeData* data = gm.GetGradeData(grade))
             m_myPlayerInfo->MinusHP(data->lowRankTouchHPConsume());
-        if (gm.etcData && gm.clickLowRankHardWorkCount() >= gm.etcData->lowRankEmployeeAngerCheckNum())
+        if (gm.etcData() && gm.clickLowRankHardWorkCount() >= gm.etcData()->lowRankEmployeeAngerCheckNum())
         {
             gm.ResetClickLowRankHardWorkCount();
             if (gm.CheckGameEnd(eGameEndType::LowRankEmployeeAnger, 18)

@@ -179,9 +179,9 @@ void GameMain::ShowFailPopup()
     }
     m_myPlayerInfo->AddPromotionFailCount();
     const bool contract = grade == static_cast<int>(eGrade::ContractEmployee);
-    const int limit = !gm.etcData ? 0
-        : contract                ? gm.etcData->contractEmployeeFailCount()
-                                  : gm.etcData->promotionFailCount();
+    const int limit = !gm.etcData() ? 0
+        : contract                  ? gm.etcData()->contractEmployeeFailCount()
+                                    : gm.etcData()->promotionFailCount();
     if (m_myPlayerInfo->promotionFailCount() < limit)
     {
         const auto close = [this]

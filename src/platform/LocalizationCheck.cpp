@@ -183,40 +183,40 @@ LocalizationCheck::Report LocalizationCheck::CheckResource()
 LocalizationCheck::Demand LocalizationCheck::DemandOf(const GameManager& registry)
 {
     Demand demand;
-    for (const auto& [index, grade] : registry.gradeDataList)
+    for (const auto& [index, grade] : registry.gradeDataList())
         demand.grades.push_back(index);
-    for (const auto& [index, sub] : registry.subGradeDataList)
+    for (const auto& [index, sub] : registry.subGradeDataList())
         demand.subGrades.push_back(index);
-    for (const auto& [index, retirement] : registry.retirementDataList)
+    for (const auto& [index, retirement] : registry.retirementDataList())
     {
         demand.retirements.push_back(index);
         demand.endTextImgKeys.push_back(retirement->gameEndTextImgPath());
     }
-    for (const auto& [index, adventure] : registry.adventureDataList)
+    for (const auto& [index, adventure] : registry.adventureDataList())
         demand.adventures.push_back(index);
     // A story is filed under every grade that can meet it; its texts are asked for once.
     std::map<int, Story> stories;
-    for (const auto& [grade, filed] : registry.m_eventStoryDataList)
+    for (const auto& [grade, filed] : registry.eventStoryDataList())
         for (const auto& [index, story] : filed)
             stories[index] = Story { index, story->okRewardList().Contains(ToInt(eOkRewardType::BuyLotto)),
                 story->cancelRewardList().Contains(ToInt(eCancelRewardType::GameEnd)) };
     for (const auto& [index, story] : stories)
         demand.eventStories.push_back(story);
-    for (const auto& story : registry.m_openingStoryDataList)
+    for (const auto& story : registry.openingStoryDataList())
         demand.openingStories.push_back(story->index());
-    for (const auto& tutorial : registry.m_tutorialTextDataList)
+    for (const auto& tutorial : registry.tutorialTextDataList())
         demand.tutorials.push_back(tutorial->index());
-    for (const auto& message : registry.m_pushMessageDataList)
+    for (const auto& message : registry.pushMessageDataList())
         demand.pushMessages.push_back(message->index());
-    for (const auto& licence : registry.m_licenceTextDataList)
+    for (const auto& licence : registry.licenceTextDataList())
         if (licence->isTitle() || LicenceTextData::IsTextKey(licence->text()))
             demand.licenceKeys.push_back(licence->text());
-    for (const auto& [type, achievement] : registry.m_achievementDataList)
+    for (const auto& [type, achievement] : registry.achievementDataList())
         demand.achievements.push_back({ ToInt(type), achievement->checkCount() > 1 });
-    if (registry.etcData)
+    if (registry.etcData())
     {
-        demand.loadingTextCount = registry.etcData->loadingTextCount();
-        demand.employerTextCount = registry.etcData->employerTextCount();
+        demand.loadingTextCount = registry.etcData()->loadingTextCount();
+        demand.employerTextCount = registry.etcData()->employerTextCount();
     }
     return demand;
 }

@@ -105,7 +105,7 @@ bool PluginManager::CanReport()
 void PluginManager::SetGameServicesCatalogue()
 {
     std::vector<engine::services::AchievementDescription> achievements;
-    for (const auto& [type, data] : GameManager::Instance().m_achievementDataList)
+    for (const auto& [type, data] : GameManager::Instance().achievementDataList())
         achievements.push_back({ data->achievementIDIOS(), std::string(EnumName(type)), "" });
     m_services->Game().SetCatalogue(std::move(achievements),
         { { std::string(BuildSettings::kLeaderboardMoney), std::string(BuildSettings::kLeaderboardMoney) },

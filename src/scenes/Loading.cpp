@@ -96,7 +96,7 @@ void Loading::Start()
     MessageManager::Instance().AttachListener(eMessageReceiver::Loading, this);
     PopupManager::Instance().Clear();
     UpdateManager::Instance().Clear();
-    const int tipCount = g.etcData ? g.etcData->loadingTextCount() : 0;
+    const int tipCount = g.etcData() ? g.etcData()->loadingTextCount() : 0;
     SetTip(engine::Random::Instance().Range(1, tipCount < 1 ? 1 : tipCount));
     if (loadingLabel)
         loadingLabel->SetText(LocalizeManager::Instance().Get("Loading"));

@@ -54,7 +54,7 @@ void Opening::Start()
     m_checkStoryFinished = false;
     SetCharacter();
     SetCharacterBack();
-    const int skipNum = g.etcData ? g.etcData->skipOpeningNum() : 0;
+    const int skipNum = g.etcData() ? g.etcData()->skipOpeningNum() : 0;
     if (btnSkip)
         btnSkip->SetActive(m_level >= skipNum);
     Invoke([this] { OnFinishedMoveBackground(); }, kStoryDelay, "OnFinishedMoveBackground");
@@ -122,7 +122,7 @@ void Opening::OnFinishedMoveBackground()
         m_storyLabelTWE->OnFinished().Set(nullptr);
         m_storyLabelTWE->OnFinished().Add([this] { OnFinishedStoryLabel(); }, true);
     }
-    const int skipNum = GameManager::Instance().etcData ? GameManager::Instance().etcData->skipOpeningNum() : 0;
+    const int skipNum = GameManager::Instance().etcData() ? GameManager::Instance().etcData()->skipOpeningNum() : 0;
     const float delay = m_level < skipNum ? kClickHintDelay : kClickHintDelaySkippable;
     Invoke([this] { ShowClickLabel(); }, delay, "ShowClickLabel");
 }

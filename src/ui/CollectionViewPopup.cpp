@@ -66,7 +66,7 @@ void CollectionViewPopup::Init(eCollectionButtonType type, UIBottomRefreshCallba
     {
         titleLabel->SetText(Text("ReasonForRetirement"));
         const int reached = gm.GetMyRetirementListCount();
-        const int listed = static_cast<int>(gm.retirementDataList.size()) - 1;
+        const int listed = static_cast<int>(gm.retirementDataList().size()) - 1;
         SetProgress(reached == 0 || listed <= 0 ? 0.0f : static_cast<float>(reached) / listed);
         BuildRetirementItems();
         bonusLabel->GetGameObject().SetActive(true);
@@ -77,7 +77,7 @@ void CollectionViewPopup::Init(eCollectionButtonType type, UIBottomRefreshCallba
     {
         titleLabel->SetText(Text("Grade"));
         const PlayerInfo* player = gm.myPlayerInfo.get();
-        const int grades = static_cast<int>(gm.gradeDataList.size());
+        const int grades = static_cast<int>(gm.gradeDataList().size());
         SetProgress(player && grades > 0 ? static_cast<float>(player->highScoreGrade()) / grades : 0.0f);
         BuildGradeItems();
     }
@@ -120,7 +120,7 @@ void CollectionViewPopup::BuildRetirementItems()
     // left out like the hidden one, and the rows are the endings the bar counts (all but one).
     const AdventureData* safe = gm.GetAdventureData(AdventurePopup::SAFE_ADVENTURE_INDEX);
     const int unreachable = safe ? safe->retirementIndex() : HIDDEN_RETIREMENT_INDEX;
-    for (const auto& [index, data] : gm.retirementDataList)
+    for (const auto& [index, data] : gm.retirementDataList())
     {
         if (index == HIDDEN_RETIREMENT_INDEX || index == unreachable)
             continue;
@@ -146,10 +146,10 @@ void CollectionViewPopup::BuildGradeItems()
             row->SetItemInfo(index, Text(engine::Format("GradeName{0:00}", index)), seq, false);
         ++seq;
     };
-    for (const auto& [index, data] : gm.gradeDataList)
+    for (const auto& [index, data] : gm.gradeDataList())
         add(index);
     // The titles go on in the row the ranks left.
-    for (const auto& [index, data] : gm.subGradeDataList)
+    for (const auto& [index, data] : gm.subGradeDataList())
         add(index);
 }
 

@@ -266,7 +266,7 @@ void EventStoryPopup::OnClickCancel()
         return;
     if (!m_isSelfQuestion)
         player->AddNegativeAnswerCount();
-    if (gm.etcData && player->negativeAnswerCount() >= gm.etcData->negativeAnswerCheckNum())
+    if (gm.etcData() && player->negativeAnswerCount() >= gm.etcData()->negativeAnswerCheckNum())
     {
         player->ResetNegativeAnswerCount();
         if (m_gameEndCallback && gm.CheckGameEnd(eGameEndType::NegativeAnswer, 14)

@@ -13,7 +13,7 @@ std::string DateText(std::string_view key, engine::DateTime when)
 
 const AchievementData* AchievementDataOf(const std::string& achievementID)
 {
-    for (const auto& [type, data] : GameManager::Instance().m_achievementDataList)
+    for (const auto& [type, data] : GameManager::Instance().achievementDataList())
         if (data && data->achievementIDIOS() == achievementID)
             return data.get();
     return nullptr;

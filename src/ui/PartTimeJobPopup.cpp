@@ -51,7 +51,7 @@ void PartTimeJobPopup::BuildTemplate(engine::GameObject& root)
 
 void PartTimeJobPopup::Start()
 {
-    const EtcData* etc = GameManager::Instance().etcData.get();
+    const EtcData* etc = GameManager::Instance().etcData().get();
     if (etc)
         m_goldRangeDescLabel->SetText(engine::Format("({0} : {1} ~ {2})", Text("Money"),
             engine::GroupedNumber(etc->partTimeJobRewardMin()), engine::GroupedNumber(etc->partTimeJobRewardMax())));

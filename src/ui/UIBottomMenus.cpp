@@ -96,7 +96,7 @@ engine::Routine UIBottom::StartShowPartTimeJobSuccessPopup(eCallBackType /*callB
     co_await engine::WaitForFrame();
     GameManager& gm = GameManager::Instance();
     PlayerInfo* player = gm.myPlayerInfo.get();
-    const EtcData* etc = gm.etcData.get();
+    const EtcData* etc = gm.etcData().get();
     if (!player || !etc)
         co_return;
     // The cooldown starts when the job pays, not when it was taken.
@@ -155,8 +155,8 @@ void UIBottom::EndPartTimeJob()
         CheckPartTimeJobKing();
     }
     RefreshButtonNewImg();
-    if (m_checkAddMoneyAchievementCallback && gm.etcData)
-        m_checkAddMoneyAchievementCallback(gm.etcData->partTimeJobRewardMin());
+    if (m_checkAddMoneyAchievementCallback && gm.etcData())
+        m_checkAddMoneyAchievementCallback(gm.etcData()->partTimeJobRewardMin());
     PluginManager::Instance().ReportAchievementPartTimeJob();
 }
 

@@ -174,7 +174,7 @@ void UpgradeViewPopup::BuildItems()
     const int backImgRandomNum = engine::Random::Instance().Range(0, 3);
     std::vector<int> indices;
     if (m_type == eUpgradeButtonType::Adventure)
-        for (const auto& [index, data] : GameManager::Instance().adventureDataList)
+        for (const auto& [index, data] : GameManager::Instance().adventureDataList())
             indices.push_back(index);
     else
         for (int i = 1; i <= UpgradeLadder::RowCount(m_type); ++i)

@@ -36,14 +36,13 @@ TEST_F(DataCheckTest, EachEndingOfTheOfficeNeedsItsRow)
         { eGameEndType::InterviewFail, eGameEndType::VolunteeredRetirement, eGameEndType::LowRankEmployeeAnger })
     {
         SCOPED_TRACE(std::string(EnumName(end)));
-        auto& rows = Registry().retirementDataList;
-        const auto kept = *rows.Find(ToInt(end));
-        ASSERT_TRUE(rows.Remove(ToInt(end)));
+        const auto kept = *Registry().retirementDataList().Find(ToInt(end));
+        ASSERT_TRUE(Registry().RemoveRetirementData(ToInt(end)));
         const auto broken = DataCheck::CheckLinks(Registry());
         ASSERT_TRUE(broken.has_value());
         EXPECT_EQ(broken->file, "XML/Retirements.xml");
         EXPECT_EQ(broken->problem, "no row for ending " + std::to_string(ToInt(end)));
-        rows.Set(ToInt(end), kept);
+        Registry().SetRetirementData(ToInt(end), kept);
     }
 }
 

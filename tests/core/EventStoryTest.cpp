@@ -27,10 +27,10 @@ TEST_F(EventStoryTest, StoriesAreFiledUnderTheGradesThatMeetThem)
     g.AddEventStoryData(Story(2, eRankType::Equal, "5", "1,2"));
     g.AddEventStoryData(Story(3, eRankType::None, "5", "5"));
     std::vector<int> grades;
-    for (const auto& [grade, stories] : g.m_eventStoryDataList)
+    for (const auto& [grade, stories] : g.eventStoryDataList())
         grades.push_back(grade);
     EXPECT_EQ(grades, (std::vector<int> { 3, 4, 5 }));
-    EXPECT_EQ(g.m_eventStoryDataList[3].at(1), g.m_eventStoryDataList[4].at(1));
+    EXPECT_EQ(g.eventStoryDataList().at(3).at(1), g.eventStoryDataList().at(4).at(1));
 
     MakePlayer(4);
     EXPECT_EQ(g.GetEventStoryData(1)->index(), 1);

@@ -15,7 +15,7 @@ TEST_F(GameManagerSaveTest, AnEmptyStoreGivesANewPlayer)
     Registry().LoadDataFromLocal();
     GameManager& g = Registry();
     ASSERT_TRUE(g.myPlayerInfo);
-    const InitPlayerData& init = *g.initPlayerData;
+    const InitPlayerData& init = *g.initPlayerData();
     const PlayerInfo& p = Player();
     EXPECT_EQ(p.level(), init.level());
     EXPECT_EQ(p.grade(), init.grade());
@@ -129,7 +129,7 @@ TEST_F(GameManagerSaveTest, TamperedEntriesLoadAsTheirDefaults)
     Raw().SetFloat("promotionPercent", 12.3f);
     Restart();
     Registry().LoadDataFromLocal();
-    EXPECT_EQ(Player().money(), Registry().initPlayerData->money());
+    EXPECT_EQ(Player().money(), Registry().initPlayerData()->money());
     EXPECT_FALSE(Registry().m_haveCar);
     EXPECT_EQ(Player().promotionPercent(), static_cast<float>(Registry().GetGradeData(5)->promotionPercent()));
     EXPECT_EQ(Player().level(), 7);

@@ -85,11 +85,11 @@ TEST_F(XMLManagerTest, ReadsRowsInDocumentOrderWithTheTableRules)
     EXPECT_FLOAT_EQ(registry.GetRetirementData(2)->maxPercent(), 100.0f);
     EXPECT_FLOAT_EQ(registry.GetRetirementData(3)->maxPercent(), 98.0f);
     // The last starting player counts, each answer count in its own field.
-    EXPECT_EQ(registry.initPlayerData->hp(), 150);
-    EXPECT_EQ(registry.initPlayerData->negativeAnswerCount(), 3);
-    EXPECT_EQ(registry.initPlayerData->totalPositiveAnswerCount(), 2);
-    EXPECT_EQ(registry.initPlayerData->totalNegativeAnswerCount(), 4);
-    EXPECT_EQ(registry.initPlayerData->numOfPossibleAdventurePurchaseCount(), 2);
+    EXPECT_EQ(registry.initPlayerData()->hp(), 150);
+    EXPECT_EQ(registry.initPlayerData()->negativeAnswerCount(), 3);
+    EXPECT_EQ(registry.initPlayerData()->totalPositiveAnswerCount(), 2);
+    EXPECT_EQ(registry.initPlayerData()->totalNegativeAnswerCount(), 4);
+    EXPECT_EQ(registry.initPlayerData()->numOfPossibleAdventurePurchaseCount(), 2);
     // Upgrade rows are addressed by position, whatever their index says.
     EXPECT_EQ(registry.GetUpgradeWorkData(2)->index(), 7);
 }
@@ -118,7 +118,7 @@ TEST_F(XMLManagerTest, SlipsTheGamePlaysOnWithAreNotedForTheDataCheck)
         EXPECT_FALSE(load.error.has_value());
         EXPECT_EQ(load.notice ? load.notice->Describe() : "", c.notice ? c.notice : "");
         // The game plays on with them.
-        EXPECT_FALSE(Registry().gradeDataList.empty());
+        EXPECT_FALSE(Registry().gradeDataList().empty());
     }
 }
 
@@ -171,7 +171,7 @@ TEST_F(XMLManagerTest, FatalErrorsNameTheFileRowAndElement)
         ASSERT_TRUE(load.error.has_value()) << c.expected;
         EXPECT_EQ(load.error->Describe().rfind(c.expected, 0), 0u) << load.error->Describe();
         // Nothing of a faulty table reaches the registry.
-        EXPECT_TRUE(Registry().gradeDataList.empty());
+        EXPECT_TRUE(Registry().gradeDataList().empty());
     }
 }
 
@@ -251,7 +251,7 @@ TEST_F(XMLManagerTest, AFailedInitLeavesNoTables)
     EXPECT_EQ(result.error->file, "XML/SubGrades.xml");
     ASSERT_EQ(result.tables.size(), 2u);
     EXPECT_EQ(result.tables[0].rows, 1);
-    EXPECT_TRUE(Registry().gradeDataList.empty());
+    EXPECT_TRUE(Registry().gradeDataList().empty());
 }
 
 TEST_F(XMLManagerTest, ShippedProgressionTablesAreComplete)

@@ -123,7 +123,7 @@ TEST_F(KwTestTest, ClearStartsTheCareerAgainAndTestOffHidesTheNextPanel)
     Registry().myPlayerInfo->AddMoney(777);
     ASSERT_TRUE(Registry().SaveGameData());
     TapButton("Clear");
-    EXPECT_EQ(Registry().myPlayerInfo->money(), Registry().initPlayerData->money());
+    EXPECT_EQ(Registry().myPlayerInfo->money(), Registry().initPlayerData()->money());
     TapButton("Test off");
     EXPECT_FALSE(Registry().checkTestMode());
     EXPECT_TRUE(world.Find("UI Root/KwTest(Clone)")->ActiveSelf()); // this one stays

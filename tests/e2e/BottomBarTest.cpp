@@ -213,7 +213,7 @@ TEST_F(BottomBarTest, AnAdventureLostEndsTheCareerWithItsOwnEndingUnlessItIsTheS
 
 TEST_F(BottomBarTest, APartTimeJobPaysWithinItsRangeAndStartsTheCooldown)
 {
-    const EtcData& etc = *Registry().etcData;
+    const EtcData& etc = *Registry().etcData();
     for (int drawn : { etc.partTimeJobRewardMin(), etc.partTimeJobRewardMax() })
     {
         SCOPED_TRACE(drawn);

@@ -98,7 +98,7 @@ TEST_F(PluginAchievementsTest, NothingHoldsWithoutNetworkOrData)
     EXPECT_FALSE(Plugin().CheckAchievement(eAchievementType::Car));
     m_fake.cloudFolder->SetReachable(true);
 
-    Registry().m_achievementDataList.erase(eAchievementType::Car);
+    Registry().RemoveAchievementData(eAchievementType::Car);
     EXPECT_FALSE(Plugin().CheckAchievement(eAchievementType::Car));
     EXPECT_TRUE(m_log.Contains("PluginManager_GameServices:: CheckAchievement - data is null."));
     Plugin().ReportAchievement(eAchievementType::Car);

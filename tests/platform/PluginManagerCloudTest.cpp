@@ -31,7 +31,7 @@ TEST_F(PluginTest, StartUpSignsInThenLoadsTheCloudTheAchievementsAndTheLeaderboa
     EXPECT_EQ(m_loads[0].type, eCallBackType::Success);
     EXPECT_EQ(m_loads[0].data, "cloud-document");
     // Every achievement of the table is known to the game services.
-    EXPECT_EQ(Plugin().achievementList().size(), Registry().m_achievementDataList.size());
+    EXPECT_EQ(Plugin().achievementList().size(), Registry().achievementDataList().size());
 
     // A second signed-in event, or a second sign-in, loads nothing again.
     Plugin().Services()->Game().AuthStatusChanged().Raise({ AuthStatus::SignedIn, std::nullopt });

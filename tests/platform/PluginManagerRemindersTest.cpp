@@ -27,9 +27,9 @@ protected:
     // Both reminder times of the data at one time of day.
     static void PushTimes(int hour, int minute)
     {
-        Registry().m_pushMessageDataList = { std::make_shared<PushMessageData>(
-                                                 PushMessageData::Row { .index = 1, .hour = hour, .minute = minute }),
-            std::make_shared<PushMessageData>(PushMessageData::Row { .index = 2, .hour = hour, .minute = minute }) };
+        Registry().SetPushMessageDataList({ std::make_shared<PushMessageData>(
+                                                PushMessageData::Row { .index = 1, .hour = hour, .minute = minute }),
+            std::make_shared<PushMessageData>(PushMessageData::Row { .index = 2, .hour = hour, .minute = minute }) });
     }
 
     const LocalNotification* Scheduled(const std::string& id) const

@@ -28,7 +28,7 @@ TEST_F(EndingTest, EndingsTheBarsRaiseShowTheirTitles)
         std::string title;
     };
     const RetirementData* twoJob = nullptr;
-    for (const auto& [index, data] : Registry().retirementDataList)
+    for (const auto& [index, data] : Registry().retirementDataList())
         if (data->type() == "TwoJob")
             twoJob = data.get();
     ASSERT_NE(twoJob, nullptr);
@@ -75,7 +75,7 @@ TEST_F(EndingTest, TheNegativeAnswerEndingComesAtTheRefusalLimit)
 {
     SetGrade(5);
     EnterOffice();
-    const int limit = Registry().etcData->negativeAnswerCheckNum();
+    const int limit = Registry().etcData()->negativeAnswerCheckNum();
     AddStory(910, eRankType::HighRank, "6", Rewards({}), Rewards({ { 1, 1.0f } }));
     for (int i = 1; i < limit; ++i)
         Player().AddNegativeAnswerCount();
@@ -95,7 +95,7 @@ TEST_F(EndingTest, APresidentsRefusalAtTheLimitIsAnOrdinaryRefusal)
 {
     SetGrade(12);
     EnterOffice();
-    const int limit = Registry().etcData->negativeAnswerCheckNum();
+    const int limit = Registry().etcData()->negativeAnswerCheckNum();
     AddStory(911, eRankType::HighRank, "12", Rewards({}), Rewards({ { 1, 1.0f } }));
     for (int i = 1; i < limit; ++i)
         Player().AddNegativeAnswerCount();

@@ -244,7 +244,7 @@ TEST_F(PromotionTest, FailedReviewsEndTheCareerAtTheirLimit)
         eGameEndType ending;
         int reviews;
     };
-    const EtcData& etc = *Registry().etcData;
+    const EtcData& etc = *Registry().etcData();
     for (const Case& c : { Case { 1, eGameEndType::InternFail, 1 },
              Case { 2, eGameEndType::ContractEmployeeFail, etc.contractEmployeeFailCount() },
              Case { 5, eGameEndType::PromotionFail, etc.promotionFailCount() } })
@@ -279,7 +279,7 @@ TEST_F(PromotionTest, APresidentHasNoReviewAndNoFeverTime)
     EnterOffice();
     SetGrade(12);
     Player().AddExp(1000000);
-    Player().AddProcessingWorkCount(static_cast<float>(Registry().etcData->feverTimeCheckNum()));
+    Player().AddProcessingWorkCount(static_cast<float>(Registry().etcData()->feverTimeCheckNum()));
     Draws({ kPass });
     EXPECT_FALSE(Main().CheckPromotion());
     EXPECT_FALSE(Main().CheckFeverTime());

@@ -213,7 +213,7 @@ TEST_P(FirstFeverTimeTest, OpensWithItsTutorial)
     Registry().SetTutorialCheck(7, false);
     SetGrade(5);
     EnterOffice();
-    const int checkNum = Registry().etcData->feverTimeCheckNum();
+    const int checkNum = Registry().etcData()->feverTimeCheckNum();
     ASSERT_NE(checkNum % 9, 0);
     Player().AddProcessingWorkCount(static_cast<float>(checkNum - Player().processingWorkCount()));
     Draws({ kPass, kPass, kPass });

@@ -77,7 +77,7 @@ TEST_F(LoadingTest, ClearsTheProcessWideListsAndListensForTheTestPanel)
 
 TEST_F(LoadingTest, TheTipIsOneOfTheTableAndTheFigureWalks)
 {
-    const int count = Registry().etcData->loadingTextCount();
+    const int count = Registry().etcData()->loadingTextCount();
     for (int draw : { 0, 1, count, count + 5 })
     {
         SCOPED_TRACE(draw);
@@ -128,7 +128,7 @@ TEST_F(LoadingTest, EveryFigureWalksOnItsFeetAtTheSameLine)
 
 TEST_F(LoadingTest, WithNoTipCountTheFirstTipShows)
 {
-    const auto& etc = *Registry().etcData;
+    const auto& etc = *Registry().etcData();
     Registry().SetEtcData(std::make_shared<EtcData>(EtcData::Row { .repeatOpeningNum = etc.repeatOpeningNum(),
         .skipOpeningNum = etc.skipOpeningNum(),
         .feverTimeCheckNum = etc.feverTimeCheckNum(),

@@ -51,7 +51,7 @@ TEST_F(SceneContentTest, EveryOpeningStoryFitsItsBand)
     InEachLanguage(
         [&]
         {
-            for (const auto& data : Registry().m_openingStoryDataList)
+            for (const auto& data : Registry().openingStoryDataList())
             {
                 SCOPED_TRACE(data->index());
                 // The story opens with the company's number, two digits at most in practice.
@@ -69,7 +69,7 @@ TEST_F(SceneContentTest, EveryLoadingTipFitsAboveTheFigure)
     InEachLanguage(
         [&]
         {
-            for (int i = 1; i <= Registry().etcData->loadingTextCount(); ++i)
+            for (int i = 1; i <= Registry().etcData()->loadingTextCount(); ++i)
             {
                 SCOPED_TRACE(i);
                 tip.SetText(Text(engine::Format("LoadingText{0:00}", i)));

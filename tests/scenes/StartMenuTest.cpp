@@ -75,7 +75,7 @@ TEST_F(StartMenuTest, TheFirstTitleBringsTheServicesUpOnceAndLaterTitlesDoNot)
     EXPECT_EQ(CountRoots("SoundManager(Clone)"), 1);
     ASSERT_NE(Registry().myPlayerInfo, nullptr);
     EXPECT_EQ(Player().level(), 1);
-    const std::size_t grades = Registry().gradeDataList.size();
+    const std::size_t grades = Registry().gradeDataList().size();
     EXPECT_GT(grades, 0u);
 
     // Back to the title through the loading scene, as after a cloud load.
@@ -86,7 +86,7 @@ TEST_F(StartMenuTest, TheFirstTitleBringsTheServicesUpOnceAndLaterTitlesDoNot)
     ASSERT_TRUE(RunUntilScene(0, 6.0f));
     Frame();
     EXPECT_EQ(CountRoots("SoundManager(Clone)"), 1);
-    EXPECT_EQ(Registry().gradeDataList.size(), grades);
+    EXPECT_EQ(Registry().gradeDataList().size(), grades);
     EXPECT_NE(World().FindComponent<StartMenu>(), nullptr);
 }
 

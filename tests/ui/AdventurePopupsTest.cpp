@@ -139,7 +139,7 @@ TEST_F(AdventurePopupsTest, ThePartTimeOfferOrItsCountdown)
     EXPECT_TRUE(harness.Find(root + "btnOk")->ActiveSelf());
     EXPECT_FALSE(harness.Find(root + "chargeLabel")->ActiveSelf());
     EXPECT_TRUE(harness.Get<KwSpriteAnimation>(root + "btnOk/goldAni")->checkTime());
-    const EtcData& etc = *Registry().etcData;
+    const EtcData& etc = *Registry().etcData();
     EXPECT_EQ(harness.LabelText(root + "goldRangeDescLabel"),
         engine::Format("({0} : {1} ~ {2})", Text("Money"), etc.partTimeJobRewardMin(), etc.partTimeJobRewardMax()));
     popup->Close();

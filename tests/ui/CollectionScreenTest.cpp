@@ -61,7 +61,7 @@ TEST_F(CollectionScreenTest, AnEndingSeenLosesItsNewMarkAndShowsItsDetail)
     ASSERT_TRUE(IsOpen(kList));
     EXPECT_FALSE(IsOpen("CollectionPopup"));
 
-    const int listed = static_cast<int>(Registry().retirementDataList.size()) - 1;
+    const int listed = static_cast<int>(Registry().retirementDataList().size()) - 1;
     EXPECT_EQ(harness.LabelText(At(kList, "percentLabel")), engine::Format("{0} %", 200 / listed));
     // Cell 1 is ending 1, never reached: grey "???" and no tap.
     EXPECT_EQ(harness.LabelText(At(kList, Cell(1, 1) + "/nameLabel")), "???");
@@ -138,7 +138,7 @@ TEST_F(CollectionScreenTest, TheRetirementBarRunsFromNoneToEveryListedEnding)
     for (const Case& c : { Case { false, "0 %", "+0%" }, Case { true, "100 %", "+10%" } })
     {
         if (c.all)
-            for (const auto& [index, data] : Registry().retirementDataList)
+            for (const auto& [index, data] : Registry().retirementDataList())
                 if (index != CollectionViewPopup::HIDDEN_RETIREMENT_INDEX && index != unreachable)
                     Registry().AddMyRetirement(index, false);
         CollectionViewPopup* list = Popups().Show<CollectionViewPopup>(true);
@@ -151,7 +151,7 @@ TEST_F(CollectionScreenTest, TheRetirementBarRunsFromNoneToEveryListedEnding)
                 if (const auto* button = harness.Find(At(kList, Cell(row, cell) + "/btnItem"));
                     button && button->ActiveSelf())
                     names.push_back(harness.LabelText(At(kList, Cell(row, cell) + "/nameLabel")));
-        EXPECT_EQ(names.size(), Registry().retirementDataList.size() - 1);
+        EXPECT_EQ(names.size(), Registry().retirementDataList().size() - 1);
         EXPECT_EQ(
             std::count(names.begin(), names.end(), Text(engine::Format("RetirementTitle{0:00}", unreachable))), 0);
         EXPECT_EQ(harness.LabelText(At(kList, "percentLabel")), c.percent);
@@ -169,7 +169,7 @@ TEST_F(CollectionScreenTest, RanksAboveTheBestShowGreyAndARankShowsBothSeverance
     ASSERT_NE(list, nullptr);
     list->Init(eCollectionButtonType::Grade, nullptr);
     harness.Step();
-    const int grades = static_cast<int>(Registry().gradeDataList.size());
+    const int grades = static_cast<int>(Registry().gradeDataList().size());
     EXPECT_EQ(harness.LabelText(At(kList, "percentLabel")), engine::Format("{0} %", 300 / grades));
     EXPECT_FALSE(harness.Find(At(kList, "bonusLabel"))->ActiveSelf());
     // Rank 3 (row 1, cell 3) is pictured; rank 4 keeps its name, in grey, with the question mark.

@@ -94,7 +94,7 @@ TEST_F(GameServicesViewTest, TheAchievementsViewListsEveryAchievementEarnedOrNot
 
     ASSERT_NE(Overlay(), nullptr);
     EXPECT_EQ(Popups().m_topPopup.Get(), &Overlay()->GetGameObject());
-    const int total = static_cast<int>(Registry().m_achievementDataList.size());
+    const int total = static_cast<int>(Registry().achievementDataList().size());
     EXPECT_EQ(Overlay()->RowCount(), total);
     EXPECT_EQ(Label("achievementView/titleBar/titleLabel"), Text("AchievementViewTitle"));
     EXPECT_EQ(Label("achievementView/summaryLabel"), engine::Format(Text("AchievementViewEarnedCount"), 2, total));

@@ -64,7 +64,7 @@ TEST_F(ShippedTextFitTest, EveryEventStoryFitsItsPopup)
     {
         SCOPED_TRACE(static_cast<int>(language));
         LoadShippedTexts(language, &ReadResource);
-        for (const auto& [grade, stories] : Registry().m_eventStoryDataList)
+        for (const auto& [grade, stories] : Registry().eventStoryDataList())
             for (const auto& [index, story] : stories)
             {
                 SCOPED_TRACE(engine::Format("story {0} at grade {1}", index, grade));
@@ -94,7 +94,7 @@ TEST_F(ShippedTextFitTest, EveryEndingFitsTheResultAndTheCollection)
     {
         SCOPED_TRACE(static_cast<int>(language));
         LoadShippedTexts(language, &ReadResource);
-        for (const auto& [index, data] : Registry().retirementDataList)
+        for (const auto& [index, data] : Registry().retirementDataList())
         {
             SCOPED_TRACE(index);
             const std::string title = Text(engine::Format("RetirementTitle{0:00}", index));
@@ -109,7 +109,7 @@ TEST_F(ShippedTextFitTest, EveryEndingFitsTheResultAndTheCollection)
             ExpectFits(*detail.descriptionLabel2, kDetailRoom);
         }
         // A lost adventure ends with the adventure's own title and words.
-        for (const auto& [index, data] : Registry().adventureDataList)
+        for (const auto& [index, data] : Registry().adventureDataList())
         {
             SCOPED_TRACE(engine::Format("adventure {0}", index));
             result.titleLabel->SetText(Text(engine::Format("AdventureTitle{0:00}", index)));
@@ -127,7 +127,7 @@ TEST_F(ShippedTextFitTest, EveryAdventureFitsItsStory)
     {
         SCOPED_TRACE(static_cast<int>(language));
         LoadShippedTexts(language, &ReadResource);
-        for (const auto& [index, data] : Registry().adventureDataList)
+        for (const auto& [index, data] : Registry().adventureDataList())
         {
             SCOPED_TRACE(index);
             popup.titleLabel->SetText(Text(engine::Format("AdventureTitle{0:00}", index)));
@@ -218,12 +218,12 @@ TEST_F(ShippedTextFitTest, EveryMoneyFigureFitsAtItsLargest)
         for (const auto& row : rows)
             dearest = std::max(dearest, row->price());
     };
-    dearer(Registry().m_upgradeWorkDataList);
-    dearer(Registry().m_upgradeTalkingDataList);
-    dearer(Registry().m_upgradeHPDataList);
-    dearer(Registry().m_upgradeLeaderShipDataList);
+    dearer(Registry().upgradeWorkDataList());
+    dearer(Registry().upgradeTalkingDataList());
+    dearer(Registry().upgradeHPDataList());
+    dearer(Registry().upgradeLeaderShipDataList());
     int richest = 0;
-    for (const auto& [index, grade] : Registry().gradeDataList)
+    for (const auto& [index, grade] : Registry().gradeDataList())
         richest = std::max(richest, grade->severancePay());
     ASSERT_GT(dearest, 0);
     ASSERT_GT(richest, 0);

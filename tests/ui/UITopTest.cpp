@@ -234,22 +234,23 @@ TEST_F(UITopTest, ALargeFortuneIsShortenedInTheLanguagesUnits)
 
 TEST_F(UITopTest, ARankWithoutAnExperienceTargetShowsAnEmptyBar)
 {
-    Registry().gradeDataList[5] = std::make_shared<GradeData>(GradeData::Row { .index = 5,
-        .availableWork = 9,
-        .workHP = 3,
-        .rewardMoney = 5,
-        .rewardExp = 10,
-        .promotionPercent = 50,
-        .severancePay = 1000,
-        .imgPath = "Character_Grade05_{0}",
-        .helpMinTime = 20,
-        .helpMaxTime = 30,
-        .lowRankWorkHP = 2,
-        .lowRankWorkAbility = 1,
-        .lowRankMinusHPAtAddWork = 3,
-        .lowRankTouchHPConsume = 2,
-        .lowRankTouchWorkAbility = 2,
-        .partTimeJobRewardExp = 30 });
+    Registry().SetGradeData(5,
+        std::make_shared<GradeData>(GradeData::Row { .index = 5,
+            .availableWork = 9,
+            .workHP = 3,
+            .rewardMoney = 5,
+            .rewardExp = 10,
+            .promotionPercent = 50,
+            .severancePay = 1000,
+            .imgPath = "Character_Grade05_{0}",
+            .helpMinTime = 20,
+            .helpMaxTime = 30,
+            .lowRankWorkHP = 2,
+            .lowRankWorkAbility = 1,
+            .lowRankMinusHPAtAddWork = 3,
+            .lowRankTouchHPConsume = 2,
+            .lowRankTouchWorkAbility = 2,
+            .partTimeJobRewardExp = 30 }));
     top->Refresh();
     EXPECT_FLOAT_EQ(top->exProgressBar->FillAmount(), 0.0f);
     EXPECT_EQ(Label("exStatusLabel"), "0/0");

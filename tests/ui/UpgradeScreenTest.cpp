@@ -163,7 +163,7 @@ TEST_F(UpgradeScreenTest, ARowGoneBeforeTheAnswerBuysNothingAndSavesNothing)
     Player().AddMoney(1000000);
     ASSERT_TRUE(harness.Tap(At(kList, Row(1) + "/btnBuy")));
     ASSERT_EQ(harness.LabelText(At(kNotice, "titleBar/titleLabel")), Text("Purchase"));
-    Registry().m_upgradeTalkingDataList.clear();
+    Registry().ClearUpgradeTalkingData();
 
     engine::LogCapture log;
     ASSERT_TRUE(harness.Tap(At(kNotice, "btnTwo/btnOk")));
