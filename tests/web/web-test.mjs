@@ -133,6 +133,7 @@ async function titleDifference() {
 
 // The settings' export downloads the cloud entry; its import takes that file back (the device is
 // already as far: the cloud load's own notice) and refuses one byte changed, the career unchanged.
+// The notices are matched in either language: the page follows the browser's.
 async function carryTheSave() {
   const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "orlumet-downloads-"));
   const session = await browser.target().createCDPSession();
@@ -165,10 +166,10 @@ async function carryTheSave() {
     await tap(message + "btnOne/btnOk");
     await sleep(500);
   }
-  await importFile(entry, /already playing the latest save/, "the exported file imports (the device is as far)");
+  await importFile(entry, /already playing the latest save|이미 최신 데이터로/, "the exported file imports (the device is as far)");
   const damaged = Buffer.from(entry);
   damaged[damaged.length >> 1] ^= 1;
-  await importFile(damaged, /Couldn't load the save/, "a damaged file is refused with the load's notice");
+  await importFile(damaged, /Couldn't load the save|데이터를 불러오지 못했어요/, "a damaged file is refused with the load's notice");
   check((await career()) === before && (await probe.scene()) === OFFICE, "and the career is unchanged");
   await shot("settings-1280x800");
   fs.rmSync(downloads, { recursive: true, force: true });

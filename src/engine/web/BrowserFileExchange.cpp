@@ -16,42 +16,35 @@ constexpr const char* kPickedPath = "/tmp/orlumet-picked";
 std::size_t g_pickMaxBytes = 0;
 std::function<void(const std::optional<std::string>&)> g_onPicked;
 
+// Written without arrow functions, which the formatter would split.
 EM_JS(void, DownloadBytes, (const char* name, const char* data, int size), {
-    const blob = new Blob([HEAPU8.slice(data, data + size)],
-        {
-            type:
-                "application/octet-stream"
-        });
+    const blob = new Blob([HEAPU8.slice(data, data + size)]);
     const link = document.createElement("a");
     link.href = URL.createObjectURL(blob);
     link.download = UTF8ToString(name);
     document.body.appendChild(link);
     link.click();
     link.remove();
-    setTimeout(() = > URL.revokeObjectURL(link.href), 60000);
+    setTimeout(
+        function() { URL.revokeObjectURL(link.href); }, 60000);
 });
 
 // A tap reaches the game a frame after the browser saw it, still within the gesture's grace,
-// so the picker may open here.
+// so the picker may open here. A file that does not arrive leaves nothing at the path, and the
+// game says so.
 EM_JS(void, OpenFilePicker, (const char* path), {
     const target = UTF8ToString(path);
     const input = document.createElement("input");
     input.type = "file";
     input.addEventListener(
-        "change", async() = > {
+        "change", function() {
             const file = input.files && input.files[0];
             if (!file)
                 return;
-            // A file that does not arrive leaves nothing there, and the game says so.
-            try
-            {
-                FS.writeFile(target, new Uint8Array(await file.arrayBuffer()));
-            }
-            catch (error)
-            {
-                console.warn("FileExchange:: PickFile - " + error);
-            }
-            Module._orlumet_file_picked();
+            file.arrayBuffer()
+                .then(function(bytes) { FS.writeFile(target, new Uint8Array(bytes)); })
+                .catch(function(error) { console.warn("FileExchange:: PickFile - " + error); })
+                .then(function() { Module._orlumet_file_picked(); });
         });
     input.click();
 });
