@@ -43,7 +43,7 @@ target_compile_options(orlumet_options INTERFACE
 set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")
 set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
 # What only a desktop has; engine/web holds the browser's twins.
-set(ORLUMET_DESKTOP_ONLY_SOURCES "/engine/services/(LibnotifyNotifier|ProcessRunner|SystemdUserTimers)\\.cpp$")
+set(ORLUMET_DESKTOP_ONLY_SOURCES "/engine/services/(DesktopFileExchange|LibnotifyNotifier|ProcessRunner|SystemdUserTimers)\\.cpp$")
 add_subdirectory(src)
 
 # The resources as the desktop build makes them, the music compressed.

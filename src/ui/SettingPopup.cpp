@@ -5,6 +5,7 @@
 #include "engine/Format.h"
 #include "engine/app/Application.h"
 #include "engine/scene/TemplateRegistry.h"
+#include "engine/services/FileExchange.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "office/OfficeSound.h"
@@ -90,7 +91,27 @@ void BuildSwitchRows(engine::GameObject& root, SettingPopup& popup)
     engine::UIButton& scale
         = PopupLayout::AddButton(root, "btnWindowScale", "Btn_Grey", 160, 70, { kSwitchX + 40.0f, y, 0.0f });
     BindClick(scale, popup, &P::OnClickWindowScale);
+    popup.btnWindowScale = &scale;
     popup.btnWindowScaleLabel = &PopupLayout::ButtonLabel(scale);
+    // The browser has no window to size: its row moves the cloud save in and out as a file.
+    const struct
+    {
+        const char* name;
+        const char* textKey;
+        float x;
+        engine::ObjectRef<engine::UIButton> SettingPopup::*button;
+        void (SettingPopup::*handler)();
+    } fileButtons[] = {
+        { "btnExportSave", "ExportSave", -140.0f, &P::btnExportSave, &P::OnClickExportSave },
+        { "btnImportSave", "ImportSave", 140.0f, &P::btnImportSave, &P::OnClickImportSave },
+    };
+    for (const auto& entry : fileButtons)
+    {
+        engine::UIButton& button = PopupLayout::AddButton(root, entry.name, "Btn_Grey", 260, 70, { entry.x, y, 0.0f });
+        BindClick(button, popup, entry.handler);
+        PopupLayout::ButtonLabel(button).SetText(Text(entry.textKey));
+        popup.*entry.button = &button;
+    }
     y -= kRowStep;
     popup.fullScreenLabel = &AddRowLabel(root, "fullScreenLabel", y);
     popup.btnFullScreen = &AddSwitch(root, "btnFullScreen", y, popup, &P::OnClickFullScreen, popup.btnFullScreenLabel);
@@ -190,6 +211,11 @@ void SettingPopup::Show()
     fullScreenLabel->SetText(Text("FullScreen"));
     reducedFlashingLabel->SetText(Text("ReducedFlashing"));
     awayDigestLabel->SetText(Text("AwayDigest"));
+    const bool files = engine::services::CanExchangeFiles();
+    windowScaleLabel->GetGameObject().SetActive(!files);
+    btnWindowScale->GetGameObject().SetActive(!files);
+    btnExportSave->GetGameObject().SetActive(files);
+    btnImportSave->GetGameObject().SetActive(files);
     // F11 switches full screen without this screen: an open window has the last word.
     GameManager& g = GameManager::Instance();
     if (engine::Application::HasWindow() && engine::Application::GetWindowMode().fullScreen != g.settingFullScreen())

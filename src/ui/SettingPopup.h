@@ -3,16 +3,19 @@
 #include "core/Defines.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "uikit/UIBase.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 // The options of the office: the sound and reminder switches, the desktop's window and
-// flashing switches, loading the cloud save, the tutorial list, the review request, the
-// credits, the terms, the maker's pages and the other games.
+// flashing switches (in the browser, the export and import of the cloud save in the window's
+// place), loading the cloud save, the tutorial list, the review request, the credits, the terms,
+// the maker's pages and the other games.
 class SettingPopup : public UIBase
 {
 public:
@@ -45,6 +48,12 @@ public:
     void LoadFromServerPopupConfirm(const std::string& saveData);
     void TimeOutWaitingPopup();
 
+    // The cloud save as a file, where the player can move files by hand (SettingPopupCloud.cpp):
+    // the export offers the career's cloud entry, the import takes one through the cloud load.
+    void OnClickExportSave();
+    void OnClickImportSave();
+    void ImportSaveFile(const std::optional<std::string>& file);
+
     // The window mode of the registry's desktop switches, for the window (at start and when
     // a switch changes).
     static void ApplyWindowMode();
@@ -64,6 +73,9 @@ public:
     engine::ObjectRef<engine::UILabel> btnZorvaneLabel;
     engine::ObjectRef<engine::UILabel> windowScaleLabel;
     engine::ObjectRef<engine::UILabel> btnWindowScaleLabel;
+    engine::ObjectRef<engine::UIButton> btnWindowScale;
+    engine::ObjectRef<engine::UIButton> btnExportSave;
+    engine::ObjectRef<engine::UIButton> btnImportSave;
     engine::ObjectRef<engine::UILabel> fullScreenLabel;
     engine::ObjectRef<engine::UILabel> btnFullScreenLabel;
     engine::ObjectRef<engine::UILabel> reducedFlashingLabel;

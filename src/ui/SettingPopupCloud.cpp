@@ -1,9 +1,13 @@
-// The settings popup's cloud load: ask, wait for the cloud, compare, load and restart the office.
+// The settings popup's cloud load: ask, wait for the cloud, compare, load and restart the office;
+// and the cloud save carried by hand as a file, in the cloud folder's own entry format.
 #include "core/CloudSaveRule.h"
 #include "core/GameManager.h"
 #include "engine/Log.h"
 #include "engine/app/Application.h"
 #include "engine/scene/World.h"
+#include "engine/services/CloudEntryFormat.h"
+#include "engine/services/CloudKey.h"
+#include "engine/services/FileExchange.h"
 #include "office/OfficeSound.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
@@ -146,4 +150,58 @@ void SettingPopup::LoadFromServerPopupConfirm(const std::string& saveData)
 void SettingPopup::TimeOutWaitingPopup()
 {
     ShowMessage(Text("Timeout"), Text("TimeoutDesc"), true);
+}
+
+void SettingPopup::OnClickExportSave()
+{
+    OfficeSound::PlayEffect(eEffectSoundType::MenuClick);
+    GameManager& g = GameManager::Instance();
+    // Refused like the cloud save itself.
+    if (g.CheckCheating(false))
+    {
+        engine::Log::Warning("SettingPopup:: OnClickExportSave - cheating was detected in this run.");
+        PopupManager::Instance().AddHistoryPopup(&GetGameObject());
+        g.ShowCallbackMessagePopup(eCallBackType::LoadDataFail);
+        return;
+    }
+    const std::string document = g.GetSaveData();
+    if (document.empty())
+        return;
+    // Named as the cloud folder names the entry, so that it can go straight into one.
+    engine::services::OfferFile(
+        std::string(PluginManager::kSaveDataKey) + ".kv", engine::services::EncodeCloudEntry(document));
+}
+
+void SettingPopup::OnClickImportSave()
+{
+    OfficeSound::PlayEffect(eEffectSoundType::MenuClick);
+    const engine::ObjectRef<SettingPopup> self(this);
+    engine::services::PickFile(engine::services::kMaxCloudValueBytes + engine::services::kMaxCloudEntryHeaderBytes,
+        [self](const std::optional<std::string>& file)
+        {
+            // The player may have left the settings while choosing.
+            if (self)
+                self->ImportSaveFile(file);
+        });
+}
+
+void SettingPopup::ImportSaveFile(const std::optional<std::string>& file)
+{
+    PopupManager::Instance().AddHistoryPopup(&GetGameObject());
+    GameManager& g = GameManager::Instance();
+    if (g.CheckCheating(false))
+    {
+        engine::Log::Warning("SettingPopup:: ImportSaveFile - cheating was detected in this run.");
+        g.ShowCallbackMessagePopup(eCallBackType::LoadDataFail);
+        return;
+    }
+    const std::optional<std::string> document = file ? engine::services::DecodeCloudEntry(*file) : std::nullopt;
+    if (!document)
+    {
+        engine::Log::Warning("SettingPopup:: ImportSaveFile - the file is no cloud save entry.");
+        g.ShowCallbackMessagePopup(eCallBackType::LoadDataFail);
+        return;
+    }
+    // From here as a cloud answer: the same checks, comparison and confirmation.
+    LoadSaveDataFromServerSuccess(eCallBackType::Success, *document);
 }

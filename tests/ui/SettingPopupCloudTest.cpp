@@ -1,4 +1,5 @@
 #include "ServicesSceneTestSupport.h"
+#include "engine/services/CloudEntryFormat.h"
 #include "support/ReplacedScene.h"
 #include "ui/CommonPopup.h"
 #include "ui/LoadFromServerPopup.h"
@@ -186,6 +187,54 @@ TEST_F(SettingPopupCloudTest, TheWaitEndsInTheTimeOutNoticeAndALateAnswerIsStill
     ASSERT_TRUE(harness.Tap(kMessage + "/btnOne/btnOk"));
     setting->LoadSaveDataFromServerSuccess(eCallBackType::Success, CloudCareer(99, 12, 999999));
     EXPECT_TRUE(Popups().IsContainPopup<LoadFromServerPopup>());
+}
+
+// The cloud save carried as a file: an entry as the cloud folder keeps it goes through the cloud
+// load's checks and confirmation; anything else is the load's failure and changes nothing.
+TEST_F(SettingPopupCloudTest, AnImportedFileIsLoadedAsTheCloudSaveAndAnythingElseIsRefused)
+{
+    using engine::services::EncodeCloudEntry;
+    // The desktop moves its files through its folders: the window row stays, the file row is hidden.
+    EXPECT_TRUE(harness.Tap(kSetting + "/btnWindowScale"));
+    EXPECT_FALSE(harness.Tap(kSetting + "/btnExportSave"));
+    EXPECT_FALSE(harness.Tap(kSetting + "/btnImportSave"));
+
+    auto* setting = world.Find(kSetting)->GetComponent<SettingPopup>();
+    const std::string same = EncodeCloudEntry(CloudCareer(Player().level(), Player().grade(), Player().money()));
+    std::string damaged = EncodeCloudEntry(CloudCareer(Player().level() + 1, 4, 999999));
+    damaged[damaged.size() / 2] ^= 1;
+    struct Case
+    {
+        const char* what;
+        std::optional<std::string> file;
+        std::string message;
+    };
+    const Case cases[] = {
+        { "the device's own career", same, Text("LoadFromServer_LastestData") },
+        { "a damaged entry", damaged, Text("LoadFromServerFail") },
+        { "a bare document", CloudCareer(Player().level() + 1, 4, 999999), Text("LoadFromServerFail") },
+        { "a foreign file", std::string("\x89PNG\r\n"), Text("LoadFromServerFail") },
+        { "a file too large to read", std::nullopt, Text("LoadFromServerFail") },
+    };
+    for (const Case& c : cases)
+    {
+        const int grade = Player().grade();
+        setting->ImportSaveFile(c.file);
+        EXPECT_EQ(Message(), c.message) << c.what;
+        EXPECT_EQ(Player().grade(), grade) << c.what;
+        ASSERT_TRUE(harness.Tap(kMessage + "/btnOne/btnOk")) << c.what;
+        harness.Step();
+        EXPECT_TRUE(Popups().IsContainPopup<SettingPopup>()) << c.what;
+    }
+
+    // A career ahead is shown first and taken only on confirmation.
+    setting->ImportSaveFile(EncodeCloudEntry(CloudCareer(Player().level(), 4, 0)));
+    ASSERT_TRUE(Popups().IsContainPopup<LoadFromServerPopup>());
+    EXPECT_EQ(Player().grade(), 1);
+    ASSERT_TRUE(harness.Tap(kSummary + "/btnConfirm"));
+    EXPECT_EQ(Player().grade(), 4);
+    EXPECT_EQ(harness.LabelText(kMessage + "/titleBar/titleLabel"), Text("LoadSuccess"));
+    EXPECT_EQ(loading->loads, 0);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The browser build played in Debian's Chromium, headless, over the DevTools protocol: the title
 // draws as the desktop build draws it, a tap starts the opening, the interview leads into the
-// office, the save survives a reload and the back key asks whether to leave.
+// office, the save survives a reload, the back key asks whether to leave, and the settings carry
+// the cloud save out as a file and back in, refusing a damaged one.
 //   node web-test.mjs SITE_DIR TITLE_PNG [--shots DIR] [--measure]
 // TITLE_PNG is the desktop build's headless picture of the title (720 x 1280).
 import http from "node:http";
@@ -74,6 +75,8 @@ cdp.on("Network.loadingFinished", (e) => (transferred += e.encodedDataLength));
 
 const probe = {
   scene: () => page.evaluate(() => (window.Module && Module.calledRun ? Module._orlumet_probe_scene() : -1)),
+  label: (p) => page.evaluate((p) => Module.UTF8ToString(Module.ccall("orlumet_probe_label", "number",
+    ["string"], [p])), p),
   tapPoint: (p) => page.evaluate((p) => Module.UTF8ToString(Module.ccall("orlumet_probe_tap_point", "number",
     ["string"], [p])), p),
 };
@@ -126,6 +129,50 @@ async function titleDifference() {
     }
     return { differ: differ / (w * h), lit: lit / (w * h) };
   });
+}
+
+// The settings' export downloads the cloud entry; its import takes that file back (the device is
+// already as far: the cloud load's own notice) and refuses one byte changed, the career unchanged.
+// The notices are matched in either language: the page follows the browser's.
+async function carryTheSave() {
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "orlumet-downloads-"));
+  const session = await browser.target().createCDPSession();
+  await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+  const setting = "UI Root/Popup/SettingPopup(Clone)/";
+  const message = "UI Root/Popup/CommonPopup(Clone)/";
+  const career = async () => (await probe.label("UI Root/UITop(Clone)/moneyLabel")) + " "
+    + (await probe.label("UI Root/UITop(Clone)/gradeLabel"));
+  const before = await career();
+  if (!(await tap("UI Root/UITop(Clone)/btnSetting"))) return;
+  // The first visit shows the settings' tutorial over them.
+  const tutorialClose = "UI Root/Popup/TutorialPopup(Clone)/btnClose";
+  const ready = async () => {
+    if (await probe.tapPoint(tutorialClose)) await tap(tutorialClose);
+    return (await probe.tapPoint(setting + "btnExportSave")) !== "";
+  };
+  if (!(await until("the settings open", ready, 10)) || !(await tap(setting + "btnExportSave"))) return;
+  check(!(await probe.tapPoint(setting + "btnWindowScale")), "the browser's settings have no window scale");
+  const file = path.join(downloads, "TessalineSaveData.kv");
+  if (!(await until("the export downloads the cloud entry", () => fs.existsSync(file), 10))) return;
+  await sleep(300);
+  const entry = fs.readFileSync(file);
+  check(/^KV1 \d+ [0-9a-f]{64}\n/.test(entry.toString("latin1")), "the export is a cloud folder's entry");
+  async function importFile(bytes, notice, what) {
+    const picked = path.join(downloads, "picked.kv");
+    fs.writeFileSync(picked, bytes);
+    const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 10000 }), tap(setting + "btnImportSave")]);
+    await chooser.accept([picked]);
+    check(await until(what, async () => notice.test(await probe.label(message + "descOne/desc")), 10), what);
+    await tap(message + "btnOne/btnOk");
+    await sleep(500);
+  }
+  await importFile(entry, /already playing the latest save|이미 최신 데이터로/, "the exported file imports (the device is as far)");
+  const damaged = Buffer.from(entry);
+  damaged[damaged.length >> 1] ^= 1;
+  await importFile(damaged, /Couldn't load the save|데이터를 불러오지 못했어요/, "a damaged file is refused with the load's notice");
+  check((await career()) === before && (await probe.scene()) === OFFICE, "and the career is unchanged");
+  await shot("settings-1280x800");
+  fs.rmSync(downloads, { recursive: true, force: true });
 }
 
 try {
@@ -200,6 +247,7 @@ try {
     check(await until("the office again", sceneIs(OFFICE), 15), "and reaches the office");
     await sleep(1500);
     await shot("office-1280x800");
+    await carryTheSave();
     if (measure) {
       // Frame times in the office over ten seconds at the desktop's headless size: the work of a
       // frame (tick, draw, present) and the gaps between the browser's repaints.

@@ -3,6 +3,7 @@
 #include "engine/render/IRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/UILabel.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -68,6 +69,18 @@ extern "C"
         float x = 0, y = 0;
         if (world.HitTest(at.x, at.y) == object && WorldToPage(at.x, at.y, x, y))
             g_answer = std::to_string(x) + " " + std::to_string(y);
+        return g_answer.c_str();
+    }
+
+    // The text of the object's label; "" when there is no such label or it is hidden.
+    EMSCRIPTEN_KEEPALIVE const char* orlumet_probe_label(const char* path)
+    {
+        using namespace engine;
+        g_answer.clear();
+        GameObject* object = World::Instance().Find(path);
+        if (object && object->ActiveInHierarchy())
+            if (const UILabel* label = object->GetComponent<UILabel>())
+                g_answer = label->Text();
         return g_answer.c_str();
     }
 }
