@@ -66,7 +66,7 @@ UIBase* PopupManager::Register(std::string_view typeName, UIBase* popup, bool en
     popup->Show();
     engine::GameObject& obj = popup->GetGameObject();
     // A second one of a type is not registered, but it is on top and the back key must see it.
-    m_openPopups.push_back({ obj, enableBackBtn });
+    m_openPopups.push_back({ .object = obj, .enableBackBtn = enableBackBtn, .coveredParts = {} });
     if (m_popupList.count(typeName) != 0)
         engine::Log::Warning("PopupManager:: Show - m_popupList is Already Exist. path : " + std::string(typeName));
     else

@@ -43,7 +43,9 @@ TEST_F(AutoPlayerTest, PlaysCareersOneAfterAnotherAndTheSameSeedPlaysThemAgain)
         EXPECT_GT(first[i].minutes, 0.0);
         // A promotion needs a review first, and a review comes within its career.
         if (first[i].promotionsWon > 0)
+        {
             EXPECT_GT(first[i].firstReviewMinutes, 0.0);
+        }
         EXPECT_LE(first[i].firstReviewMinutes, first[i].minutes);
     }
     const std::vector<CareerRecord> again = Play(1, 2);
