@@ -29,19 +29,31 @@ void DrawFrame(ILoopClient& client, IRenderer& renderer, DrawList& list)
     Application::SetScreenSize(width, height);
 }
 
-namespace
-{
-
-constexpr float kTargetFrameTime = 1.0f / 60.0f;
-// A stall (a breakpoint, a dragged window) must not jump the game ahead: at most 0.1 s a frame.
-constexpr int kMaxFrames = 6;
-
-// As DrawFrame, but only when the picture may have changed since the gate last drew.
 void DrawFrame(PictureGate& gate, ILoopClient& client, IRenderer& renderer, DrawList& list)
 {
     gate.Draw(client, renderer, list);
     Application::SetScreenSize(std::max(renderer.OutputWidth(), 1), renderer.OutputHeight());
 }
+
+WholeFrames CountWholeFrames(double measured)
+{
+    constexpr int kMaxFrames = 6;
+    const int frames = std::clamp(static_cast<int>(measured / kWholeFrameTime + 0.5), 1, kMaxFrames);
+    return { frames, std::clamp(measured - frames * kWholeFrameTime, -kWholeFrameTime, kWholeFrameTime) };
+}
+
+std::optional<InputEvent> TakeWindowEvent(WindowEvents& events, SdlRenderer& renderer, const SDL_Event& event)
+{
+    if (event.type == SDL_WINDOWEVENT
+        && (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+        renderer.Invalidate();
+    return events.Translate(event);
+}
+
+namespace
+{
+
+constexpr float kTargetFrameTime = static_cast<float>(kWholeFrameTime);
 
 struct SdlVideo
 {
@@ -97,10 +109,7 @@ public:
 
     void Handle(const SDL_Event& event)
     {
-        if (event.type == SDL_WINDOWEVENT
-            && (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
-            m_renderer.Invalidate();
-        const auto input = m_events.Translate(event);
+        const auto input = TakeWindowEvent(m_events, m_renderer, event);
         if (!input)
             return;
         if (input->type == InputEvent::Type::Pause || input->type == InputEvent::Type::Resume)
@@ -179,11 +188,9 @@ int WindowLoop(ILoopClient& client, SDL_Window* window, SdlRenderer& renderer)
         next = now > next + frameTicks ? now + frameTicks : next + frameTicks;
         // Whole frames, the rest carried to the next: the frame time stays the same from frame to
         // frame, as a replay of the session wants it.
-        const double measured = (now - last) / static_cast<double>(frequency) + carry;
-        const int frames = std::clamp(static_cast<int>(measured / kTargetFrameTime + 0.5), 1, kMaxFrames);
-        delta = static_cast<float>(frames) * kTargetFrameTime;
-        carry = std::clamp(
-            measured - frames * static_cast<double>(kTargetFrameTime), -kTargetFrameTime * 1.0, kTargetFrameTime * 1.0);
+        const auto whole = CountWholeFrames((now - last) / static_cast<double>(frequency) + carry);
+        delta = static_cast<float>(whole.frames) * kTargetFrameTime;
+        carry = whole.carry;
         last = now;
     }
 }

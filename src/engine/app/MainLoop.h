@@ -1,8 +1,12 @@
 #pragma once
 
 #include "engine/app/ILoopClient.h"
+#include "engine/input/InputEvent.h"
 
+#include <optional>
 #include <string>
+
+union SDL_Event;
 
 namespace engine
 {
@@ -41,6 +45,26 @@ struct HeadlessOptions
 
 // One frame's picture: the client's draw list for the output's shape, drawn (not presented).
 void DrawFrame(ILoopClient& client, IRenderer& renderer, DrawList& list);
+
+class PictureGate;
+class SdlRenderer;
+class WindowEvents;
+
+// As DrawFrame, but only when the picture may have changed since the gate last drew.
+void DrawFrame(PictureGate& gate, ILoopClient& client, IRenderer& renderer, DrawList& list);
+
+// The game ticks in whole frames of 1/60 s, so that frame times repeat as a replay wants them.
+inline constexpr double kWholeFrameTime = 1.0 / 60.0;
+struct WholeFrames
+{
+    int frames = 1; // one to six: a stall (a breakpoint, a hidden tab) must not jump the game ahead
+    double carry = 0.0; // the rest, for the next measure
+};
+// A measured time (with the last rest added) as whole frames.
+WholeFrames CountWholeFrames(double measured);
+
+// A window's event as the world's input; a lost or resized picture is drawn again whole.
+std::optional<InputEvent> TakeWindowEvent(WindowEvents& events, SdlRenderer& renderer, const SDL_Event& event);
 
 // Runs the client for a number of frames without a window and without sound: with the
 // software renderer when a screenshot is wanted, else the null renderer. Returns 0, or 1

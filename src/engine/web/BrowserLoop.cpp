@@ -15,12 +15,9 @@ namespace engine
 namespace
 {
 
-constexpr double kTargetFrame = 1.0 / 60.0;
 // A display faster than 60 Hz repaints more often; the game ticks in whole frames of 1/60 s, so
 // a repaint that comes much sooner waits for the next one.
-constexpr double kMinFrame = kTargetFrame * 0.8;
-// A stall (a hidden tab's last frame, a slow phone) must not jump the game ahead: at most 0.1 s.
-constexpr int kMaxFrames = 6;
+constexpr double kMinFrame = kWholeFrameTime * 0.8;
 constexpr double kPausedIdleMs = 500.0;
 
 class BrowserLoop
@@ -55,10 +52,10 @@ public:
         const double measured = (now - m_last) / 1000.0 + m_carry;
         if (measured < kMinFrame)
             return;
-        const int frames = std::clamp(static_cast<int>(measured / kTargetFrame + 0.5), 1, kMaxFrames);
-        m_carry = std::clamp(measured - frames * kTargetFrame, -kTargetFrame, kTargetFrame);
+        const auto whole = CountWholeFrames(measured);
+        m_carry = whole.carry;
         m_last = now;
-        m_client.Tick(static_cast<float>(frames * kTargetFrame));
+        m_client.Tick(static_cast<float>(whole.frames * kWholeFrameTime));
         DrawFrame(m_client, m_renderer, m_list);
         m_renderer.Present();
     }
@@ -86,10 +83,7 @@ public:
 private:
     void Handle(const SDL_Event& event)
     {
-        if (event.type == SDL_WINDOWEVENT
-            && (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
-            m_renderer.Invalidate();
-        const auto input = m_events.Translate(event);
+        const auto input = TakeWindowEvent(m_events, m_renderer, event);
         if (!input)
             return;
         // Pause and resume come from the page's visibility and focus alone.
