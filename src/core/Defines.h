@@ -381,8 +381,8 @@ template <typename E> std::optional<E> EnumFromValue(int value)
     return std::nullopt;
 }
 
-// The tutorial shown at the first press of the back key or the camera, before either can end a
-// career.
+// The tutorial shown when the office first opens: the back key and the camera can end a career
+// from their first press.
 constexpr int RISKY_BUTTONS_TUTORIAL = 12;
 
 template <typename E> constexpr int ToInt(E value)

@@ -109,6 +109,10 @@ void GameMain::Start()
 
     if (m_myPlayerInfo && gm.CheckTimeAtGameEnd() && gm.CheckGameEnd(eGameEndType::LongTimeNoSee, 12))
         ShowGameEnd(eGameEndType::LongTimeNoSee, 12);
+    // The back key and the camera take their chance from the first press: say so before
+    // either can be pressed.
+    if (m_myPlayerInfo && !gm.isGameEnd())
+        gm.ShowTutorialPopupAtGameMain(RISKY_BUTTONS_TUTORIAL);
 }
 
 void GameMain::ForgetReplacedCareer()
@@ -144,12 +148,6 @@ void GameMain::HandleBackKey()
         return;
     if (gm.isFeverTime() || m_isClickBackButton || gm.isGameEnd() || !m_myPlayerInfo)
         return;
-    // The first press only warns that leaving can end the career; the next one takes the chance.
-    if (!gm.GetTutorialCheck(RISKY_BUTTONS_TUTORIAL))
-    {
-        gm.ShowTutorialPopupAtGameMain(RISKY_BUTTONS_TUTORIAL);
-        return;
-    }
     m_isClickBackButton = true;
     gm.SetGamePause();
     if (gm.CheckGameEnd(eGameEndType::EarlyLeaveWork, 16) && ShowGameEnd(eGameEndType::EarlyLeaveWork, 16))

@@ -332,12 +332,6 @@ void UITop::OnClickCamera()
 {
     if (Registry().isFeverTime() || m_checkClickCamera)
         return;
-    // The first tap only warns that a photo can end the career; the next one takes the chance.
-    if (!Registry().GetTutorialCheck(TutorialPopup::kRiskyButtonsTutorial))
-    {
-        Registry().ShowTutorialPopupAtGameMain(TutorialPopup::kRiskyButtonsTutorial);
-        return;
-    }
     m_checkClickCamera = true;
     StartPressTween(kCamera);
     OfficeSound::PlayEffect(eEffectSoundType::CameraClick);

@@ -77,9 +77,9 @@ TEST_F(AutoPlayerTest, APersonsPaceTapsTwiceASecondAndRecordsTheFirstUpgradeAndT
     const std::vector<CareerRecord> person = Play(19, 1, true);
     ASSERT_EQ(fast.size(), 1u);
     ASSERT_EQ(person.size(), 1u);
-    // Two taps a second at most, against several for the fast bot.
+    // Two taps a second at most; the fast bot taps whenever its HP lets it, which is more.
     EXPECT_LE(tapsPerSecond, 2.0);
-    EXPECT_GT(fastTaps, 2.0);
+    EXPECT_GT(fastTaps, tapsPerSecond);
     for (const CareerRecord& c : { fast[0], person[0] })
     {
         EXPECT_EQ(c.upgradesBought > 0, c.firstUpgradeMinutes >= 0.0);

@@ -21,6 +21,7 @@ protected:
     {
         Enter(kTitle);
         Frame(5);
+        MetTheOffice();
     }
     void IntoTheOffice()
     {

@@ -24,6 +24,7 @@ protected:
     {
         Enter(kTitle);
         Frame(5);
+        MetTheOffice();
         Enter(kOffice);
         Frame(5);
         ASSERT_EQ(World().CurrentScene(), kOffice);

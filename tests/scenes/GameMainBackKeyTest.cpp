@@ -32,26 +32,31 @@ TEST_F(BackKeyTest, TheBackKeySavesAndLeavesTheGameRunning)
     EXPECT_FALSE(Registry().isGamePause());
 }
 
-TEST_F(BackKeyTest, TheFirstBackKeyWarnsInsteadOfTakingTheChance)
+TEST_F(BackKeyTest, TheRiskIsToldBeforeTheFirstPressWhichTakesTheChance)
 {
-    EnterOffice();
     Registry().SetTutorialCheck(TutorialPopup::kRiskyButtonsTutorial, false);
-    Draws({ kStrike, kStrike });
-    Harness().PressBack();
-    Harness().Step();
+    EnterOffice();
+    // Told as the office first opens, before anything can be pressed.
     ASSERT_TRUE(IsOpen("TutorialPopup"));
-    EXPECT_FALSE(IsOpen("GameExitPopup"));
-    EXPECT_FALSE(Registry().isGameEnd());
-    EXPECT_FALSE(Main().isClickBackButton());
-    // The back key closes the warning; the next press leaves early by chance as before.
+    EXPECT_TRUE(Registry().isGamePause());
     Harness().PressBack();
     Harness().Step();
     EXPECT_FALSE(IsOpen("TutorialPopup"));
     EXPECT_TRUE(Registry().GetTutorialCheck(TutorialPopup::kRiskyButtonsTutorial));
     EXPECT_FALSE(Registry().isGamePause());
+    EXPECT_FALSE(Main().isClickBackButton());
+    // The first press of the back key leaves early by chance.
+    Draws({ kStrike });
     Harness().PressBack();
     Harness().Step();
     EXPECT_TRUE(Registry().isGameEnd());
+}
+
+TEST_F(BackKeyTest, TheRiskIsToldOnlyOnce)
+{
+    EnterOffice();
+    EXPECT_FALSE(IsOpen("TutorialPopup"));
+    EXPECT_FALSE(Registry().isGamePause());
 }
 
 TEST_F(BackKeyTest, TheBackKeyDoesNothingDuringFeverTime)

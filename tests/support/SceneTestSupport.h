@@ -93,6 +93,8 @@ protected:
         World().LoadScene(scene);
         Frame(2);
     }
+    // The loaded career has been in an office before: its first opening's tip is seen.
+    static void MetTheOffice() { GameManager::Instance().SetTutorialCheck(RISKY_BUTTONS_TUTORIAL, true); }
     // Runs until the scene is shown, at most for this long; true when it is.
     bool RunUntilScene(int scene, float seconds)
     {

@@ -39,8 +39,6 @@ protected:
         if (HasFatalFailure())
             return;
         MakePlayer(5);
-        // The camera's warning is seen, except where a test wants it.
-        Registry().SetTutorialCheck(TutorialPopup::kRiskyButtonsTutorial, true);
         top = world.Instantiate("Prefabs/UITop", uiRoot)->GetComponent<UITop>();
         ASSERT_NE(top, nullptr);
         // As the office's: an ending it is asked for ends the game.
@@ -369,24 +367,15 @@ TEST_F(UITopTest, TheCameraTakesOnePictureAtATimeOrSpillsTheSecret)
     EXPECT_EQ(Popups().GetCurrentPopupCount(), 0);
 }
 
-TEST_F(UITopTest, TheFirstCameraTapWarnsInsteadOfTakingTheChance)
+TEST_F(UITopTest, TheFirstCameraTapTakesTheChance)
 {
+    // The office tells of the risk as it first opens; the camera itself never holds back.
     Registry().SetTutorialCheck(TutorialPopup::kRiskyButtonsTutorial, false);
-    engine::Random::Instance().Script({ 1000, 1000 }); // a spill whenever the chance is taken
-    ASSERT_TRUE(Tap("btnCamera"));
-    ASSERT_TRUE(Popups().IsContainPopup<TutorialPopup>());
-    EXPECT_TRUE(ends.empty());
-    EXPECT_TRUE(Registry().isGamePause());
-    harness.RunFor(0.15f);
-    EXPECT_FALSE(Popups().IsContainPopup<ScreenShotPopup>());
-    Popups().Close<TutorialPopup>();
-    harness.Step();
-    EXPECT_TRUE(Registry().GetTutorialCheck(TutorialPopup::kRiskyButtonsTutorial));
-    EXPECT_FALSE(Registry().isGamePause());
-    // Warned once, the camera takes its chance as before.
+    engine::Random::Instance().Script({ 1000 });
     ASSERT_TRUE(Tap("btnCamera"));
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(ends[0], std::make_pair(eGameEndType::CompanySecretSpill, 11));
+    EXPECT_FALSE(Popups().IsContainPopup<TutorialPopup>());
 }
 
 TEST_F(UITopTest, RetiringAsPresidentEndsTheCareerOnlyWhenConfirmed)
