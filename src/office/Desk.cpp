@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace
 {
@@ -43,7 +44,6 @@ constexpr int kBarWidth = 70;
 constexpr int kBarHeight = 20;
 constexpr int kBarBorder = 5;
 constexpr float kTextOverPile = 25.0f;
-constexpr float kExpUnderMoney = 30.0f;
 constexpr float kShakeDistance = 10.0f;
 constexpr float kShakeSeconds = 0.25f;
 // The hint stays inside the 720-wide frame whichever desk is the player's.
@@ -124,9 +124,8 @@ Desk& Desk::Create(engine::GameObject& parent, eGrade ownerGrade)
             mark.SetActive(false);
 
             auto& label = root.AddChild("gradeLabel").AddComponent<engine::UILabel>();
-            // On the desk's name plate; the president's desk is taller.
-            const float plateY = OfficeLayout::Row(grade) == 4 ? -20.0f : -25.0f;
-            label.GetTransform().SetLocalPosition({ 0, plateY, 0 });
+            // On the desk's name plate.
+            label.GetTransform().SetLocalPosition({ 0, OfficeLayout::PlateY(grade), 0 });
             label.SetFontSize(OfficeLayout::kLabelFontSize);
 
             auto& collider = root.AddComponent<engine::BoxCollider>();
@@ -276,7 +275,7 @@ void Desk::AttackWork(int attack)
     if (!top)
         return;
     if (floatingTexts && IsMyDesk())
-        floatingTexts->Show("+" + engine::ToText(attack), PileTop(), kHitColor, kHitSize);
+        floatingTexts->Show("+" + engine::ToText(attack), PileTop(), kHitColor, kHitSize, 0, TextBand());
     if (top->Attack(attack))
         RemoveWork(1);
     else
@@ -293,13 +292,14 @@ void Desk::ShowReward(int money, int exp)
         hudFlights->FlyExperience(at);
     if (!floatingTexts)
         return;
+    // The experience stacks under the money.
     const LocalizeManager& texts = LocalizeManager::Instance();
     if (money > 0)
-        floatingTexts->Show(
-            engine::Format(texts.Get("GainMoney"), engine::GroupedNumber(money)), at, kMoneyColor, kNumberSize);
+        floatingTexts->Show(engine::Format(texts.Get("GainMoney"), engine::GroupedNumber(money)), at, kMoneyColor,
+            kNumberSize, 0, TextBand());
     if (exp > 0)
-        floatingTexts->Show(engine::Format(texts.Get("GainExp"), engine::GroupedNumber(exp)),
-            { at.x, at.y - kExpUnderMoney, at.z }, kExpColor, kNumberSize);
+        floatingTexts->Show(engine::Format(texts.Get("GainExp"), engine::GroupedNumber(exp)), at, kExpColor,
+            kNumberSize, 0, TextBand());
 }
 
 void Desk::ShowEmptyDesk()
@@ -319,8 +319,19 @@ void Desk::ShowEmptyDesk()
     engine::Vec3 at = PileTop();
     at.x = std::clamp(at.x, -kHintMaxX, kHintMaxX);
     m_hint = &floatingTexts
-                  ->Show(LocalizeManager::Instance().Get("EmptyDeskHint"), at, kHintColor, kNumberSize, kHintWidth)
+                  ->Show(LocalizeManager::Instance().Get("EmptyDeskHint"), at, kHintColor, kNumberSize, kHintWidth,
+                      TextBand())
                   .GetGameObject();
+}
+
+FloatingTextPool::Band Desk::TextBand() const
+{
+    const int grade = static_cast<int>(ownerGrade);
+    const engine::Transform& transform = GetTransform();
+    const float toWorld = transform.WorldPosition().y - transform.LocalPosition().y;
+    const float above = OfficeLayout::RowAboveBottom(grade);
+    return { transform.WorldPosition().y + OfficeLayout::PlateY(grade) + OfficeLayout::kPlateHalfHeight,
+        above == std::numeric_limits<float>::max() ? above : above + toWorld };
 }
 
 engine::Vec3 Desk::PileTop() const

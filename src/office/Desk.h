@@ -4,6 +4,7 @@
 #include "engine/math/Vec3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
+#include "office/FloatingTextPool.h"
 #include "office/IUpdateable.h"
 #include "office/WorkListStr.h"
 
@@ -20,7 +21,6 @@ class TweenPosition;
 class UILabel;
 class UISprite;
 } // namespace engine
-class FloatingTextPool;
 class HudFlightPool;
 class Work;
 
@@ -102,6 +102,8 @@ private:
     void RefreshWorkBar();
     // A point just over the pile, in the world.
     engine::Vec3 PileTop() const;
+    // Where this desk's floating texts may be: its own row, clear of the plates.
+    FloatingTextPool::Band TextBand() const;
     void ShowEmptyDesk();
 
     int m_workCount = 0;

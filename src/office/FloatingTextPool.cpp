@@ -7,15 +7,31 @@
 #include "engine/ui/UILabel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace
 {
-constexpr float kRise = 60.0f;
 constexpr float kRiseSeconds = 0.7f;
 // The number stays readable a moment before it leaves.
 constexpr float kFadeDelay = 0.35f;
 constexpr float kFadeSeconds = 0.45f;
+// Room between two stacked labels.
+constexpr float kGap = 4.0f;
 constexpr engine::Color kShadow { 0x1a / 255.0f, 0x1c / 255.0f, 0x2c / 255.0f, 1.0f };
+
+struct Extent
+{
+    float x;
+    float halfWidth;
+    float halfHeight;
+};
+
+Extent ExtentOf(const engine::GameObject& entry)
+{
+    const engine::TextSize size = entry.GetComponent<engine::UILabel>()->PrintedSize();
+    return { entry.GetTransform().LocalPosition().x, size.width * 0.5f, size.height * 0.5f };
+}
 } // namespace
 
 FloatingTextPool& FloatingTextPool::Create(engine::GameObject& parent, int depth)
@@ -43,17 +59,15 @@ FloatingTextPool& FloatingTextPool::Create(engine::GameObject& parent, int depth
         fade.SetEnabled(false);
         fade.SetOnFinished([&entry] { entry.SetActive(false); });
         entry.SetActive(false);
-        pool.m_entries.emplace_back(&entry);
+        pool.m_pool.Add(entry);
     }
     return pool;
 }
 
-engine::UILabel& FloatingTextPool::Show(
-    const std::string& text, engine::Vec3 worldPosition, const engine::Color& color, int fontSize, int wrapWidth)
+engine::UILabel& FloatingTextPool::Show(const std::string& text, engine::Vec3 worldPosition, const engine::Color& color,
+    int fontSize, int wrapWidth, Band band)
 {
-    engine::GameObject& entry = *m_entries[static_cast<std::size_t>(m_next)];
-    m_next = (m_next + 1) % kSize;
-    entry.SetActive(true);
+    engine::GameObject& entry = m_pool.Take();
     auto& label = *entry.GetComponent<engine::UILabel>();
     label.SetFontSize(fontSize);
     label.SetColor(color);
@@ -61,7 +75,21 @@ engine::UILabel& FloatingTextPool::Show(
     label.SetText(text);
     engine::Transform& transform = entry.GetTransform();
     transform.SetWorldPosition(worldPosition);
-    const engine::Vec3 from = transform.LocalPosition();
+    engine::Vec3 from = transform.LocalPosition();
+    const float toLocal = from.y - worldPosition.y;
+    const float half = label.PrintedSize().height * 0.5f;
+    // The whole rise stays under the row above; a band too low for it keeps its floor.
+    const float lowest = band.floor + toLocal + half;
+    from.y = std::max(std::min(from.y, band.ceiling + toLocal - kRise - half), lowest);
+    // Too many at once: the oldest makes room.
+    while (!FindStart(entry, from.y, lowest))
+    {
+        engine::GameObject* oldest = m_pool.OldestShown(entry);
+        if (!oldest)
+            break;
+        oldest->SetActive(false);
+    }
+    transform.SetLocalPosition(from);
     auto& rise = *entry.GetComponent<engine::TweenPosition>();
     rise.SetFrom(from);
     rise.SetTo({ from.x, from.y + kRise, from.z });
@@ -73,8 +101,43 @@ engine::UILabel& FloatingTextPool::Show(
     return label;
 }
 
-int FloatingTextPool::ShownCount() const
+// Two labels with the same rise never meet when the later one starts at least a stack's step
+// below where the earlier one started, or above where the earlier one is now.
+bool FloatingTextPool::FindStart(const engine::GameObject& entry, float& y, float lowest) const
 {
-    return static_cast<int>(std::count_if(
-        m_entries.begin(), m_entries.end(), [](const auto& entry) { return entry && entry->ActiveSelf(); }));
+    const Extent mine = ExtentOf(entry);
+    struct Blocked
+    {
+        float below;
+        float above;
+    };
+    std::vector<Blocked> blocked;
+    std::vector<float> starts { y };
+    for (const auto& other : m_pool.Entries())
+    {
+        if (!other || other.Get() == &entry || !other->ActiveSelf())
+            continue;
+        const Extent theirs = ExtentOf(*other);
+        if (std::abs(theirs.x - mine.x) >= theirs.halfWidth + mine.halfWidth)
+            continue;
+        const float step = theirs.halfHeight + mine.halfHeight + kGap;
+        const float started = other->GetComponent<engine::TweenPosition>()->From().y;
+        blocked.push_back({ started - step, other->GetTransform().LocalPosition().y + step });
+        starts.push_back(started - step);
+    }
+    std::sort(starts.begin(), starts.end(), std::greater<>());
+    for (const float start : starts)
+    {
+        if (start > y)
+            continue;
+        if (start < lowest)
+            return false;
+        if (std::none_of(blocked.begin(), blocked.end(),
+                [start](const Blocked& b) { return start > b.below && start < b.above; }))
+        {
+            y = start;
+            return true;
+        }
+    }
+    return false;
 }

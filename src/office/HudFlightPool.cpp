@@ -6,8 +6,6 @@
 #include "engine/ui/UISprite.h"
 #include "office/OfficeLayout.h"
 
-#include <algorithm>
-
 HudFlightPool& HudFlightPool::Create(engine::GameObject& parent, int depth)
 {
     engine::GameObject& root = parent.AddChild("HudFlights");
@@ -24,7 +22,7 @@ HudFlightPool& HudFlightPool::Create(engine::GameObject& parent, int depth)
         flight.SetEnabled(false);
         flight.SetOnFinished([&entry] { entry.SetActive(false); });
         entry.SetActive(false);
-        pool.m_entries.emplace_back(&entry);
+        pool.m_pool.Add(entry);
     }
     return pool;
 }
@@ -37,9 +35,7 @@ void HudFlightPool::SetTargets(engine::Vec3 money, engine::Vec3 experience)
 
 void HudFlightPool::Fly(const std::string& sprite, engine::Vec3 from, engine::Vec3 to)
 {
-    engine::GameObject& entry = *m_entries[static_cast<std::size_t>(m_next)];
-    m_next = (m_next + 1) % kSize;
-    entry.SetActive(true);
+    engine::GameObject& entry = m_pool.Take();
     auto& picture = *entry.GetComponent<engine::UISprite>();
     picture.SetSpriteName(sprite);
     picture.SizeToPicture(OfficeLayout::kPixelScale);
@@ -56,6 +52,5 @@ void HudFlightPool::Fly(const std::string& sprite, engine::Vec3 from, engine::Ve
 
 int HudFlightPool::FlyingCount() const
 {
-    return static_cast<int>(std::count_if(
-        m_entries.begin(), m_entries.end(), [](const auto& entry) { return entry && entry->ActiveSelf(); }));
+    return m_pool.ShownCount();
 }

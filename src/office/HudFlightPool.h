@@ -2,19 +2,13 @@
 
 #include "engine/math/Vec3.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/ObjectRef.h"
+#include "office/RoundRobinPool.h"
 
 #include <string>
-#include <vector>
-
-namespace engine
-{
-class GameObject;
-} // namespace engine
 
 // A finished item's coin and experience flying from the desk to the top bar's money and
-// experience, where the numbers then count up: a few sprites made once, each hidden when it
-// arrives. When all are in flight the oldest is taken.
+// experience, where the numbers then count up: a few sprites taken in turn, each hidden when
+// it arrives.
 class HudFlightPool : public engine::Component
 {
 public:
@@ -36,8 +30,7 @@ private:
     static constexpr const char* kExperience = "ExpIcon";
     void Fly(const std::string& sprite, engine::Vec3 from, engine::Vec3 to);
 
-    std::vector<engine::ObjectRef<engine::GameObject>> m_entries;
-    int m_next = 0;
+    RoundRobinPool m_pool;
     engine::Vec3 m_moneyTarget {};
     engine::Vec3 m_experienceTarget {};
 };

@@ -7,6 +7,9 @@
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/UILabel.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace
 {
 // The desk covers the person from the chest down.
@@ -53,6 +56,20 @@ engine::Vec3 OfficeLayout::WorkGroupPosition(int grade)
 {
     const float x = grade >= kPresident ? -70.0f : -45.0f;
     return { x, grade >= kPresident ? 50.0f : 40.0f, 0 };
+}
+
+float OfficeLayout::PlateY(int grade)
+{
+    return Row(grade) == 4 ? -20.0f : -25.0f;
+}
+
+float OfficeLayout::RowAboveBottom(int grade)
+{
+    float bottom = std::numeric_limits<float>::max();
+    for (int above = grade + 1; above <= kPresident; ++above)
+        if (Row(above) == Row(grade) + 1)
+            bottom = std::min(bottom, SeatPosition(above).y - kDeskBelowSeat + PlateY(above) - kPlateHalfHeight);
+    return bottom;
 }
 
 engine::Vec3 OfficeLayout::MyDeskMarkPosition(int grade)

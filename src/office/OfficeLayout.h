@@ -31,6 +31,13 @@ public:
     static int PersonDepth(int grade);
     // The bottom of the pile, relative to the desk: on the desk top, beside the person.
     static engine::Vec3 WorkGroupPosition(int grade);
+    // The name plate's middle and half height, relative to the desk (the president's desk is
+    // taller).
+    static float PlateY(int grade);
+    static constexpr float kPlateHalfHeight = 15.0f;
+    // The lowest bottom of the name plates of the row behind this grade's, where the desk's
+    // parent places them; none behind the president's desk.
+    static float RowAboveBottom(int grade);
     // The star of the player's own desk: on the desk top's right corner, clear of the pile.
     static engine::Vec3 MyDeskMarkPosition(int grade);
     // A spoken line above a person: an outlined label that rises from one place to another and

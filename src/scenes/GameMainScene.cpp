@@ -87,7 +87,7 @@ void BuildPeople(GameObject& office, GameMain& main)
         main.deskList.emplace_back(&Desk::Create(staff, static_cast<eGrade>(grade)));
         main.characterList.emplace_back(&Character::Create(staff, static_cast<eGrade>(grade)));
     }
-    // Over every row and under the alert and the bars: the desk's numbers rise past the row above.
+    // Over every row and under the alert and the bars: the desk's numbers rise over its own pile.
     FloatingTextPool& texts = FloatingTextPool::Create(office, kFloatingTextDepth);
     for (const auto& desk : main.deskList)
         desk->floatingTexts = &texts;

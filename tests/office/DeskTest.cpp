@@ -8,11 +8,13 @@
 #include "engine/ui/UISprite.h"
 #include "office/FloatingTextPool.h"
 #include "office/HudFlightPool.h"
+#include "office/OfficeLayout.h"
 #include "office/Work.h"
 #include "office/WorkListStr.h"
 #include "support/ShippedTexts.h"
 #include "support/TextFit.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <vector>
@@ -23,6 +25,12 @@ namespace
 class DeskTest : public OfficeTest
 {
 protected:
+    // pictures: measured with the game's font.
+    explicit DeskTest(bool pictures = false)
+        : OfficeTest(pictures)
+    {
+    }
+
     void SetUp() override
     {
         OfficeTest::SetUp();
@@ -350,7 +358,82 @@ TEST_F(DeskTest, EveryHitOnThePlayersDeskFloatsItsWorkAndTheNumberGoes)
 
     for (int i = 0; i < FloatingTextPool::kSize + 3; ++i)
         mine.AttackWork(1);
-    EXPECT_EQ(texts->ShownCount(), FloatingTextPool::kSize) << "fast hits reuse the few labels";
+    EXPECT_LE(texts->ShownCount(), FloatingTextPool::kSize) << "fast hits reuse the few labels";
+}
+
+// What a floating label covers, in the world.
+struct Box
+{
+    float left;
+    float right;
+    float bottom;
+    float top;
+};
+
+Box BoxOf(const engine::GameObject& entry)
+{
+    const engine::TextSize size = entry.GetComponent<engine::UILabel>()->PrintedSize();
+    const engine::Vec3 at = entry.GetTransform().WorldPosition();
+    return { at.x - size.width / 2, at.x + size.width / 2, at.y - size.height / 2, at.y + size.height / 2 };
+}
+
+class DeskPictureTest : public DeskTest
+{
+protected:
+    DeskPictureTest()
+        : DeskTest(true)
+    {
+    }
+};
+
+// Measured with the game's font: a hit and two items paid in the same frame rise over the
+// player's own plate and under the plates of the row behind, each clear of the others, on a
+// low pile and on the highest.
+TEST_F(DeskPictureTest, TextsShownTogetherStackInsideTheirOwnRow)
+{
+    constexpr float kPlateHalfHeight = 15.0f;
+    for (int grade = 1; grade <= 12; ++grade)
+        for (int items : { 1, 20 })
+        {
+            SCOPED_TRACE(engine::Format("grade {0}, {1} items", grade, items));
+            MakePlayer(grade);
+            Desk& mine = DeskOf(grade);
+            mine.Clear();
+            mine.AddWork(eGrade::Employee, items, 50);
+            const float floor = mine.gradeLabel->GetTransform().WorldPosition().y + kPlateHalfHeight;
+            float ceiling = std::numeric_limits<float>::max();
+            for (int above = 1; above <= 12; ++above)
+                if (OfficeLayout::Row(above) == OfficeLayout::Row(grade) + 1)
+                    ceiling = std::min(
+                        ceiling, DeskOf(above).gradeLabel->GetTransform().WorldPosition().y - kPlateHalfHeight);
+            mine.AttackWork(1);
+            mine.ShowReward(1234, 56);
+            mine.ShowReward(7, 8);
+            const std::vector<std::string> shown = Floating();
+            for (const char* latest : { "+₩7", "EXP +8" })
+                EXPECT_NE(std::find(shown.begin(), shown.end(), latest), shown.end()) << latest << " always shows";
+            for (int step = 0; step < 10; ++step)
+            {
+                std::vector<Box> boxes;
+                for (int i = 0; i < FloatingTextPool::kSize; ++i)
+                    if (const engine::GameObject* entry
+                        = texts->GetGameObject().FindChild(engine::Format("text{0:00}", i));
+                        entry && entry->ActiveSelf())
+                        boxes.push_back(BoxOf(*entry));
+                for (std::size_t a = 0; a < boxes.size(); ++a)
+                {
+                    EXPECT_GE(boxes[a].bottom, floor) << "over the desk's own plate, step " << step;
+                    EXPECT_LE(boxes[a].top, ceiling) << "over the row behind, step " << step;
+                    for (std::size_t b = a + 1; b < boxes.size(); ++b)
+                        EXPECT_TRUE(boxes[a].right <= boxes[b].left || boxes[b].right <= boxes[a].left
+                            || boxes[a].top <= boxes[b].bottom || boxes[b].top <= boxes[a].bottom)
+                            << "labels " << a << " and " << b << " overlap, step " << step;
+                }
+                RunFor(0.1f);
+            }
+            RunFor(1.0f);
+            ASSERT_TRUE(Floating().empty());
+        }
 }
 
 TEST_F(DeskTest, AFinishedItemFloatsItsPayOverThePile)
