@@ -74,19 +74,24 @@ void MyCharacter::OnCreate()
 
 void MyCharacter::RefreshCharSprite()
 {
-    const GameManager& gm = GameManager::Instance();
-    const PlayerInfo* player = gm.myPlayerInfo.get();
-    const std::string table = player ? gm.GetCharacterImgPath(player->grade(), player->subGrade()) : std::string();
-    // The player keeps one face through the ranks: their own picture of the rank where one is
-    // drawn, else the table's (the coworker's) picture.
-    const std::string own = kOwnPicturePrefix + table;
-    m_charImgPath = !table.empty() && m_charSprite && m_charSprite->HasSprite(own + "_1") ? own : table;
+    m_charImgPath = m_charSprite ? OwnPicture(*m_charSprite) : std::string();
     // The old picture's animation would show it again until the new one starts.
     if (m_ani)
         m_ani->StopSpriteAnimation();
     ChangeCharImg(m_charImgPath + "_1");
     Show(eventSprite.Get(), false);
     ScheduleCharacterAnimation();
+}
+
+std::string MyCharacter::OwnPicture(const engine::UISprite& sprite)
+{
+    const GameManager& gm = GameManager::Instance();
+    const PlayerInfo* player = gm.myPlayerInfo.get();
+    const std::string table = player ? gm.GetCharacterImgPath(player->grade(), player->subGrade()) : std::string();
+    // The player keeps one face through the ranks: their own picture of the rank where one is
+    // drawn, else the table's (the coworker's) picture.
+    const std::string own = kOwnPicturePrefix + table;
+    return !table.empty() && sprite.HasSprite(own + "_1") ? own : table;
 }
 
 void MyCharacter::StartCharacterAnimation()

@@ -35,6 +35,10 @@ public:
 
     // The picture of the player's grade, or of the title when the player has one.
     void RefreshCharSprite();
+    // The frames' name (without "_1") of the player's own face at the current rank or title,
+    // as the atlases of sprite know them: their own picture where one is drawn, else the table's
+    // picture of the rank; empty without a player.
+    static std::string OwnPicture(const engine::UISprite& sprite);
     // From every desk tap.
     void OnClickMyCharacter();
     // Tap handler of the event icon.

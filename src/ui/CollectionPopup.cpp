@@ -6,6 +6,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "office/KwSpriteAnimation.h"
+#include "office/MyCharacter.h"
 #include "office/OfficeSound.h"
 #include "platform/LocalizeManager.h"
 #include "platform/PluginManager.h"
@@ -103,8 +104,9 @@ void CollectionPopup::Start()
     const PlayerInfo* player = gm.myPlayerInfo.get();
     if (!player)
         return;
-    characterAni->PlaySpriteAnimation(
-        gm.GetCharacterImgPath(player->grade(), player->subGrade()), 2, 0.4f, true, 10.0f);
+    // The player's own face, as the avatar in the office shows it.
+    if (const engine::UISprite* figure = characterAni->GetGameObject().GetComponent<engine::UISprite>())
+        characterAni->PlaySpriteAnimation(MyCharacter::OwnPicture(*figure), 2, 0.4f, true, 10.0f);
     titleLable->SetText(Text("Collection"));
     if (gm.haveCar())
         carIcon->SetColor(kOwned);

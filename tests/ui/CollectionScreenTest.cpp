@@ -48,7 +48,8 @@ TEST_F(CollectionScreenTest, TheSummaryShowsTheCareerAndMarksNewEndings)
     EXPECT_FALSE(harness.Find(At("CollectionPopup", "btnGrade/newIcon"))->ActiveSelf());
     EXPECT_TRUE(harness.Find(At("CollectionPopup", "btnRetirement/newIcon"))->ActiveSelf());
     EXPECT_EQ(harness.SpriteName(At("CollectionPopup", "character")),
-        Registry().GetCharacterImgPath(Player().grade(), 0) + "_1");
+        "Me_" + Registry().GetCharacterImgPath(Player().grade(), 0) + "_1")
+        << "the player's own face, as in the office";
 }
 
 TEST_F(CollectionScreenTest, AnEndingSeenLosesItsNewMarkAndShowsItsDetail)
