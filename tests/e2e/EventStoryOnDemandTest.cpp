@@ -23,6 +23,7 @@ protected:
     {
         Enter(0);
         Frame(5);
+        MetTheOffice();
         Registry().m_checkTestMode = true;
         Player().AddGrade(grade - Player().grade());
         Registry().SetPrevSceneNum(kOffice);
