@@ -121,7 +121,8 @@ void GameMain::ShowPromotionSuccess(int severanceBefore)
     if (!grade)
         return ClosePromotionSuccessPopup();
     const std::string name = Text(engine::Format("GradeName{0:00}", grade->index()));
-    const std::string desc = engine::Format("{0}\n{1} : {2} → (({3}))",
+    // The figures on a line of their own: beside the caption they break on narrow labels.
+    const std::string desc = engine::Format("{0}\n{1}\n{2} → (({3}))",
         engine::Format(Text("PromotionSuccessDesc"), GameManager::InsertTextColor(name)), Text("SeverancePayDouble"),
         engine::GroupedNumber(severanceBefore * 2), engine::GroupedNumber(grade->severancePay() * 2));
     if (!OfficeView::Get().ShowPromotionSuccess(Text("PromotionSuccessTitle"), desc,

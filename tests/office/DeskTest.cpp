@@ -503,7 +503,7 @@ protected:
 };
 
 // Measured with the game's font in both languages: the empty desk's hint in two lines of its
-// width, and the largest pay on one line inside the frame from the rightmost pile.
+// width, and the largest pay and hit on one line inside the frame from the rightmost pile.
 TEST_F(DeskTextFitTest, TheHintAndTheLargestPayFitTheFrame)
 {
     constexpr float kRightmostPile = 155.0f; // the intern's desk at 200, its pile 45 left of it
@@ -518,6 +518,8 @@ TEST_F(DeskTextFitTest, TheHintAndTheLargestPayFitTheFrame)
         const std::string largest = engine::GroupedNumber(std::numeric_limits<int>::max());
         for (const char* key : { "GainMoney", "GainExp" })
             TextFit::ExpectOneLine(texts.Show(engine::Format(words.Get(key), largest), {}, {}, 24), kPayRoom);
+        // A tap's hit, in its larger font.
+        TextFit::ExpectOneLine(texts.Show("+" + engine::ToText(std::numeric_limits<int>::max()), {}, {}, 36), kPayRoom);
         engine::UILabel& hint = texts.Show(words.Get("EmptyDeskHint"), {}, {}, 24, 320);
         TextFit::ExpectFits(hint, 2.5f * TextFit::OneLine(hint)); // two lines, not three
     }

@@ -46,7 +46,7 @@ TEST_F(AnnouncementScreenshotTest, PromotionScreeningAndItsVerdicts)
     Run(4.0f, 0.1f);
 
     Popups().Show<PromotionSuccessPopup>(true)->Init(Text("PromotionSuccessTitle"),
-        "You are now ((Staff)).\nSeverance at this rank (x2) : 2,000 → ((4,000))", Text("GradeDesc03"),
+        "You are now ((Staff)).\nSeverance at this rank (x2)\n2,000 → ((4,000))", Text("GradeDesc03"),
         "Character_Grade03_{0}");
     Run(1.5f, 0.05f);
     Shoot("PromotionSuccessPopup_ring");

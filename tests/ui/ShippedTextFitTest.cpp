@@ -11,8 +11,11 @@
 #include "support/TextFit.h"
 #include "ui/AdventurePopup.h"
 #include "ui/CollectionDetailPopup.h"
+#include "ui/CommonPopup.h"
 #include "ui/EventStoryPopup.h"
 #include "ui/LeaderboardViewItem.h"
+#include "ui/LoadFromServerPopup.h"
+#include "ui/PromotionSuccessPopup.h"
 #include "ui/ResultPopup.h"
 #include "ui/TutorialPopup.h"
 #include "ui/UITop.h"
@@ -253,6 +256,56 @@ TEST_F(ShippedTextFitTest, EveryMoneyFigureFitsAtItsLargest)
         {
             result.charInfoLabel->SetText(GameManager::ConvertTextToColor(line));
             ExpectOneLine(*result.charInfoLabel);
+        }
+    }
+}
+
+// The money figures of the other screens at their largest, each line in the label that shows
+// it: the severance of a promotion and of a hire (the richest rank's, doubled), the collection's
+// severance of a rank (tripled), a cloud career's money, the money lacking for the dearest
+// upgrade, a side job's best pay and a story's (any int).
+TEST_F(ShippedTextFitTest, EveryOtherMoneyFigureFitsAtItsLargest)
+{
+    int dearest = 0;
+    for (const auto& row : Registry().upgradeLeaderShipDataList())
+        dearest = std::max(dearest, row->price());
+    int richest = 0;
+    for (const auto& [index, grade] : Registry().gradeDataList())
+        richest = std::max(richest, grade->severancePay());
+    const EtcData* etc = Registry().etcData().get();
+    ASSERT_NE(etc, nullptr);
+    const std::string doubled = engine::GroupedNumber(static_cast<long long>(richest) * 2);
+    const std::string tripled = engine::GroupedNumber(static_cast<long long>(richest) * 3);
+    const std::string most = engine::GroupedNumber(INT_MAX);
+    PromotionSuccessPopup& promotion = Open<PromotionSuccessPopup>();
+    CollectionDetailPopup& detail = Open<CollectionDetailPopup>();
+    LoadFromServerPopup& load = Open<LoadFromServerPopup>();
+    CommonPopup& message = Open<CommonPopup>();
+    for (const auto language : kShippedLanguages)
+    {
+        SCOPED_TRACE(static_cast<int>(language));
+        LoadShippedTexts(language, &ReadResource);
+        const std::pair<engine::UILabel*, std::string> lines[] = {
+            { promotion.descLabel.Get(), Text("SeverancePayDouble") },
+            { promotion.descLabel.Get(), engine::Format("{0} → (({0}))", doubled) },
+            { promotion.descLabel.Get(), engine::Format("{0} : (({1}))", Text("SeverancePayDouble"), doubled) },
+            { detail.subDescLabel.Get(),
+                engine::Format("{0} : {1}", Text("SeverancePay"), engine::GroupedNumber(richest)) },
+            { detail.subDescLabel.Get(), engine::Format("({0} : {1})", Text("SeverancePayTriple"), tripled) },
+            { load.m_information.Get(), engine::Format("{0} : {1}", Text("Money"), most) },
+            { message.m_descTwoSub.Get(),
+                engine::Format("{0} : (({1}))", Text("LackOfMoney"), engine::GroupedNumber(dearest)) },
+            { message.m_descTwoSub.Get(),
+                engine::Format("{0} : (({1} (+200)))", Text("PartTimeJobRewardMoneySubDesc"),
+                    engine::GroupedNumber(etc->partTimeJobRewardMax())) },
+            { message.m_descTwoSub.Get(), engine::Format("{0} ((+{1}))", Text("Money"), most) },
+            { message.m_descTwoSub.Get(), engine::Format("{0} ((+{1}))", Text("WinLotto"), most) },
+        };
+        for (const auto& [label, line] : lines)
+        {
+            ASSERT_NE(label, nullptr);
+            label->SetText(GameManager::ConvertTextToColor(line));
+            ExpectOneLine(*label);
         }
     }
 }
