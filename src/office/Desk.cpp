@@ -46,9 +46,8 @@ constexpr int kBarBorder = 5;
 constexpr float kTextOverPile = 25.0f;
 constexpr float kShakeDistance = 10.0f;
 constexpr float kShakeSeconds = 0.25f;
-// The hint stays inside the 720-wide frame whichever desk is the player's.
-constexpr int kHintWidth = 320;
-constexpr float kHintMaxX = 360.0f - kHintWidth * 0.5f - 10.0f;
+// Floating texts stay inside the 720-wide frame whichever desk is the player's.
+constexpr float kFrameSide = 350.0f;
 constexpr int kHitSize = 36;
 constexpr int kNumberSize = 24;
 
@@ -316,12 +315,12 @@ void Desk::ShowEmptyDesk()
     // One hint at a time, however fast the taps come.
     if (!floatingTexts || (m_hint && m_hint->ActiveSelf()))
         return;
-    engine::Vec3 at = PileTop();
-    at.x = std::clamp(at.x, -kHintMaxX, kHintMaxX);
-    m_hint = &floatingTexts
-                  ->Show(LocalizeManager::Instance().Get("EmptyDeskHint"), at, kHintColor, kNumberSize, kHintWidth,
-                      TextBand())
-                  .GetGameObject();
+    // One line low over the row's desks, clear of the heads and the bubbles beside them.
+    const FloatingTextPool::Band band = TextBand();
+    const engine::Vec3 at { PileTop().x, band.floor, 0.0f };
+    m_hint
+        = &floatingTexts->Show(LocalizeManager::Instance().Get("EmptyDeskHint"), at, kHintColor, kNumberSize, 0, band)
+               .GetGameObject();
 }
 
 FloatingTextPool::Band Desk::TextBand() const
@@ -331,7 +330,7 @@ FloatingTextPool::Band Desk::TextBand() const
     const float toWorld = transform.WorldPosition().y - transform.LocalPosition().y;
     const float above = OfficeLayout::RowAboveBottom(grade);
     return { transform.WorldPosition().y + OfficeLayout::PlateY(grade) + OfficeLayout::kPlateHalfHeight,
-        above == std::numeric_limits<float>::max() ? above : above + toWorld };
+        above == std::numeric_limits<float>::max() ? above : above + toWorld, -kFrameSide, kFrameSide };
 }
 
 engine::Vec3 Desk::PileTop() const

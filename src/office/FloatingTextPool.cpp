@@ -77,7 +77,12 @@ engine::UILabel& FloatingTextPool::Show(const std::string& text, engine::Vec3 wo
     transform.SetWorldPosition(worldPosition);
     engine::Vec3 from = transform.LocalPosition();
     const float toLocal = from.y - worldPosition.y;
-    const float half = label.PrintedSize().height * 0.5f;
+    const engine::TextSize size = label.PrintedSize();
+    const float half = size.height * 0.5f;
+    const float toLocalX = from.x - worldPosition.x;
+    from.x = std::max(
+        std::min(from.x, band.right + toLocalX - size.width * 0.5f), band.left + toLocalX + size.width * 0.5f);
+    transform.SetLocalPosition(from);
     // The whole rise stays under the row above; a band too low for it keeps its floor.
     const float lowest = band.floor + toLocal + half;
     from.y = std::max(std::min(from.y, band.ceiling + toLocal - kRise - half), lowest);

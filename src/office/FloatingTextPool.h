@@ -13,12 +13,14 @@ namespace engine
 class UILabel;
 } // namespace engine
 
-// Where a floating label may be, in world heights: from the top of its desk's own plate to the
-// bottom of the plates of the row above.
+// Where a floating label may be, in the world: from the top of its desk's own plate to the
+// bottom of the plates of the row above, and inside the frame's sides.
 struct FloatingTextBand
 {
     float floor = std::numeric_limits<float>::lowest();
     float ceiling = std::numeric_limits<float>::max();
+    float left = std::numeric_limits<float>::lowest();
+    float right = std::numeric_limits<float>::max();
 };
 
 // The office's floating numbers and hints ("+3", "+₩12", a word at an empty desk): a few
@@ -36,9 +38,9 @@ public:
     // The pool object under parent, its labels hidden.
     static FloatingTextPool& Create(engine::GameObject& parent, int depth);
 
-    // Shows text rising from a point of the world, wrapped at wrapWidth (0: one line), lowered
-    // where its rise would leave the band and below any label still rising there; the label it
-    // took.
+    // Shows text rising from a point of the world, wrapped at wrapWidth (0: one line), moved
+    // inside the band where its rise would leave it and below any label still rising there; the
+    // label it took.
     engine::UILabel& Show(const std::string& text, engine::Vec3 worldPosition, const engine::Color& color, int fontSize,
         int wrapWidth = 0, Band band = {});
     // Labels still rising (tests).

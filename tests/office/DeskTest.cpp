@@ -434,6 +434,32 @@ TEST_F(DeskPictureTest, TextsShownTogetherStackInsideTheirOwnRow)
             RunFor(1.0f);
             ASSERT_TRUE(Floating().empty());
         }
+    // The empty desk's hint: low over the row's desks, under the faces and inside the frame.
+    for (int grade = 1; grade <= 12; ++grade)
+    {
+        SCOPED_TRACE(engine::Format("hint at grade {0}", grade));
+        MakePlayer(grade);
+        Desk& mine = DeskOf(grade);
+        mine.Clear();
+        mine.OnClickMyDesk();
+        const float face = mine.GetTransform().WorldPosition().y + 45.0f; // the seat
+        const float floor = mine.gradeLabel->GetTransform().WorldPosition().y + kPlateHalfHeight;
+        for (int step = 0; step < 10; ++step)
+        {
+            for (int i = 0; i < FloatingTextPool::kSize; ++i)
+                if (const engine::GameObject* entry = texts->GetGameObject().FindChild(engine::Format("text{0:00}", i));
+                    entry && entry->ActiveSelf())
+                {
+                    const Box box = BoxOf(*entry);
+                    EXPECT_GE(box.bottom, floor) << "step " << step;
+                    EXPECT_LE(box.top, face + 10.0f) << "step " << step;
+                    EXPECT_GE(box.left, -360.0f) << "step " << step;
+                    EXPECT_LE(box.right, 360.0f) << "step " << step;
+                }
+            RunFor(0.1f);
+        }
+        RunFor(1.0f);
+    }
 }
 
 TEST_F(DeskTest, AFinishedItemFloatsItsPayOverThePile)
@@ -502,8 +528,8 @@ protected:
     }
 };
 
-// Measured with the game's font in both languages: the empty desk's hint in two lines of its
-// width, and the largest pay and hit on one line inside the frame from the rightmost pile.
+// Measured with the game's font in both languages: the empty desk's hint on one line inside the
+// frame, and the largest pay and hit on one line inside the frame from the rightmost pile.
 TEST_F(DeskTextFitTest, TheHintAndTheLargestPayFitTheFrame)
 {
     constexpr float kRightmostPile = 155.0f; // the intern's desk at 200, its pile 45 left of it
@@ -520,8 +546,7 @@ TEST_F(DeskTextFitTest, TheHintAndTheLargestPayFitTheFrame)
             TextFit::ExpectOneLine(texts.Show(engine::Format(words.Get(key), largest), {}, {}, 24), kPayRoom);
         // A tap's hit, in its larger font.
         TextFit::ExpectOneLine(texts.Show("+" + engine::ToText(std::numeric_limits<int>::max()), {}, {}, 36), kPayRoom);
-        engine::UILabel& hint = texts.Show(words.Get("EmptyDeskHint"), {}, {}, 24, 320);
-        TextFit::ExpectFits(hint, 2.5f * TextFit::OneLine(hint)); // two lines, not three
+        TextFit::ExpectOneLine(texts.Show(words.Get("EmptyDeskHint"), {}, {}, 24), 700.0f);
     }
 }
 
