@@ -244,11 +244,19 @@ void SdlRenderer::Draw(const DrawList& list)
         ++m_framesDrawn;
         // A picture kept between frames (drawn on the CPU) is mended where it changed.
         std::vector<IntRect> damage;
-        if (m_copies && Damage(m_steps, m_nextSteps, damage))
+        const bool mended = m_copies && Damage(m_steps, m_nextSteps, damage);
+        if (mended)
             for (const IntRect& area : damage)
                 ExecuteIn(m_nextSteps, area);
         else
             Execute(m_nextSteps);
+        // What the window has not been shown yet: the parts of every frame drawn since it last was.
+        if (!m_unshown)
+            m_mended.clear();
+        m_unshownWhole = (m_unshown && m_unshownWhole) || !mended;
+        m_unshown = true;
+        for (const IntRect& area : damage)
+            AddDamage(m_mended, area);
         std::swap(m_steps, m_nextSteps);
         if (m_copies)
             m_copies->EndFrame();
@@ -581,8 +589,16 @@ bool SdlRenderer::SaveScreenshot(const std::string& path)
 
 void SdlRenderer::Present()
 {
-    if (m_changed)
-        SDL_RenderPresent(m_renderer);
+    if (m_unshown)
+    {
+        static const std::vector<IntRect> kWhole;
+        const std::vector<IntRect>& parts = m_unshownWhole ? kWhole : m_mended;
+        if (m_presenter)
+            m_presenter(parts);
+        else
+            SDL_RenderPresent(m_renderer);
+    }
+    m_unshown = false;
     m_changed = false;
 }
 
@@ -666,7 +682,27 @@ std::unique_ptr<SdlRenderer> CreateWindowRenderer(SDL_Window* window)
     SDL_RendererInfo info {};
     if (SDL_GetRendererInfo(renderer, &info) == 0)
         Log::Info(std::string("Renderer:: CreateWindowRenderer - drawing with ") + info.name);
-    return std::make_unique<SdlRenderer>(renderer, nullptr, true);
+    auto result = std::make_unique<SdlRenderer>(renderer, nullptr, true);
+    // SDL's software renderer draws into the window's own surface: a frame mended in parts
+    // sends only those parts to the display.
+    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0)
+        result->SetPresenter(
+            [renderer, window](const std::vector<IntRect>& parts)
+            {
+                if (parts.empty())
+                {
+                    SDL_RenderPresent(renderer);
+                    return;
+                }
+                SDL_RenderFlush(renderer);
+                std::vector<SDL_Rect> rects;
+                rects.reserve(parts.size());
+                for (const IntRect& r : parts)
+                    rects.push_back({ r.x, r.y, r.w, r.h });
+                if (SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size())) != 0)
+                    SDL_RenderPresent(renderer);
+            });
+    return result;
 }
 
 std::unique_ptr<IRenderer> CreateSoftwareRenderer(int width, int height)

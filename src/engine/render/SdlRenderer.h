@@ -5,6 +5,7 @@
 #include "engine/render/TextCache.h"
 #include "engine/render/Viewport.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,10 @@ public:
 
     // Shows the drawn frame in the window; nothing when it shows the same pixels as the last one.
     void Present();
+    // How a frame reaches the window: given the parts of the picture that were drawn again, or
+    // no parts when it was drawn whole. Without one, the frame goes through SDL_RenderPresent.
+    using Presenter = std::function<void(const std::vector<IntRect>& parts)>;
+    void SetPresenter(Presenter presenter) { m_presenter = std::move(presenter); }
     // The next frame is drawn even when it is the same (the window's picture was lost).
     void Invalidate() { m_steps.clear(); }
     bool PictureLost() const override { return m_steps.empty(); }
@@ -106,6 +111,10 @@ private:
     std::vector<Step> m_steps; // of the frame on the screen
     std::vector<Step> m_nextSteps;
     bool m_changed = false;
+    bool m_unshown = false; // drawn since the last present
+    bool m_unshownWhole = false; // ... and drawn whole at least once
+    std::vector<IntRect> m_mended; // the parts drawn since the last present
+    Presenter m_presenter;
     std::uint64_t m_framesDrawn = 0;
     Viewport m_viewport;
     std::vector<SDL_Texture*> m_textures;
