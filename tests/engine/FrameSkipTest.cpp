@@ -335,4 +335,71 @@ TEST(PartialPresent, TheWindowGetsThePartsDrawnAgain)
     EXPECT_TRUE(presents[4].empty());
 }
 
+// The back of a frame that stands still (a picture over the whole frame and a half-clear panel
+// over most of it) is kept as one picture while boxes move in front of it: every frame is the
+// frame drawn whole, through the back's changes too.
+TEST(BackPicture, FramesOverAKeptBackAreTheFramesDrawnWhole)
+{
+    auto made = engine::CreateSoftwareRenderer(360, 640);
+    // A picture with clear and solid pixels, drawn enlarged.
+    std::vector<std::uint32_t> argb(16 * 16);
+    for (std::size_t i = 0; i < argb.size(); ++i)
+        argb[i] = i % 3 == 0 ? 0x00000000u : (i % 3 == 1 ? 0xFFFF8000u : 0xFF2040A0u);
+    engine::DrawList list;
+    engine::SpriteCommand wall = Box(0, 0, 1280, { 1, 1, 1, 1 });
+    wall.texture = made->CreateTexture(16, 16, argb);
+    wall.source = { 0, 0, 16, 16 };
+    wall.width = 720;
+    list.Add(wall);
+    list.Add(Box(0, 0, 1000, { 0.2f, 0.6f, 0.3f, 0.5f }));
+    for (int i = 0; i < 3; ++i)
+        list.Add(Box(-200.0f + 200.0f * i, 0, 60, { 1, 0, 0, 0.7f }));
+    // Every few frames, the picture against one drawn afresh.
+    const auto frame = [&](const char* what, int count)
+    {
+        made->Draw(list);
+        if (count % 4 != 0)
+            return;
+        auto fresh = engine::CreateSoftwareRenderer(360, 640);
+        fresh->CreateTexture(16, 16, argb);
+        fresh->Draw(list);
+        EXPECT_EQ(made->ReadPixels(), fresh->ReadPixels()) << what << ", frame " << count;
+    };
+    // Boxes moving every frame, long enough for the back to be kept.
+    for (int count = 0; count < 40; ++count)
+    {
+        list.sprites[2 + count % 3].centerY = static_cast<float>(count * 7 % 300);
+        frame("a box moving over the back", count);
+    }
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        { "every box moved",
+            [&]
+            {
+                for (int i = 2; i < 5; ++i)
+                    list.sprites[i].centerX += 300;
+            } },
+        { "a box turned", [&] { list.sprites[3].rotationDegrees = 30; } },
+        { "the panel's colour",
+            [&] {
+                list.sprites[1].color = { 0.9f, 0.1f, 0.1f, 0.4f };
+            } },
+        { "a box at the back", [&] { std::swap(list.sprites[1], list.sprites[2]); } },
+        { "the back as it was", [&] { std::swap(list.sprites[1], list.sprites[2]); } },
+    };
+    for (const Step& step : steps)
+    {
+        step.change();
+        for (int count = 0; count < 33; ++count)
+        {
+            list.sprites[4].centerY = static_cast<float>(count * 11 % 400 - 200);
+            frame(step.what, count);
+        }
+    }
+}
+
 } // namespace

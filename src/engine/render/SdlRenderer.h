@@ -5,6 +5,7 @@
 #include "engine/render/TextCache.h"
 #include "engine/render/Viewport.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -92,9 +93,13 @@ private:
     void Resolve(const DrawList& list, std::vector<Step>& steps);
     void ResolveSprite(const SpriteCommand& sprite, std::vector<Step>& steps);
     void ResolveText(const TextCommand& text, std::vector<Step>& steps);
-    void Execute(const std::vector<Step>& steps);
+    // back: how many of the first steps the kept back picture holds (0: none).
+    void Execute(const std::vector<Step>& steps, std::size_t back = 0);
     // Draws only what falls inside area (the rest of the picture is kept).
-    void ExecuteIn(const std::vector<Step>& steps, const IntRect& area);
+    void ExecuteIn(const std::vector<Step>& steps, const IntRect& area, std::size_t back);
+    // Keeps the first steps that stood still since the last frame as one opaque picture, and
+    // says how many of the steps it holds.
+    std::size_t KeepBack(const std::vector<Step>& before, const std::vector<Step>& after);
     void ExecuteStep(const Step& step);
     // The few rectangles where after differs from before; false when the frame is best drawn whole.
     static bool Damage(const std::vector<Step>& before, const std::vector<Step>& after, std::vector<IntRect>& out);
@@ -115,6 +120,13 @@ private:
     bool m_unshownWhole = false; // ... and drawn whole at least once
     std::vector<IntRect> m_mended; // the parts drawn since the last present
     Presenter m_presenter;
+    // The back of the frame (the clear and the steps over it that stay the same: walls, desks,
+    // frames) composed once, when drawing on the CPU: a frame copies it instead of drawing them.
+    SDL_Texture* m_back = nullptr;
+    std::vector<Step> m_backSteps;
+    // How many first steps each of the last frames drawn kept from the frame before.
+    std::array<std::size_t, 30> m_stillSteps {};
+    std::size_t m_stillFrames = 0;
     std::uint64_t m_framesDrawn = 0;
     Viewport m_viewport;
     std::vector<SDL_Texture*> m_textures;
