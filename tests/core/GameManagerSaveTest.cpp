@@ -1,10 +1,14 @@
 #include "SaveTestSupport.h"
 #include "core/SaveDocument.h"
 #include "core/SaveField.h"
+#include "core/TextParse.h"
 #include "engine/Log.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 
+#include <algorithm>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 namespace
 {
@@ -323,5 +327,93 @@ TEST_F(DesktopSwitchesTest, AWindowScaleThatIsNoneOfTheChoicesReadsAsOne)
     EXPECT_EQ(Registry().settingWindowScale(), 1.0f);
     Registry().SetSettingWindowScale(0.0f);
     EXPECT_EQ(Registry().settingWindowScale(), 0.0f);
+}
+} // namespace
+
+namespace
+{
+// A career as an earlier build saved it: the plain cloud document and the local entries (one
+// "key=value" line each, "key" alone for an entry that is not written).
+class EarlierSaveTest : public SaveTest
+{
+protected:
+    static std::string Fixture(const char* name)
+    {
+        std::ifstream in(std::string(ORLUMET_TEST_FIXTURES) + "/core/saves/" + name, std::ios::binary);
+        return { std::istreambuf_iterator<char>(in), {} };
+    }
+
+    // The entries of every key as the store holds them.
+    static std::string LocalEntries()
+    {
+        std::string out;
+        for (const SaveField& field : SaveFields())
+        {
+            out += field.key;
+            if (Raw().HasKey(field.key))
+            {
+                out += '=';
+                if (field.TypeWord() == "float")
+                    out += TextParse::FloatToText(GuardedKeyStore::GetFloat(field.key));
+                else if (field.TypeWord() == "int")
+                    out += std::to_string(GuardedKeyStore::GetInt(field.key));
+                else
+                    out += GuardedKeyStore::GetString(field.key);
+            }
+            out += '\n';
+        }
+        return out;
+    }
+
+    // Writes the entries of LocalEntries' form into the store, with their checks.
+    static void WriteLocalEntries(const std::string& entries)
+    {
+        std::istringstream lines(entries);
+        for (std::string line; std::getline(lines, line);)
+        {
+            const auto equals = line.find('=');
+            if (equals == std::string::npos)
+                continue;
+            const std::string key = line.substr(0, equals);
+            const std::string value = line.substr(equals + 1);
+            const auto field = std::ranges::find(SaveFields(), key, &SaveField::key);
+            ASSERT_NE(field, SaveFields().end()) << key;
+            if (field->TypeWord() == "float")
+                GuardedKeyStore::SetFloat(key, std::stof(value));
+            else if (field->TypeWord() == "int")
+                GuardedKeyStore::SetInt(key, std::stoi(value));
+            else
+                GuardedKeyStore::SetString(key, value);
+        }
+    }
+};
+
+TEST_F(EarlierSaveTest, IsWrittenAgainByteForByte)
+{
+    const std::string document = Fixture("career.json");
+    const std::string local = Fixture("career_local.txt");
+    ASSERT_FALSE(document.empty() || local.empty());
+    MakeCareer();
+    EXPECT_EQ(Document(), document);
+    ASSERT_TRUE(Registry().SaveGameData());
+    EXPECT_EQ(LocalEntries(), local);
+}
+
+TEST_F(EarlierSaveTest, LoadsFieldForFieldFromEitherForm)
+{
+    const std::string document = Fixture("career.json");
+    const std::string local = Fixture("career_local.txt");
+    ASSERT_TRUE(Registry().LoadDataFromServer(EncryptString::Encrypt(document, BuildSettings::kSavePassword)));
+    EXPECT_EQ(Document(), document);
+
+    Restart();
+    GuardedKeyStore::Reset();
+    WriteLocalEntries(local);
+    Registry().LoadDataFromLocal();
+    EXPECT_EQ(Document(), document);
+    EXPECT_EQ(Registry().workListStr(), "1:3,2:4");
+    GuardedKeyStore::Reset();
+    ASSERT_TRUE(Registry().SaveGameData());
+    EXPECT_EQ(LocalEntries(), local);
 }
 } // namespace
