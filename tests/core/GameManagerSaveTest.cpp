@@ -33,31 +33,31 @@ TEST_F(GameManagerSaveTest, AnEmptyStoreGivesANewPlayer)
     EXPECT_EQ(g.GetRetirementPercents(), g.GetInitRetirementPercents());
     EXPECT_FALSE(g.GetRetirementPercents().empty());
     EXPECT_EQ(g.GetLowCharImgNumArrStr(), "1,2,3");
-    EXPECT_TRUE(g.m_settingSound && g.m_settingEffect && g.m_settingPush);
-    EXPECT_EQ(g.m_saveTime, engine::Clock::Now());
-    EXPECT_EQ(g.m_adventureChargeTime, engine::Clock::Now());
+    EXPECT_TRUE(g.settingSound() && g.settingEffect() && g.settingPush());
+    EXPECT_EQ(g.saveTime(), engine::Clock::Now());
+    EXPECT_EQ(g.adventureChargeTime(), engine::Clock::Now());
     EXPECT_EQ(g.partTimeJobChargeTime(), engine::Clock::Now());
-    EXPECT_EQ(g.m_backgroundImgNum, 1);
-    EXPECT_EQ(g.m_prevGameVersion, "v.1.0.0");
-    EXPECT_EQ(g.m_saveDataVersion, 1);
-    EXPECT_FALSE(g.m_isSkipOpening);
+    EXPECT_EQ(g.backgroundImgNum(), 1);
+    EXPECT_EQ(g.prevGameVersion(), "v.1.0.0");
+    EXPECT_EQ(g.saveDataVersion(), 1);
+    EXPECT_FALSE(g.isSkipOpening());
 }
 
 TEST_F(GameManagerSaveTest, ALocalSaveComesBackFieldForField)
 {
     MakeCareer();
     const std::string before = Document();
-    const std::string workList = Registry().m_workListStr;
+    const std::string workList = Registry().workListStr();
     ASSERT_TRUE(Registry().SaveGameData());
     // The store holds the version saved, the field the next one.
     EXPECT_EQ(GuardedKeyStore::GetInt("saveDataVersion"), 5);
-    EXPECT_EQ(Registry().m_saveDataVersion, 6);
+    EXPECT_EQ(Registry().saveDataVersion(), 6);
     EXPECT_NE(Document().find("{\"saveDataVersion\":\"6\", "), std::string::npos);
 
     Restart();
     Registry().LoadDataFromLocal();
     EXPECT_EQ(Document(), before);
-    EXPECT_EQ(Registry().m_workListStr, workList);
+    EXPECT_EQ(Registry().workListStr(), workList);
     EXPECT_EQ(Player().promotionPercent(), 12.3456f);
     EXPECT_EQ(Player().currWorkCount(), 0);
 }
@@ -109,8 +109,8 @@ TEST_F(GameManagerSaveTest, TheLocalSaveFollowsItsWritingRules)
     // written even when empty.
     GameManager& g = Registry();
     g.SetMyRetirements("");
-    g.m_workListStr.clear();
-    g.m_notiLanguagePopupCheckList.clear();
+    g.SetWorkListStr("");
+    g.ClearNotiLanguagePopupCheckList();
     ASSERT_TRUE(g.SaveGameData());
     EXPECT_EQ(store.CommitCount(), 2);
     EXPECT_EQ(GuardedKeyStore::GetString("myRetirements"), "3=True,5=False");
@@ -134,7 +134,7 @@ TEST_F(GameManagerSaveTest, TamperedEntriesLoadAsTheirDefaults)
     Restart();
     Registry().LoadDataFromLocal();
     EXPECT_EQ(Player().money(), Registry().initPlayerData()->money());
-    EXPECT_FALSE(Registry().m_haveCar);
+    EXPECT_FALSE(Registry().haveCar());
     EXPECT_EQ(Player().promotionPercent(), static_cast<float>(Registry().GetGradeData(5)->promotionPercent()));
     EXPECT_EQ(Player().level(), 7);
 }
@@ -148,7 +148,7 @@ TEST_F(GameManagerSaveTest, AGradeWithoutARecordStopsTheLocalLoad)
     Registry().LoadDataFromLocal();
     EXPECT_TRUE(log.Contains("GameManager:: InitPlayerInfo - gradeData is null. grade: 42"));
     EXPECT_EQ(Player().level(), 7);
-    EXPECT_EQ(Registry().m_saveDataVersion, 9);
+    EXPECT_EQ(Registry().saveDataVersion(), 9);
 }
 
 TEST_F(GameManagerSaveTest, TheCloudDocumentIsWrittenInItsExactForm)
@@ -221,7 +221,7 @@ TEST_F(GameManagerSaveTest, ACloudCopyReplacesTheCareerOnAnEmptyDataFolder)
     Restart();
     GuardedKeyStore::Reset();
     ASSERT_TRUE(Registry().LoadDataFromServer(document));
-    EXPECT_EQ(Registry().m_workListStr, ""); // the document never carries the desks' work
+    EXPECT_EQ(Registry().workListStr(), ""); // the document never carries the desks' work
     Registry().ClearSaveData();
     ASSERT_TRUE(Registry().SaveGameData());
     Restart();
@@ -253,7 +253,7 @@ TEST_F(GameManagerSaveTest, ABadCloudTextChangesNothingAtAll)
     for (const auto& c : cases)
     {
         EXPECT_FALSE(Registry().LoadDataFromServer(c.text)) << c.name;
-        EXPECT_EQ(Registry().m_saveDataVersion, 5) << c.name;
+        EXPECT_EQ(Registry().saveDataVersion(), 5) << c.name;
         EXPECT_EQ(Document(), before) << c.name;
         EXPECT_EQ(GameManager::ReadSaveDataSummary(c.text).has_value(), c.readable) << c.name;
     }
@@ -397,6 +397,16 @@ TEST_F(EarlierSaveTest, IsWrittenAgainByteForByte)
     EXPECT_EQ(Document(), document);
     ASSERT_TRUE(Registry().SaveGameData());
     EXPECT_EQ(LocalEntries(), local);
+}
+
+TEST_F(EarlierSaveTest, ADocumentsWaitingWorkIsNeverTaken)
+{
+    std::string document = Fixture("career.json");
+    const std::string saved = "\"currWorkCount\":\"0\"";
+    ASSERT_NE(document.find(saved), std::string::npos);
+    document.replace(document.find(saved), saved.size(), "\"currWorkCount\":\"9\"");
+    ASSERT_TRUE(Registry().LoadDataFromServer(EncryptString::Encrypt(document, BuildSettings::kSavePassword)));
+    EXPECT_EQ(Player().currWorkCount(), 0);
 }
 
 TEST_F(EarlierSaveTest, LoadsFieldForFieldFromEitherForm)
