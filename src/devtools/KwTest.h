@@ -35,6 +35,13 @@ public:
     void OnClickAngel();
     void OnClickDevel();
     void OnClickPartTimeJobKing();
+    // A coworker of another rank (or the player's avatar) asks an event story now.
+    void OnClickStartEventStory();
+
+    // The office's panel opens an event story as soon as the office runs (orlumet --event-story,
+    // for pictures and tests of the story without a tap).
+    static void OpenEventStoryInOffice() { s_openEventStory = true; }
+    void Update() override;
 
     static void BuildTemplate(engine::GameObject& root);
 
@@ -42,4 +49,5 @@ public:
 
 private:
     bool m_wasEnabled = false;
+    static inline bool s_openEventStory = false;
 };

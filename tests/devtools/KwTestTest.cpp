@@ -88,6 +88,7 @@ TEST_F(KwTestTest, TheCommandButtonsSendWhatTheySay)
         { "Angel", { R::GameMain, T::Test_StartSubGrade, "102" } },
         { "Devil", { R::GameMain, T::Test_StartSubGrade, "103" } },
         { "PT King", { R::GameMain, T::Test_StartSubGrade, "104" } },
+        { "Event", { R::GameMain, T::Test_StartEventStory, "" } },
     };
     for (const auto& [caption, expected] : cases)
     {
