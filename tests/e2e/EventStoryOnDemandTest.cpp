@@ -23,7 +23,7 @@ protected:
     {
         Enter(0);
         Frame(5);
-        Registry().m_checkTestMode = true;
+        Registry().SetCheckTestMode(true);
         Player().AddGrade(grade - Player().grade());
         Registry().SetPrevSceneNum(kOffice);
         Registry().SetNextSceneNum(kOffice);
