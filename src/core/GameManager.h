@@ -29,7 +29,8 @@ struct CharPosition
 // The game-wide registry: one face over the parts that each hold one concern, the game-data
 // tables (GameTables), what a player keeps across careers (CareerRecords), the flags of the
 // running game (RunFlags) and the saves' forms (GameSaves), with the player and the clocks, and
-// the rules that read more than one part. Only the player stays a public field.
+// the rules that read more than one part. Only the player stays a public field (the desks'
+// places are a constant).
 class GameManager : public GameTables, public CareerRecords, public RunFlags
 {
 public:
@@ -179,7 +180,7 @@ public:
     const std::string& prevGameVersion() const { return m_prevGameVersion; }
     int saveDataVersion() const { return m_saveDataVersion; }
 
-    // The desks' places, by grade.
+    // The office place of each grade's desk: entry g - 1 belongs to grade g.
     static constexpr std::array<CharPosition, 12> charPosArr { { { 200, -340, 0 }, { 40, -340, 0 }, { -120, -340, 0 },
         { -280, -340, 0 }, { 210, -160, 0 }, { 50, -160, 0 }, { -130, -160, 0 }, { -290, -160, 0 }, { 200, 10, 0 },
         { -30, 10, 0 }, { -270, 10, 0 }, { 10, 150, 0 } } };

@@ -108,6 +108,7 @@ private:
     template <typename Visit> static void ForEachSaved(Visit&& visit);
 
 protected:
+    // The registry's rules (stories, clocks, the next career) read and write them directly.
     int m_backgroundImgNum = 0;
     bool m_isNoMoneyToPromotion = false;
     bool m_repayStudentLoan = false;
