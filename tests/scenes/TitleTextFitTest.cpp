@@ -45,27 +45,25 @@ TEST_P(TitleTextFitTest, EveryTitleAtEveryRankKeepsItsTextsBetweenThePictureAndT
 {
     const std::string group = "UI Root/Popup/PromotionSuccessPopup(Clone)/popupGroup/";
     EnterOffice(true);
+    for (int grade = 1; grade <= static_cast<int>(eGrade::President); ++grade)
     {
-        for (int grade = 1; grade <= static_cast<int>(eGrade::President); ++grade)
+        SetGrade(grade);
+        for (const eSubGrade title :
+            { eSubGrade::SalaryThief, eSubGrade::Angel, eSubGrade::Devil, eSubGrade::PartTimeJobKing })
         {
-            SetGrade(grade);
-            for (const eSubGrade title :
-                { eSubGrade::SalaryThief, eSubGrade::Angel, eSubGrade::Devil, eSubGrade::PartTimeJobKing })
-            {
-                SCOPED_TRACE(engine::Format("grade {0}, title {1}", grade, static_cast<int>(title)));
-                Main().StartSubGrade(title);
-                Harness().Step();
-                ASSERT_TRUE(IsOpen("PromotionSuccessPopup"));
-                const Span frame = SpriteSpan(*Harness().Find(group + "pictureFrame"));
-                const Span desc = LabelSpan(*Harness().Find(group + "descLabel"));
-                const Span info = LabelSpan(*Harness().Find(group + "charInfoLabel"));
-                const Span button = SpriteSpan(*Harness().Find(group + "btnOk"));
-                EXPECT_LT(desc.top, frame.bottom);
-                EXPECT_LT(info.top, desc.bottom);
-                EXPECT_GT(info.bottom, button.top);
-                Harness().PressBack();
-                Harness().Step();
-            }
+            SCOPED_TRACE(engine::Format("grade {0}, title {1}", grade, static_cast<int>(title)));
+            Main().StartSubGrade(title);
+            Harness().Step();
+            ASSERT_TRUE(IsOpen("PromotionSuccessPopup"));
+            const Span frame = SpriteSpan(*Harness().Find(group + "pictureFrame"));
+            const Span desc = LabelSpan(*Harness().Find(group + "descLabel"));
+            const Span info = LabelSpan(*Harness().Find(group + "charInfoLabel"));
+            const Span button = SpriteSpan(*Harness().Find(group + "btnOk"));
+            EXPECT_LT(desc.top, frame.bottom);
+            EXPECT_LT(info.top, desc.bottom);
+            EXPECT_GT(info.bottom, button.top);
+            Harness().PressBack();
+            Harness().Step();
         }
     }
 }
