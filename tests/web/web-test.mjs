@@ -182,9 +182,9 @@ try {
     await sleep(4000);
     const title = await titleDifference();
     check(title.lit > 0.2, `the title draws (${(100 * title.lit).toFixed(0)} % of the canvas lit)`);
-    // About one run in three the page's title differs from the desktop's by 5 % (a moving part a
-    // frame apart, not yet pinned down); 8 % still tells it from any other screen (the office: 92 %).
-    check(title.differ < 0.08, `the title matches the desktop's (${(100 * title.differ).toFixed(2)} % of pixels differ)`);
+    // The same frame differs in a few edge pixels (0.01 % over twenty runs); a page that ticked at
+    // half the rate (its clouds and buildings behind) differed by 5 %, any other screen by far more.
+    check(title.differ < 0.005, `the title matches the desktop's (${(100 * title.differ).toFixed(2)} % of pixels differ)`);
   }
 
   // A phone: from the title through the interview into the office. The draws are seeded, so
