@@ -200,7 +200,8 @@ async function eventStoryOpens() {
     return (await probe.tapPoint(story)) !== "";
   };
   check(await until("the story opens", opened, 10), "the panel's event story opens at a tap on its questioner");
-  await shot("story-1280x800");
+  const { width, height } = page.viewport();
+  await shot(`story-${width}x${height}`);
 }
 
 // A hidden page stands still (the game's rule for a lost focus) and saves into the browser's
