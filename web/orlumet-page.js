@@ -86,6 +86,7 @@
         if (params.get("lang")) Module.arguments.push("--lang", params.get("lang"));
         if (params.get("seed")) Module.arguments.push("--seed", params.get("seed"));
         if (params.has("test-mode")) Module.arguments.push("--test-mode");
+        if (params.has("event-story")) Module.arguments.push("--event-story");
       },
     ],
     persistFiles,

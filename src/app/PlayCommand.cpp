@@ -3,7 +3,9 @@
 #include "app/OptionChecks.h"
 #include "app/ReplayFiles.h"
 #include "app/RunOptions.h"
+#include "core/GameManager.h"
 #include "core/GuardedKeyStore.h"
+#include "devtools/KwTest.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/Random.h"
@@ -32,12 +34,24 @@ public:
         m_seedOption
             = app.add_option("--seed", m_seed, "Seed of every random draw, to replay a run (else a new one each time)")
                   ->check(SeedNumber());
+        app.add_flag("--event-story", m_eventStory,
+            "Open an event story of the player's rank once the office runs (needs --test-mode: the test panel opens "
+            "it)");
     }
 
     int Run(const GlobalOptions& global) override
     {
         if (!CheckRunOptions(m_options) || !CheckGameResources())
             return kBadData;
+        if (m_eventStory)
+        {
+            if (!GameManager::Instance().checkTestMode())
+            {
+                std::fprintf(stderr, "--event-story needs --test-mode (see --help)\n");
+                return kBadData;
+            }
+            KwTest::OpenEventStoryInOffice();
+        }
         RegisterGameMainScene();
         if (!OpenStore())
             return kBadData;
@@ -84,6 +98,7 @@ private:
     RunOptions m_options;
     std::uint64_t m_seed = 0;
     CLI::Option* m_seedOption = nullptr;
+    bool m_eventStory = false;
 };
 
 const RegisterCommand<PlayCommand> kRegister("", "Play the game");

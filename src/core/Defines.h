@@ -346,7 +346,8 @@ ORLUMET_ENUM(eMessageReceiver, ORLUMET_MESSAGE_RECEIVER)
     X(Test_StartFeverTime, 6)                                                                                          \
     X(Test_StartSubGrade, 7)                                                                                           \
     X(Test_UpgrdaeGrade, 8)                                                                                            \
-    X(Count, 9)
+    X(Test_StartEventStory, 9)                                                                                         \
+    X(Count, 10)
 ORLUMET_ENUM(eMessageType, ORLUMET_MESSAGE_TYPE)
 #undef ORLUMET_MESSAGE_TYPE
 

@@ -470,7 +470,7 @@ void AutoPlayer::TakeEndingsSnapshot()
     m_endingsBefore.clear();
     for (const auto& [index, data] : g.retirementDataList())
     {
-        const float* percent = g.m_retirementPercentList.Find(index);
+        const float* percent = g.retirementPercentList().Find(index);
         m_endingsBefore[index] = { g.GetMyRetirementIsNew(index), percent ? *percent : -1.0f };
     }
 }
@@ -502,7 +502,7 @@ std::string AutoPlayer::FindEnding(int& retirementIndex) const
     for (const auto& [index, data] : g.retirementDataList())
     {
         const auto before = m_endingsBefore.find(index);
-        const float* percent = g.m_retirementPercentList.Find(index);
+        const float* percent = g.retirementPercentList().Find(index);
         const bool wasNew = before != m_endingsBefore.end() && before->second.first;
         const float wasPercent = before != m_endingsBefore.end() ? before->second.second : -1.0f;
         if (g.GetMyRetirementIsNew(index) && !wasNew)

@@ -67,6 +67,7 @@ constexpr TestButton kButtons[] = {
     { "Angel", &KwTest::OnClickAngel },
     { "Devil", &KwTest::OnClickDevel },
     { "PT King", &KwTest::OnClickPartTimeJobKing },
+    { "Event", &KwTest::OnClickStartEventStory },
 };
 } // namespace
 
@@ -92,6 +93,14 @@ void KwTest::OnEnable()
         return;
     m_wasEnabled = true;
     GetGameObject().SetActive(GameManager::Instance().checkTestMode());
+}
+
+void KwTest::Update()
+{
+    if (!s_openEventStory || !MessageManager::Instance().IsAttached(eMessageReceiver::GameMain))
+        return;
+    s_openEventStory = false;
+    Send(eMessageReceiver::GameMain, eMessageType::Test_StartEventStory, "1");
 }
 
 void KwTest::OnClickClear()
@@ -195,4 +204,9 @@ void KwTest::OnClickDevel()
 void KwTest::OnClickPartTimeJobKing()
 {
     StartSubGrade(eSubGrade::PartTimeJobKing);
+}
+
+void KwTest::OnClickStartEventStory()
+{
+    Send(eMessageReceiver::GameMain, eMessageType::Test_StartEventStory);
 }

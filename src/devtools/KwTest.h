@@ -7,7 +7,7 @@
 #include "scenes/SceneLayout.h"
 
 // The developer's panel of test buttons in the opening, loading and office scenes. It shows
-// itself only in test mode (GameManager::m_checkTestMode, "orlumet --test-mode" or a
+// itself only in test mode (GameManager::checkTestMode(), "orlumet --test-mode" or a
 // development build). Each button changes the player directly or sends a test command to
 // the scene controller or bar that handles it.
 class KwTest : public engine::Component
@@ -35,6 +35,13 @@ public:
     void OnClickAngel();
     void OnClickDevel();
     void OnClickPartTimeJobKing();
+    // A coworker of another rank (or the player's avatar) asks an event story now.
+    void OnClickStartEventStory();
+
+    // The office's panel opens an event story as soon as the office runs (orlumet --event-story,
+    // for pictures and tests of the story without a tap).
+    static void OpenEventStoryInOffice() { s_openEventStory = true; }
+    void Update() override;
 
     static void BuildTemplate(engine::GameObject& root);
 
@@ -42,4 +49,5 @@ public:
 
 private:
     bool m_wasEnabled = false;
+    static inline bool s_openEventStory = false;
 };

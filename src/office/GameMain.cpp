@@ -234,6 +234,9 @@ void GameMain::OnMessage(eMessageType msgType, const std::string& msgValue)
     case eMessageType::Test_UpgrdaeGrade:
         ShowSuccessPopup();
         break;
+    case eMessageType::Test_StartEventStory:
+        StartTestEventStory(msgValue == "1");
+        break;
     default:
         break;
     }

@@ -130,6 +130,9 @@ public:
     void ShowEventStory(int eventStoryIndex, const std::string& charImgPath);
     void OnClickShowEventStoryOk(int eventStoryIndex, const std::string& gradeName);
     void OnClickShowEventStoryCancel(int eventStoryIndex, const std::string& gradeName);
+    // The test panel's event story: one of the player's rank asked now, as a payout would
+    // start it; with open, its questioner is tapped at once and the story shows.
+    void StartTestEventStory(bool open);
     // The reward line of an Ok answer, with its effects applied; sets isShare for the good
     // icon of the social network. Exposed for the reward table's tests.
     std::string ApplyOkRewards(int eventStoryIndex, std::string& answer, bool& isShare);
@@ -160,6 +163,10 @@ private:
     // Out of HP with work left may end the career; true when it did.
     bool EndsAtOverWork();
     void FinishEventStoryOk(bool isShare, eRankType rank);
+    // Marks the story's questioner (a coworker or the avatar); false when it has none.
+    bool AskEventStory(const EventStoryData& story);
+    // The tap on the marked questioner.
+    void TapEventStoryQuestioner();
     // Pauses and opens fever time, with its tutorial first if the player has not seen it.
     void OpenFeverTime();
     void BeginFeverTime();

@@ -37,30 +37,70 @@ void GameMain::StartEventStory()
         engine::Log::Warning("GameMain:: StartEventStory - EventStoryData data is Null.");
         return;
     }
-    const auto rank = static_cast<eRankType>(story->rankType());
-    if ((rank == eRankType::HighRank || rank == eRankType::LowRank) && story->randomQuestioner() <= 0)
+    AskEventStory(*story);
+}
+
+bool GameMain::AskEventStory(const EventStoryData& story)
+{
+    const auto rank = static_cast<eRankType>(story.rankType());
+    if ((rank == eRankType::HighRank || rank == eRankType::LowRank) && story.randomQuestioner() <= 0)
     {
         engine::Log::Warning("GameMain:: StartEventStory - data.randomQuestioner is 0");
-        return;
+        return false;
     }
     if (rank == eRankType::HighRank || rank == eRankType::LowRank)
     {
-        Character* questioner = CharacterAt(story->randomQuestioner());
+        Character* questioner = CharacterAt(story.randomQuestioner());
         if (!questioner)
-            return;
-        questioner->ChangeEventStroyState(story->index());
+            return false;
+        questioner->ChangeEventStroyState(story.index());
         questioner->SetClickEventStoryCallback(
             [this](int index, const std::string& imgPath) { ShowEventStory(index, imgPath); });
+        return true;
     }
-    else if (rank == eRankType::Equal)
+    if (rank == eRankType::Equal)
     {
         MyCharacter* avatar = myCharcter.Get();
         if (!avatar)
-            return;
-        avatar->ChangeEventStroyState(story->index());
+            return false;
+        avatar->ChangeEventStroyState(story.index());
         avatar->SetClickEventStoryCallback(
             [this](int index, const std::string& imgPath) { ShowEventStory(index, imgPath); });
+        return true;
     }
+    return false;
+}
+
+void GameMain::StartTestEventStory(bool open)
+{
+    GameManager& gm = GameManager::Instance();
+    // A draw may land on a story that cannot come yet (a house before the wedding) or that has
+    // nobody to ask it at this rank; a payout would let the chance pass, the panel draws again.
+    constexpr int kDraws = 20;
+    for (int draw = 0; draw < kDraws && !gm.isEventStory(); ++draw)
+    {
+        const EventStoryData* story = gm.GetRandomEventStoryData();
+        if (!story)
+            continue;
+        AskEventStory(*story);
+    }
+    if (!gm.isEventStory())
+    {
+        engine::Log::Warning(engine::Format("GameMain:: StartTestEventStory - no event story can be asked. grade: {0}",
+            gm.myPlayerInfo ? gm.myPlayerInfo->grade() : 0));
+        return;
+    }
+    if (open)
+        TapEventStoryQuestioner();
+}
+
+void GameMain::TapEventStoryQuestioner()
+{
+    const int grade = GameManager::Instance().eventStoryQuestionerGrade();
+    if (Character* questioner = CharacterAt(grade))
+        questioner->OnClickCharacter();
+    else if (MyCharacter* avatar = myCharcter.Get())
+        avatar->OnClickEventStory();
 }
 
 void GameMain::ShowEventStory(int eventStoryIndex, const std::string& charImgPath)

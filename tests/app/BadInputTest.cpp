@@ -284,6 +284,9 @@ TEST_F(BadInputTest, EachGetsOneLineItsStatusAndTheSaveStaysAsItWas)
         { "a screenshot into a missing folder",
             [&] { return "--headless --frames 1 --screenshot {scratch}/none/a.png" + withData; }, 2,
             "Cannot write the picture {scratch}/none/a.png: the folder {scratch}/none does not exist.\n" },
+        { "an event story without the test panel",
+            [&] { return "--headless --frames 1 --scene 3 --event-story" + withData; }, 2,
+            "--event-story needs --test-mode (see --help)\n" },
         { "the game without a display", [&] { return std::string(withData); }, 2,
             "No display could be opened: DISPLAY and WAYLAND_DISPLAY are not set. Run with --headless to play "
             "without a window.\n",

@@ -19,6 +19,7 @@ TEST(Defines, ValuesWrittenInTablesAndSavesAreFixed)
     EXPECT_EQ(ToInt(eAchievementType::Count), 61);
     EXPECT_EQ(ToInt(eCallBackType::LoadDataNotExist), 11);
     EXPECT_EQ(ToInt(eMessageType::Test_UpgrdaeGrade), 8);
+    EXPECT_EQ(ToInt(eMessageType::Test_StartEventStory), 9);
 }
 
 TEST(Defines, MemberNamesWorkBothWays)
