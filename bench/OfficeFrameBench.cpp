@@ -21,7 +21,8 @@
 namespace
 {
 
-// The office of a player in the middle of a career, with the shipped tables, texts and art.
+// The office of a player in the middle of a career, with the shipped tables, texts and art, at
+// work: no popup over it (a tutorial over a paused office costs a fraction of a frame at work).
 struct Office
 {
     explicit Office(std::unique_ptr<engine::IRenderer> renderer)
@@ -107,6 +108,16 @@ void Report(benchmark::State& state, const Office& office)
     const auto& list = office.harness.LastDrawList();
     state.counters["sprites"] = static_cast<double>(list.sprites.size());
     state.counters["labels"] = static_cast<double>(list.texts.size());
+    state.counters["popups"] = PopupManager::Instance().GetCurrentPopupCount();
+}
+
+// The measure holds only for the office it names.
+bool Covered(benchmark::State& state)
+{
+    if (PopupManager::Instance().GetCurrentPopupCount() == 0)
+        return false;
+    state.SkipWithError("A popup covers the office: the frame measured would not be the office at work.");
+    return true;
 }
 
 void OfficeFrameNullRenderer(benchmark::State& state)
@@ -116,6 +127,8 @@ void OfficeFrameNullRenderer(benchmark::State& state)
         return state.SkipWithError("The game's tables are not in the resource folder.");
     for (auto _ : state)
         office.Frame(state);
+    if (Covered(state))
+        return;
     Report(state, office);
 }
 BENCHMARK(OfficeFrameNullRenderer)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -127,6 +140,8 @@ void OfficeFrameSoftwareRenderer(benchmark::State& state)
         return state.SkipWithError("The game's tables are not in the resource folder.");
     for (auto _ : state)
         office.Frame(state);
+    if (Covered(state))
+        return;
     Report(state, office);
 }
 BENCHMARK(OfficeFrameSoftwareRenderer)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -53,7 +53,7 @@ bool SetUpCareer()
     g.SetMyRetirements("3=True,5=False,7=True,12=False");
     g.SetTutorialCheckList("1=True,2=True,3=True,4=False");
     g.SetMySubGradeList("101=True,103=True");
-    g.m_workListStr = "1:3,2:4,3:5,4:1,5:2,6:6";
+    g.SetWorkListStr("1:3,2:4,3:5,4:1,5:2,6:6");
     return true;
 }
 

@@ -48,15 +48,18 @@ add_subdirectory(src)
 
 # The resources as the desktop build makes them, the music compressed.
 find_program(ORLUMET_OGGENC oggenc REQUIRED)
+find_program(ORLUMET_PYFTSUBSET pyftsubset REQUIRED)
 set(ORLUMET_WEB_RES "${CMAKE_BINARY_DIR}/res")
 set(ORLUMET_WEB_RES_STAMP "${CMAKE_BINARY_DIR}/res.stamp")
 file(GLOB_RECURSE ORLUMET_HOST_RES_FILES CONFIGURE_DEPENDS "${ORLUMET_HOST_RES}/*")
 add_custom_command(
     OUTPUT "${ORLUMET_WEB_RES_STAMP}"
     COMMAND ${CMAKE_COMMAND} -DHOST_RES=${ORLUMET_HOST_RES} -DWEB_RES=${ORLUMET_WEB_RES} -DOGGENC=${ORLUMET_OGGENC}
+            -DSUBSET_FONT=${CMAKE_SOURCE_DIR}/scripts/subset-font -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
             -P "${CMAKE_SOURCE_DIR}/cmake/WebResources.cmake"
     COMMAND ${CMAKE_COMMAND} -E touch "${ORLUMET_WEB_RES_STAMP}"
     DEPENDS ${ORLUMET_HOST_RES_FILES} "${CMAKE_SOURCE_DIR}/cmake/WebResources.cmake"
+            "${CMAKE_SOURCE_DIR}/scripts/subset-font"
     COMMENT "Packing the resources for the browser")
 add_custom_target(orlumet_web_resources DEPENDS "${ORLUMET_WEB_RES_STAMP}")
 add_dependencies(orlumet orlumet_web_resources)

@@ -62,7 +62,7 @@ void SetUpStart(const engine::Replay& replay)
         if (const auto language = LocalizeManager::LanguageFromCode(*lang))
             LocalizeManager::Instance().SetLanguage(*language);
     if (const std::string* panel = replay.Fact("test-mode"))
-        GameManager::Instance().m_checkTestMode = *panel == "on";
+        GameManager::Instance().SetCheckTestMode(*panel == "on");
     engine::Random::Instance().Seed(ReplaySeed(replay));
     GameLoop::InstallServices(engine::services::FakePlatformServices::Create().services);
     RegisterGameMainScene();

@@ -38,8 +38,8 @@ void PrintCareer(const GameManager& g)
         p.upgradeWorkCount(), p.upgradeTalingCount(), p.upgradeHPCount(), p.upgradeLeaderShipCount());
     std::printf("Endings collected: %d of %zu\n", g.GetMyRetirementListCount(), g.retirementDataList().size());
     const auto onOff = [](bool on) { return on ? "on" : "off"; };
-    std::printf("Settings: music %s, effects %s, notifications %s\n", onOff(g.m_settingSound), onOff(g.m_settingEffect),
-        onOff(g.m_settingPush));
+    std::printf("Settings: music %s, effects %s, notifications %s\n", onOff(g.settingSound()), onOff(g.settingEffect()),
+        onOff(g.settingPush()));
 }
 
 void PrintCareerJson(const GameManager& g)
@@ -60,7 +60,7 @@ void PrintCareerJson(const GameManager& g)
         { "talking", p.upgradeTalingCount() }, { "hp", p.upgradeHPCount() },
         { "leadership", p.upgradeLeaderShipCount() } };
     out["endingsCollected"] = g.GetMyRetirementListCount();
-    out["settings"] = { { "sound", g.m_settingSound }, { "effect", g.m_settingEffect }, { "push", g.m_settingPush } };
+    out["settings"] = { { "sound", g.settingSound() }, { "effect", g.settingEffect() }, { "push", g.settingPush() } };
     std::printf("%s\n", out.dump().c_str());
 }
 

@@ -29,7 +29,7 @@ void ApplyGlobalOptions(const GlobalOptions& options)
         LocalizeManager::Instance().SetLanguage(*language);
     // The developer test panel: asked for on the command line, or on in a development build.
     if (options.testMode || BuildSettings::kDevTestMode)
-        GameManager::Instance().m_checkTestMode = true;
+        GameManager::Instance().SetCheckTestMode(true);
 }
 
 // Whichever way main returns, the game is shut down before static destruction begins.

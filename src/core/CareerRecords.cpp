@@ -1,5 +1,6 @@
 #include "core/CareerRecords.h"
 
+#include "core/SaveState.h"
 #include "core/TextParse.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
@@ -225,4 +226,26 @@ void CareerRecords::SetLowCharImgNumArr(const std::string& str)
         }
         m_lowCharImgNumArr[i] = *face;
     }
+}
+
+void CareerRecords::CaptureSave(SaveState& state) const
+{
+    state.myRetirements = GetMyRetirements();
+    state.tutorialCheckList = GetTutorialCheckList();
+    state.retirementPercents = GetRetirementPercents();
+    state.mySubGradeList = GetMySubGradeListStr();
+    state.lowCharImgNumArr = GetLowCharImgNumArrStr();
+}
+
+void CareerRecords::ApplySavedRecords(const SaveState& state)
+{
+    SetMyRetirements(state.myRetirements);
+    SetTutorialCheckList(state.tutorialCheckList);
+    SetRetirementPercents(state.retirementPercents);
+}
+
+void CareerRecords::ApplySavedTitlesAndFaces(const SaveState& state)
+{
+    SetMySubGradeList(state.mySubGradeList);
+    SetLowCharImgNumArr(state.lowCharImgNumArr);
 }

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+struct SaveState;
+
 // What a player keeps across careers: the escape chance of each ending, the endings, titles
 // and tutorials met, and the faces of the low-rank coworkers; each with the text form the
 // saves keep it in.
@@ -41,10 +43,17 @@ public:
     std::string GetLowCharImgNumArrStr() const;
     void SetLowCharImgNumArr(const std::string& str);
 
-    // The bot's report reads the chances as they stand, and tests set them.
-    OrderedMap<int, float> m_retirementPercentList;
+    // The chances as they stand (the bot's report).
+    const OrderedMap<int, float>& retirementPercentList() const { return m_retirementPercentList; }
+
+    // The text forms into the state; back in two steps, the endings, tutorials and chances
+    // and then the titles and faces, as the loads always took them.
+    void CaptureSave(SaveState& state) const;
+    void ApplySavedRecords(const SaveState& state);
+    void ApplySavedTitlesAndFaces(const SaveState& state);
 
 protected:
+    OrderedMap<int, float> m_retirementPercentList;
     OrderedMap<int, bool> m_myRetirementList;
     std::array<int, 3> m_lowCharImgNumArr {};
     OrderedMap<int, bool> m_tutorialCheckList;

@@ -30,10 +30,7 @@ void GameManager::ResetInstance()
 }
 
 GameManager::GameManager()
-    : charPosArr { { { 200, -340, 0 }, { 40, -340, 0 }, { -120, -340, 0 }, { -280, -340, 0 }, { 210, -160, 0 },
-        { 50, -160, 0 }, { -130, -160, 0 }, { -290, -160, 0 }, { 200, 10, 0 }, { -30, 10, 0 }, { -270, 10, 0 },
-        { 10, 150, 0 } } }
-    , m_saveTime(engine::Clock::Now())
+    : m_saveTime(engine::Clock::Now())
     , m_adventureChargeTime(m_saveTime)
     , m_adventureADChargeTime(m_saveTime)
     , m_partTimeJobChargeTime(m_saveTime)

@@ -52,6 +52,45 @@ PlayerInfo::PlayerInfo(const Start& start)
     ResetUpgradeLeaderShipDataValues();
 }
 
+PlayerInfo::Start PlayerInfo::Snapshot() const
+{
+    return Start { .level = m_level,
+        .grade = m_grade,
+        .money = m_money,
+        .highMoney = m_highMoney,
+        .experience = m_experience,
+        .hp = m_hp,
+        .hpChargingTime = m_hpChargingTime,
+        .currWorkCount = m_currWorkCount,
+        .workSpeed = m_workSpeed,
+        .availableWorkCount = m_availableWorkCount,
+        .totalWorkCount = m_TotalWorkCount,
+        .processingWorkCount = processingWorkCount(),
+        .numOfPossibleAdventure = m_numOfPossibleAdventure,
+        .promotionPercent = m_promotionPercent,
+        .increasedPromotionPercent = m_increasedPromotionPercent,
+        .upgradeAdventureCount = m_upgradeAdventureCount,
+        .upgradeWorkCount = m_upgradeWorkCount,
+        .upgradeTalingCount = m_upgradeTalingCount,
+        .upgradeHPCount = m_upgradeHPCount,
+        .upgradeLeaderShipCount = m_upgradeLeaderShipCount,
+        .highScoreGrade = m_highScoreGrade,
+        .touchHPConsume = m_touchHPConsume,
+        .promotionFailCount = m_promotionFailCount,
+        .positiveAnswerCount = m_positiveAnswerCount,
+        .totalPositiveAnswerCount = m_totalPositiveAnswerCount,
+        .negativeAnswerCount = m_negativeAnswerCount,
+        .totalNegativeAnswerCount = m_totalNegativeAnswerCount,
+        .minusHelpMaxTime = m_minusHelpMaxTime,
+        .interviewFailCount = m_interviewFailCount,
+        .retirementCount = m_retirementCount,
+        .adventureCount = m_adventureCount,
+        .partTimeJobCount = m_partTimeJobCount,
+        .totalAdventureSuccessCount = m_totalAdventureSuccessCount,
+        .totalAdventureFailCount = m_totalAdventureFailCount,
+        .subGrade = m_subGrade };
+}
+
 void PlayerInfo::MinusMoney(int v)
 {
     m_money = std::max(m_money - v, 0);
@@ -114,7 +153,7 @@ int PlayerInfo::processingWorkCount() const
 
 int PlayerInfo::GetCalculateMoney(int workCount, int rewardMoney) const
 {
-    if (GameManager::Instance().m_isNoMoneyToPromotion)
+    if (GameManager::Instance().isNoMoneyToPromotion())
         return 0;
     const int thiefBonus = m_subGrade == ToInt(eSubGrade::SalaryThief) ? 1 : 0;
     return workCount * (rewardMoney + m_upgradeAddMoney + thiefBonus);

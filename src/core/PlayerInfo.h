@@ -49,6 +49,8 @@ public:
     };
 
     explicit PlayerInfo(const Start& start);
+    // Every field a save keeps, as the next start would take it.
+    Start Snapshot() const;
 
     void AddLevel(int v) { m_level += v; }
     void AddMoney(int v) { m_money += v; }

@@ -1,8 +1,10 @@
 #pragma once
 
+struct SaveState;
+
 // The flags and counters of the running game, its life events and the player's switches. The
-// office, the popups and the saves read them through the properties; the ones that tests and
-// the services set directly stay open.
+// office, the popups, the services and the tests go through the properties and setters; the
+// saves through CaptureSave and ApplySave.
 class RunFlags
 {
 public:
@@ -26,6 +28,7 @@ public:
     void SetGoToFaceBook(bool v) { m_goToFaceBook = v; }
     void SetGoToZorvane(bool v) { m_goToZorvane = v; }
     void AddGoodIcon(int v) { m_goodIconCount += v; }
+    void SetGoodIconCount(int v) { m_goodIconCount = v; }
     void AddClickLowRankHardWorkCount() { m_clickLowRankHardWorkCount += 1; }
     void ResetClickLowRankHardWorkCount() { m_clickLowRankHardWorkCount = 0; }
     void SetCompanySecretSpillEvent(bool v) { m_checkCompanySecretSpillEvent = v; }
@@ -33,6 +36,7 @@ public:
     void SetIsCheckAdventureADTime(bool v) { m_isCheckAdventureADTime = v; }
     void SetIsCheckPartTimeJobTime(bool v) { m_isCheckPartTimeJobTime = v; }
     void SetSettingSound(bool v) { m_settingSound = v; }
+    void SetSettingEffect(bool v) { m_settingEffect = v; }
     void SetSettingPush(bool v) { m_settingPush = v; }
     // The desktop window's size: 1, 1.5 or 2 times 450 x 800, or 0 to fit the screen; any other
     // value (a damaged save) reads as 1.
@@ -42,6 +46,10 @@ public:
     void SetSettingAwayDigest(bool v) { m_settingAwayDigest = v; }
     void SetPushPermission(bool v) { m_pushPermission = v; }
     void SetIsSkipOpening(bool v) { m_isSkipOpening = v; }
+    void SetBackgroundImgNum(int v) { m_backgroundImgNum = v; }
+    // The test panel: a development build (or the command line) switches it on.
+    void SetCheckTestMode(bool v) { m_checkTestMode = v; }
+    void DisableTestMode() { m_checkTestMode = false; }
     void SetPrevSceneNum(int v) { m_prevSceneNum = v; }
     void SetNextSceneNum(int v) { m_nextSceneNum = v; }
     void SetIsNewGame(bool v);
@@ -61,16 +69,21 @@ public:
     bool getMarried() const { return m_getMarried; }
     bool haveHouse() const { return m_haveHouse; }
     bool winLotto() const { return m_winLotto; }
+    bool motherLuxuryBag() const { return m_motherLuxuryBag; }
     bool goodIconSNS() const { return m_goodIconSNS; }
     bool goodIconReview() const { return m_goodIconReview; }
     bool goodIconBonus() const { return m_goodIconBonus; }
+    bool goToFaceBook() const { return m_goToFaceBook; }
+    bool goToZorvane() const { return m_goToZorvane; }
     int goodIconCount() const { return m_goodIconCount; }
     int clickLowRankHardWorkCount() const { return m_clickLowRankHardWorkCount; }
     bool checkCompanySecretSpillEvent() const { return m_checkCompanySecretSpillEvent; }
+    bool checkTwoJobEvent() const { return m_checkTwoJobEvent; }
     bool isNewGame() const { return m_isNewGame; }
     bool isCheckAdventureADTime() const { return m_isCheckAdventureADTime; }
     bool isCheckPartTimeJobTime() const { return m_isCheckPartTimeJobTime; }
     bool settingSound() const { return m_settingSound; }
+    bool settingEffect() const { return m_settingEffect; }
     bool settingPush() const { return m_settingPush; }
     float settingWindowScale() const { return m_settingWindowScale; }
     bool settingFullScreen() const { return m_settingFullScreen; }
@@ -83,7 +96,19 @@ public:
     bool checkTestMode() const { return m_checkTestMode; }
     bool pushPermission() const { return m_pushPermission; }
 
-    // Set directly by the services' achievement flags, the saves' tests and the command line.
+    // The saved flags, counters and switches into the state and back; the desktop's own
+    // switches (window, flashing, away digest) only from the device's save.
+    void CaptureSave(SaveState& state) const;
+    void ApplySave(const SaveState& state);
+    void ApplySavedDeviceSwitches(const SaveState& state);
+
+private:
+    // Calls visit(the state's member, the flag's member) for every saved flag and counter
+    // but the device's switches: one list for both ways.
+    template <typename Visit> static void ForEachSaved(Visit&& visit);
+
+protected:
+    // The registry's rules (stories, clocks, the next career) read and write them directly.
     int m_backgroundImgNum = 0;
     bool m_isNoMoneyToPromotion = false;
     bool m_repayStudentLoan = false;
@@ -109,8 +134,6 @@ public:
     bool m_isSkipOpening = false;
     bool m_checkTestMode = false;
     bool m_pushPermission = false;
-
-protected:
     int m_eventStoryQuestionerGrade = 0;
     int m_prevSceneNum = 0;
     int m_nextSceneNum = 0;

@@ -4,6 +4,7 @@
 #include "engine/Clock.h"
 #include "engine/Paths.h"
 #include "engine/Random.h"
+#include "engine/app/Application.h"
 #include "engine/scene/World.h"
 #include "engine/services/FakePlatformServices.h"
 #include "engine/ui/BoxCollider.h"
@@ -82,6 +83,9 @@ AutoPlayer::AutoPlayer(Options options)
     if (!m_options.resourceDir.empty())
         engine::Paths::SetResourceDir(m_options.resourceDir);
     engine::Clock::Set(StartDate());
+    // The pages its taps open (the settings' links, the other games) go nowhere: a bot
+    // playing thousands of careers must not fill the player's browser.
+    engine::Application::SetUrlOpener([](const std::string&) { return true; });
     engine::HarnessOptions harness;
     harness.resourceDir = m_options.resourceDir;
     m_harness = std::make_unique<engine::Harness>(std::move(harness));
@@ -109,6 +113,7 @@ AutoPlayer::~AutoPlayer()
 {
     m_harness.reset();
     engine::Clock::UseSystemClock();
+    engine::Application::SetUrlOpener({});
     std::error_code ec;
     if (!m_dataDir.empty())
         std::filesystem::remove_all(m_dataDir, ec);
@@ -465,7 +470,7 @@ void AutoPlayer::TakeEndingsSnapshot()
     m_endingsBefore.clear();
     for (const auto& [index, data] : g.retirementDataList())
     {
-        const float* percent = g.m_retirementPercentList.Find(index);
+        const float* percent = g.retirementPercentList().Find(index);
         m_endingsBefore[index] = { g.GetMyRetirementIsNew(index), percent ? *percent : -1.0f };
     }
 }
@@ -497,7 +502,7 @@ std::string AutoPlayer::FindEnding(int& retirementIndex) const
     for (const auto& [index, data] : g.retirementDataList())
     {
         const auto before = m_endingsBefore.find(index);
-        const float* percent = g.m_retirementPercentList.Find(index);
+        const float* percent = g.retirementPercentList().Find(index);
         const bool wasNew = before != m_endingsBefore.end() && before->second.first;
         const float wasPercent = before != m_endingsBefore.end() ? before->second.second : -1.0f;
         if (g.GetMyRetirementIsNew(index) && !wasNew)

@@ -7,7 +7,7 @@
 #include "scenes/SceneLayout.h"
 
 // The developer's panel of test buttons in the opening, loading and office scenes. It shows
-// itself only in test mode (GameManager::m_checkTestMode, "orlumet --test-mode" or a
+// itself only in test mode (GameManager::checkTestMode(), "orlumet --test-mode" or a
 // development build). Each button changes the player directly or sends a test command to
 // the scene controller or bar that handles it.
 class KwTest : public engine::Component

@@ -246,7 +246,7 @@ engine::Routine CharacterBase::StopGainExpAni(int gainExpAniIndex)
 
 void CharacterBase::ShowGainMoneyAni(int money)
 {
-    if (GameManager::Instance().m_isNoMoneyToPromotion)
+    if (GameManager::Instance().isNoMoneyToPromotion())
         return;
     const int count = PoolLimited(money, moneyAniList.size());
     for (int i = 0; i < count; ++i)

@@ -23,20 +23,21 @@ void LogError(std::string_view operation, const ServiceResult& error)
 
 // Achievements the game services keep that stand for a life event of the registry: an
 // earlier device's progress brings the flag back.
-bool* RegistryFlagOf(GameManager& g, const std::string& id)
+using FlagSetter = void (RunFlags::*)(bool);
+FlagSetter LifeEventFlagOf(const std::string& id)
 {
-    static const std::pair<std::string_view, bool GameManager::*> kFlags[] = {
-        { "achievement_studentloan_end", &GameManager::m_repayStudentLoan },
-        { "achievement_gain_good_icon_sns", &GameManager::m_goodIconSNS },
-        { "achievement_gain_good_icon_review", &GameManager::m_goodIconReview },
-        { "achievement_gain_good_icon_bonus", &GameManager::m_goodIconBonus },
-        { "achievement_gain_car", &GameManager::m_haveCar },
-        { "achievement_get_married", &GameManager::m_getMarried },
-        { "achievement_gain_house", &GameManager::m_haveHouse },
+    static const std::pair<std::string_view, FlagSetter> kFlags[] = {
+        { "achievement_studentloan_end", &RunFlags::SetRepayStudentLoan },
+        { "achievement_gain_good_icon_sns", &RunFlags::SetGoodIconSNS },
+        { "achievement_gain_good_icon_review", &RunFlags::SetGoodIconReview },
+        { "achievement_gain_good_icon_bonus", &RunFlags::SetGoodIconBonus },
+        { "achievement_gain_car", &RunFlags::SetHaveCar },
+        { "achievement_get_married", &RunFlags::SetGetMarried },
+        { "achievement_gain_house", &RunFlags::SetHaveHouse },
     };
-    for (const auto& [flagId, flag] : kFlags)
+    for (const auto& [flagId, setter] : kFlags)
         if (flagId == id)
-            return &(g.*flag);
+            return setter;
     return nullptr;
 }
 
@@ -69,23 +70,23 @@ bool IsMet(eAchievementType type, const AchievementData& d, const GameManager& g
         // The money of now, not the highest.
         return p.money() >= d.checkCount();
     case eAchievementType::EmployerSecret:
-        return g.m_checkCompanySecretSpillEvent;
+        return g.checkCompanySecretSpillEvent();
     case eAchievementType::StudentLoan:
-        return g.m_repayStudentLoan;
+        return g.repayStudentLoan();
     case eAchievementType::SNS:
-        return g.m_goodIconSNS;
+        return g.goodIconSNS();
     case eAchievementType::Review:
-        return g.m_goodIconReview;
+        return g.goodIconReview();
     case eAchievementType::Bonus:
-        return g.m_goodIconBonus;
+        return g.goodIconBonus();
     case eAchievementType::Car:
-        return g.m_haveCar;
+        return g.haveCar();
     case eAchievementType::Married:
-        return g.m_getMarried;
+        return g.getMarried();
     case eAchievementType::House:
-        return g.m_haveHouse;
+        return g.haveHouse();
     case eAchievementType::Lotto:
-        return g.m_winLotto;
+        return g.winLotto();
     case eAchievementType::ImEmployer:
         return p.grade() == ToInt(eGrade::President);
     default:
@@ -134,8 +135,8 @@ void PluginManager::OnFinishedLoadAchievement(
     for (const auto& achievement : result)
     {
         m_completeAchievementList.push_back(achievement);
-        if (bool* flag = RegistryFlagOf(g, achievement.id); flag && !*flag)
-            *flag = true;
+        if (const FlagSetter setter = LifeEventFlagOf(achievement.id))
+            (g.*setter)(true);
     }
 }
 

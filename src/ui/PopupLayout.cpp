@@ -7,6 +7,8 @@
 #include "engine/ui/UISprite.h"
 #include "uikit/UIBase.h"
 
+#include <algorithm>
+
 namespace PopupLayout
 {
 namespace
@@ -71,6 +73,23 @@ engine::UILabel& AddLeftLabel(engine::GameObject& parent, const std::string& nam
     engine::UILabel& label = AddLabel(parent, name, fontSize, color, { left + width * 0.5f, y, 0.0f }, width);
     label.SetAlignment(engine::TextAlign::Left);
     return label;
+}
+
+void StackLabels(std::initializer_list<engine::UILabel*> labels, float top, float bottom, float gap)
+{
+    float height = -gap;
+    for (engine::UILabel* label : labels)
+        height += label->PrintedSize().height + gap;
+    float y = std::min(top, (top + bottom + height) * 0.5f);
+    for (engine::UILabel* label : labels)
+    {
+        const float own = label->PrintedSize().height;
+        engine::Transform& transform = label->GetGameObject().GetTransform();
+        engine::Vec3 position = transform.LocalPosition();
+        position.y = y - own * 0.5f;
+        transform.SetLocalPosition(position);
+        y -= own + gap;
+    }
 }
 
 engine::UIButton& AddButton(engine::GameObject& parent, const std::string& name, const std::string& sprite, int width,

@@ -3,6 +3,7 @@
 #include "engine/math/Vec3.h"
 #include "engine/render/RenderTypes.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace engine
@@ -41,6 +42,10 @@ engine::UILabel& AddLabel(engine::GameObject& parent, const std::string& name, i
 // A left-aligned label whose lines start at left and wrap at width, centred on y.
 engine::UILabel& AddLeftLabel(engine::GameObject& parent, const std::string& name, int fontSize,
     const engine::Color& color, float left, float y, int width);
+// Labels one under another, gap apart, as one block centred between top and bottom (from top
+// down when the block is taller than the room): texts of any length never run into what
+// stands above or below them.
+void StackLabels(std::initializer_list<engine::UILabel*> labels, float top, float bottom, float gap);
 // A sliced button with its "Press" face and a caption (the caption's object is "label").
 engine::UIButton& AddButton(engine::GameObject& parent, const std::string& name, const std::string& sprite, int width,
     int height, engine::Vec3 position);

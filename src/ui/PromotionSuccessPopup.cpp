@@ -17,8 +17,14 @@ const engine::TemplateRegistration s_template("Prefabs/PromotionSuccessPopup", &
 
 constexpr int kPanelHeight = 860;
 constexpr float kFigureY = 215.0f;
+constexpr int kFrameHeight = 260;
 constexpr int kTextWidth = 560;
 constexpr float kButtonY = -340.0f;
+constexpr int kButtonHeight = 90;
+// The texts' room: under the picture's frame, over the buttons.
+constexpr float kTextTop = kFigureY - kFrameHeight * 0.5f - 15.0f;
+constexpr float kTextBottom = kButtonY + kButtonHeight * 0.5f + 15.0f;
+constexpr float kTextGap = 30.0f;
 } // namespace
 
 void PromotionSuccessPopup::BuildTemplate(engine::GameObject& root)
@@ -32,7 +38,7 @@ void PromotionSuccessPopup::BuildTemplate(engine::GameObject& root)
 
     engine::GameObject& group = root.AddChild("popupGroup");
     popup.titleLabel = &AddPanel(group, kPanelWidth, kPanelHeight);
-    AddSliced(group, "pictureFrame", "PictureFrame", 300, 260, { 0.0f, kFigureY, 0.0f });
+    AddSliced(group, "pictureFrame", "PictureFrame", 300, kFrameHeight, { 0.0f, kFigureY, 0.0f });
     // The figure is shown at its picture's size, twice: its parent makes that pixel art.
     engine::GameObject& figure = group.AddChild("figure");
     figure.GetTransform().SetLocalPosition({ 0.0f, kFigureY, 0.0f });
@@ -42,7 +48,7 @@ void PromotionSuccessPopup::BuildTemplate(engine::GameObject& root)
     popup.charInfoLabel = &AddLabel(group, "charInfoLabel", kTextSize, kInk, { 0.0f, -150.0f, 0.0f }, kTextWidth);
 
     const engine::ObjectRef<PromotionSuccessPopup> self(&popup);
-    engine::UIButton& ok = AddButton(group, "btnOk", "Btn_Ok", 240, 90, { -60.0f, kButtonY, 0.0f });
+    engine::UIButton& ok = AddButton(group, "btnOk", "Btn_Ok", 240, kButtonHeight, { -60.0f, kButtonY, 0.0f });
     ButtonLabel(ok).SetText(LocalizeManager::Instance().Get("Confirm"));
     ok.SetOnClick(
         [self]
@@ -62,6 +68,8 @@ void PromotionSuccessPopup::Init(
     descLabel->SetColor(PopupLayout::kWhite);
     descLabel->SetText(GameManager::ConvertTextToColor(desc));
     charInfoLabel->SetText(charInfo);
+    // A title's rewards run to six lines, a promotion's to two.
+    PopupLayout::StackLabels({ &*descLabel, &*charInfoLabel }, kTextTop, kTextBottom, kTextGap);
     m_characterImgPath = engine::Format(imgPath, "01");
     screenEffect01->GetGameObject().SetActive(true);
     HideSharePopup();

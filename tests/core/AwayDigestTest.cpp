@@ -70,8 +70,8 @@ TEST_F(AwayDigestTest, TellsWhatTheClocksChangedForEachAbsence)
             Player().MinusHP(Player().hp() - c.hp);
         Player().MinusNumOfPossibleAdventure(Player().numOfPossibleAdventure() - c.adventures);
         const engine::DateTime left = engine::Clock::Now();
-        g.m_saveTime = left;
-        g.m_adventureChargeTime = left.AddSeconds(c.nextCharge);
+        g.SetSaveTime(left);
+        g.SetAdventureChargeTime(left.AddSeconds(c.nextCharge));
         g.SetPartTimeJobChargeTime();
         g.SetIsCheckPartTimeJobTime(c.partTimeJob);
         const AwayState before = AwayStateOf(g);

@@ -35,7 +35,7 @@ TEST_F(ClockTest, HPComesBackWhileAway)
     for (const auto& c : cases)
     {
         MakePlayer(3); // 100 of 1000 HP
-        Registry().m_saveTime = Now().AddSeconds(-c.seconds);
+        Registry().SetSaveTime(Now().AddSeconds(-c.seconds));
         Registry().CheckTimeAtChargingHP();
         EXPECT_EQ(Player().hp(), 100 + c.gained) << c.seconds;
     }
@@ -44,9 +44,9 @@ TEST_F(ClockTest, HPComesBackWhileAway)
 TEST_F(ClockTest, TwoWholeDaysAwayCanEndTheCareer)
 {
     auto& g = Registry();
-    g.m_saveTime = Now().AddSeconds(-(47 * 3600));
+    g.SetSaveTime(Now().AddSeconds(-(47 * 3600)));
     EXPECT_FALSE(g.CheckTimeAtGameEnd());
-    g.m_saveTime = Now().AddSeconds(-(48 * 3600));
+    g.SetSaveTime(Now().AddSeconds(-(48 * 3600)));
     EXPECT_TRUE(g.CheckTimeAtGameEnd());
 }
 
@@ -54,14 +54,14 @@ TEST_F(ClockTest, TheAdventureStockRefillsHourly)
 {
     auto& g = Registry();
     Player().MinusNumOfPossibleAdventure(2); // 1 of 3
-    g.m_adventureChargeTime = Now().AddSeconds(-(3 * 3600 + 600));
+    g.SetAdventureChargeTime(Now().AddSeconds(-(3 * 3600 + 600)));
     g.CheckAdventureChargeTime();
     EXPECT_EQ(Player().numOfPossibleAdventure(), 3);
     EXPECT_EQ(g.adventureChargeTime(), Now().AddSeconds(-(2 * 3600 + 600)));
     EXPECT_FALSE(g.isCheckAdventureTime());
 
     Player().MinusNumOfPossibleAdventure(2);
-    g.m_adventureChargeTime = Now().AddSeconds(-600);
+    g.SetAdventureChargeTime(Now().AddSeconds(-600));
     g.CheckAdventureChargeTime();
     EXPECT_EQ(Player().numOfPossibleAdventure(), 2);
     EXPECT_EQ(g.adventureChargeTime(), Now().AddSeconds(3000));

@@ -1,10 +1,14 @@
 #include "SaveTestSupport.h"
 #include "core/SaveDocument.h"
 #include "core/SaveField.h"
+#include "core/TextParse.h"
 #include "engine/Log.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 
+#include <algorithm>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 namespace
 {
@@ -29,31 +33,31 @@ TEST_F(GameManagerSaveTest, AnEmptyStoreGivesANewPlayer)
     EXPECT_EQ(g.GetRetirementPercents(), g.GetInitRetirementPercents());
     EXPECT_FALSE(g.GetRetirementPercents().empty());
     EXPECT_EQ(g.GetLowCharImgNumArrStr(), "1,2,3");
-    EXPECT_TRUE(g.m_settingSound && g.m_settingEffect && g.m_settingPush);
-    EXPECT_EQ(g.m_saveTime, engine::Clock::Now());
-    EXPECT_EQ(g.m_adventureChargeTime, engine::Clock::Now());
+    EXPECT_TRUE(g.settingSound() && g.settingEffect() && g.settingPush());
+    EXPECT_EQ(g.saveTime(), engine::Clock::Now());
+    EXPECT_EQ(g.adventureChargeTime(), engine::Clock::Now());
     EXPECT_EQ(g.partTimeJobChargeTime(), engine::Clock::Now());
-    EXPECT_EQ(g.m_backgroundImgNum, 1);
-    EXPECT_EQ(g.m_prevGameVersion, "v.1.0.0");
-    EXPECT_EQ(g.m_saveDataVersion, 1);
-    EXPECT_FALSE(g.m_isSkipOpening);
+    EXPECT_EQ(g.backgroundImgNum(), 1);
+    EXPECT_EQ(g.prevGameVersion(), "v.1.0.0");
+    EXPECT_EQ(g.saveDataVersion(), 1);
+    EXPECT_FALSE(g.isSkipOpening());
 }
 
 TEST_F(GameManagerSaveTest, ALocalSaveComesBackFieldForField)
 {
     MakeCareer();
     const std::string before = Document();
-    const std::string workList = Registry().m_workListStr;
+    const std::string workList = Registry().workListStr();
     ASSERT_TRUE(Registry().SaveGameData());
     // The store holds the version saved, the field the next one.
     EXPECT_EQ(GuardedKeyStore::GetInt("saveDataVersion"), 5);
-    EXPECT_EQ(Registry().m_saveDataVersion, 6);
+    EXPECT_EQ(Registry().saveDataVersion(), 6);
     EXPECT_NE(Document().find("{\"saveDataVersion\":\"6\", "), std::string::npos);
 
     Restart();
     Registry().LoadDataFromLocal();
     EXPECT_EQ(Document(), before);
-    EXPECT_EQ(Registry().m_workListStr, workList);
+    EXPECT_EQ(Registry().workListStr(), workList);
     EXPECT_EQ(Player().promotionPercent(), 12.3456f);
     EXPECT_EQ(Player().currWorkCount(), 0);
 }
@@ -105,8 +109,8 @@ TEST_F(GameManagerSaveTest, TheLocalSaveFollowsItsWritingRules)
     // written even when empty.
     GameManager& g = Registry();
     g.SetMyRetirements("");
-    g.m_workListStr.clear();
-    g.m_notiLanguagePopupCheckList.clear();
+    g.SetWorkListStr("");
+    g.ClearNotiLanguagePopupCheckList();
     ASSERT_TRUE(g.SaveGameData());
     EXPECT_EQ(store.CommitCount(), 2);
     EXPECT_EQ(GuardedKeyStore::GetString("myRetirements"), "3=True,5=False");
@@ -130,7 +134,7 @@ TEST_F(GameManagerSaveTest, TamperedEntriesLoadAsTheirDefaults)
     Restart();
     Registry().LoadDataFromLocal();
     EXPECT_EQ(Player().money(), Registry().initPlayerData()->money());
-    EXPECT_FALSE(Registry().m_haveCar);
+    EXPECT_FALSE(Registry().haveCar());
     EXPECT_EQ(Player().promotionPercent(), static_cast<float>(Registry().GetGradeData(5)->promotionPercent()));
     EXPECT_EQ(Player().level(), 7);
 }
@@ -144,7 +148,7 @@ TEST_F(GameManagerSaveTest, AGradeWithoutARecordStopsTheLocalLoad)
     Registry().LoadDataFromLocal();
     EXPECT_TRUE(log.Contains("GameManager:: InitPlayerInfo - gradeData is null. grade: 42"));
     EXPECT_EQ(Player().level(), 7);
-    EXPECT_EQ(Registry().m_saveDataVersion, 9);
+    EXPECT_EQ(Registry().saveDataVersion(), 9);
 }
 
 TEST_F(GameManagerSaveTest, TheCloudDocumentIsWrittenInItsExactForm)
@@ -217,7 +221,7 @@ TEST_F(GameManagerSaveTest, ACloudCopyReplacesTheCareerOnAnEmptyDataFolder)
     Restart();
     GuardedKeyStore::Reset();
     ASSERT_TRUE(Registry().LoadDataFromServer(document));
-    EXPECT_EQ(Registry().m_workListStr, ""); // the document never carries the desks' work
+    EXPECT_EQ(Registry().workListStr(), ""); // the document never carries the desks' work
     Registry().ClearSaveData();
     ASSERT_TRUE(Registry().SaveGameData());
     Restart();
@@ -249,7 +253,7 @@ TEST_F(GameManagerSaveTest, ABadCloudTextChangesNothingAtAll)
     for (const auto& c : cases)
     {
         EXPECT_FALSE(Registry().LoadDataFromServer(c.text)) << c.name;
-        EXPECT_EQ(Registry().m_saveDataVersion, 5) << c.name;
+        EXPECT_EQ(Registry().saveDataVersion(), 5) << c.name;
         EXPECT_EQ(Document(), before) << c.name;
         EXPECT_EQ(GameManager::ReadSaveDataSummary(c.text).has_value(), c.readable) << c.name;
     }
@@ -323,5 +327,103 @@ TEST_F(DesktopSwitchesTest, AWindowScaleThatIsNoneOfTheChoicesReadsAsOne)
     EXPECT_EQ(Registry().settingWindowScale(), 1.0f);
     Registry().SetSettingWindowScale(0.0f);
     EXPECT_EQ(Registry().settingWindowScale(), 0.0f);
+}
+} // namespace
+
+namespace
+{
+// A career as an earlier build saved it: the plain cloud document and the local entries (one
+// "key=value" line each, "key" alone for an entry that is not written).
+class EarlierSaveTest : public SaveTest
+{
+protected:
+    static std::string Fixture(const char* name)
+    {
+        std::ifstream in(std::string(ORLUMET_TEST_FIXTURES) + "/core/saves/" + name, std::ios::binary);
+        return { std::istreambuf_iterator<char>(in), {} };
+    }
+
+    // The entries of every key as the store holds them.
+    static std::string LocalEntries()
+    {
+        std::string out;
+        for (const SaveField& field : SaveFields())
+        {
+            out += field.key;
+            if (Raw().HasKey(field.key))
+            {
+                out += '=';
+                if (field.TypeWord() == "float")
+                    out += TextParse::FloatToText(GuardedKeyStore::GetFloat(field.key));
+                else if (field.TypeWord() == "int")
+                    out += std::to_string(GuardedKeyStore::GetInt(field.key));
+                else
+                    out += GuardedKeyStore::GetString(field.key);
+            }
+            out += '\n';
+        }
+        return out;
+    }
+
+    // Writes the entries of LocalEntries' form into the store, with their checks.
+    static void WriteLocalEntries(const std::string& entries)
+    {
+        std::istringstream lines(entries);
+        for (std::string line; std::getline(lines, line);)
+        {
+            const auto equals = line.find('=');
+            if (equals == std::string::npos)
+                continue;
+            const std::string key = line.substr(0, equals);
+            const std::string value = line.substr(equals + 1);
+            const auto field = std::ranges::find(SaveFields(), key, &SaveField::key);
+            ASSERT_NE(field, SaveFields().end()) << key;
+            if (field->TypeWord() == "float")
+                GuardedKeyStore::SetFloat(key, std::stof(value));
+            else if (field->TypeWord() == "int")
+                GuardedKeyStore::SetInt(key, std::stoi(value));
+            else
+                GuardedKeyStore::SetString(key, value);
+        }
+    }
+};
+
+TEST_F(EarlierSaveTest, IsWrittenAgainByteForByte)
+{
+    const std::string document = Fixture("career.json");
+    const std::string local = Fixture("career_local.txt");
+    ASSERT_FALSE(document.empty() || local.empty());
+    MakeCareer();
+    EXPECT_EQ(Document(), document);
+    ASSERT_TRUE(Registry().SaveGameData());
+    EXPECT_EQ(LocalEntries(), local);
+}
+
+TEST_F(EarlierSaveTest, ADocumentsWaitingWorkIsNeverTaken)
+{
+    std::string document = Fixture("career.json");
+    const std::string saved = "\"currWorkCount\":\"0\"";
+    ASSERT_NE(document.find(saved), std::string::npos);
+    document.replace(document.find(saved), saved.size(), "\"currWorkCount\":\"9\"");
+    ASSERT_TRUE(Registry().LoadDataFromServer(EncryptString::Encrypt(document, BuildSettings::kSavePassword)));
+    EXPECT_EQ(Player().currWorkCount(), 0);
+}
+
+TEST_F(EarlierSaveTest, LoadsFieldForFieldFromEitherForm)
+{
+    const std::string document = Fixture("career.json");
+    const std::string local = Fixture("career_local.txt");
+    ASSERT_TRUE(Registry().LoadDataFromServer(EncryptString::Encrypt(document, BuildSettings::kSavePassword)));
+    EXPECT_EQ(Document(), document);
+
+    Restart();
+    GuardedKeyStore::Reset();
+    WriteLocalEntries(local);
+    Registry().LoadDataFromLocal();
+    EXPECT_EQ(Document(), document);
+    EXPECT_EQ(Registry().workListStr(), "1:3,2:4");
+    GuardedKeyStore::Reset();
+    ASSERT_TRUE(Registry().SaveGameData());
+    EXPECT_EQ(LocalEntries(), local);
 }
 } // namespace

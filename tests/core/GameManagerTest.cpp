@@ -105,7 +105,7 @@ TEST_F(GameManagerTest, ClassOfPropertyFollowsTheLifeEvents)
         g.SetHaveCar(c.car);
         g.SetGetMarried(c.married);
         g.SetHaveHouse(c.house);
-        g.m_goodIconCount = c.icons;
+        g.SetGoodIconCount(c.icons);
         EXPECT_EQ(g.GetCharacterClassType(), c.type) << c.key;
         EXPECT_EQ(g.GetCharacterClassTypeStr(), c.key);
         EXPECT_FLOAT_EQ(g.GetTotalAddPromotionPercentAtClassType(), (ToInt(c.type) - 1) * 3.0f);
@@ -140,12 +140,12 @@ TEST_F(GameManagerTest, VersionAndStartNotice)
     g.SetApplicationInfo("1.2.56", false);
     g.Init();
     EXPECT_EQ(g.gameVersion(), "v.1.2.56");
-    EXPECT_EQ(g.m_gameVersionCode, 56);
+    EXPECT_EQ(g.gameVersionCode(), 56);
     EXPECT_FALSE(g.checkFirstConnect());
     EXPECT_TRUE(g.NotiPopupCheck());
-    g.m_prevGameVersion = "v.1.2.52";
+    g.SetPrevGameVersion("v.1.2.52");
     EXPECT_FALSE(g.NotiPopupCheck());
-    g.m_prevGameVersion = "i-v.1.2.52";
+    g.SetPrevGameVersion("i-v.1.2.52");
     EXPECT_TRUE(g.NotiPopupCheck());
     g.SetPrevGameVersion();
     EXPECT_FALSE(g.NotiPopupCheck());
@@ -153,7 +153,7 @@ TEST_F(GameManagerTest, VersionAndStartNotice)
     g.SetApplicationInfo("1.2.56", true);
     g.Init();
     EXPECT_EQ(g.gameVersion(), "i-v.1.2.56");
-    g.m_prevGameVersion = "i-v.1.2.49";
+    g.SetPrevGameVersion("i-v.1.2.49");
     EXPECT_FALSE(g.NotiPopupCheck());
 }
 

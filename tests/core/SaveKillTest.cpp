@@ -59,9 +59,9 @@ int CheckCareer(const std::string& dataDir)
             << field.key;
     GameManager& g = GameManager::Instance();
     g.LoadDataFromLocal();
-    const int saves = g.m_goodIconCount - 3;
+    const int saves = g.goodIconCount() - 3;
     EXPECT_EQ(g.myPlayerInfo->money() - 123456, saves);
-    EXPECT_EQ(g.m_clickLowRankHardWorkCount - 12, saves);
+    EXPECT_EQ(g.clickLowRankHardWorkCount() - 12, saves);
     EXPECT_EQ(g.myPlayerInfo->level(), 7);
     EXPECT_EQ(g.GetLowCharImgNumArrStr(), "4,2,7");
     GuardedKeyStore::Reset();

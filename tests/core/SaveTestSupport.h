@@ -83,27 +83,30 @@ protected:
         g.SetMyRetirements("3=True,5=False");
         g.SetTutorialCheckList("1=True,2=True,4=False");
         g.SetRetirementPercents("1=30,2=12.5,3=99.9");
-        for (bool* flag :
-            { &g.m_isNoMoneyToPromotion, &g.m_repayStudentLoan, &g.m_haveCar, &g.m_getMarried, &g.m_haveHouse,
-                &g.m_winLotto, &g.m_motherLuxuryBag, &g.m_goodIconSNS, &g.m_goodIconReview, &g.m_goodIconBonus,
-                &g.m_goToFaceBook, &g.m_goToZorvane, &g.m_checkCompanySecretSpillEvent, &g.m_checkTwoJobEvent,
-                &g.m_isCheckAdventureADTime, &g.m_isCheckPartTimeJobTime, &g.m_isSkipOpening, &g.m_pushPermission })
-            *flag = true;
-        g.m_goodIconCount = 3;
-        g.m_clickLowRankHardWorkCount = 12;
-        g.m_backgroundImgNum = 4;
+        for (const auto set : { &RunFlags::SetIsNoMoneyToPromotion, &RunFlags::SetRepayStudentLoan,
+                 &RunFlags::SetHaveCar, &RunFlags::SetGetMarried, &RunFlags::SetHaveHouse, &RunFlags::SetWinLotto,
+                 &RunFlags::SetMotherLuxuryBag, &RunFlags::SetGoodIconSNS, &RunFlags::SetGoodIconReview,
+                 &RunFlags::SetGoodIconBonus, &RunFlags::SetGoToFaceBook, &RunFlags::SetGoToZorvane,
+                 &RunFlags::SetCompanySecretSpillEvent, &RunFlags::SetCheckTwoJobEvent,
+                 &RunFlags::SetIsCheckAdventureADTime, &RunFlags::SetIsCheckPartTimeJobTime,
+                 &RunFlags::SetIsSkipOpening, &RunFlags::SetPushPermission })
+            (g.*set)(true);
+        g.SetGoodIconCount(3);
+        for (int i = 0; i < 12; ++i)
+            g.AddClickLowRankHardWorkCount();
+        g.SetBackgroundImgNum(4);
         g.SetAdventureChargeTime("2026:3:7:10:0:0");
         g.SetAdventureADChargeTime("2026:3:7:9:30:0");
         g.SetPartTimeJobChargeTime("2026:3:7:9:10:0");
-        g.m_settingSound = false;
-        g.m_settingEffect = false;
-        g.m_settingPush = false;
-        g.m_workListStr = "1:3,2:4";
+        g.SetSettingSound(false);
+        g.SetSettingEffect(false);
+        g.SetSettingPush(false);
+        g.SetWorkListStr("1:3,2:4");
         g.SetMySubGradeList("101=True,103=True");
         g.SetLowCharImgNumArr("4,2,7");
-        g.m_prevGameVersion = "v.1.2.56";
+        g.SetPrevGameVersion("v.1.2.56");
         g.ConvertStringToNotiLanguagePopupCheckList("55=56");
-        g.m_saveDataVersion = 5;
+        g.SetSaveDataVersion(5);
     }
 
     // The cloud document of the registry, decrypted.

@@ -18,7 +18,7 @@ protected:
 
 TEST_F(KwTestScreenshotTest, TestPanel)
 {
-    Registry().m_checkTestMode = true;
+    Registry().SetCheckTestMode(true);
     ASSERT_NE(world.Instantiate(KwTest::kTemplatePath, uiRoot), nullptr);
     harness.Step(2);
     SaveTestScreenshot(harness, "KwTest");

@@ -65,7 +65,7 @@ TEST_F(KwTestTest, IsHiddenWithoutTestModeAndShownWithIt)
     EXPECT_FALSE(Panel()->ActiveSelf());
     world.Destroy(*world.Find("UI Root/KwTest(Clone)"));
     harness.Step();
-    Registry().m_checkTestMode = true;
+    Registry().SetCheckTestMode(true);
     EXPECT_TRUE(Panel()->ActiveSelf());
 }
 
@@ -74,7 +74,7 @@ TEST_F(KwTestTest, TheCommandButtonsSendWhatTheySay)
     using M = Recorder::Message;
     using R = eMessageReceiver;
     using T = eMessageType;
-    Registry().m_checkTestMode = true;
+    Registry().SetCheckTestMode(true);
     Panel();
     ListenAsEveryReceiver();
     const std::pair<const char*, M> cases[] = {
@@ -101,7 +101,7 @@ TEST_F(KwTestTest, TheCommandButtonsSendWhatTheySay)
 
 TEST_F(KwTestTest, ThePlayerButtonsChangeThePlayerAndRefreshTheTopBar)
 {
-    Registry().m_checkTestMode = true;
+    Registry().SetCheckTestMode(true);
     Panel();
     ListenAsEveryReceiver();
     PlayerInfo& player = *Registry().myPlayerInfo;
@@ -119,7 +119,7 @@ TEST_F(KwTestTest, ThePlayerButtonsChangeThePlayerAndRefreshTheTopBar)
 
 TEST_F(KwTestTest, ClearStartsTheCareerAgainAndTestOffHidesTheNextPanel)
 {
-    Registry().m_checkTestMode = true;
+    Registry().SetCheckTestMode(true);
     Panel();
     Registry().myPlayerInfo->AddMoney(777);
     ASSERT_TRUE(Registry().SaveGameData());
@@ -132,7 +132,7 @@ TEST_F(KwTestTest, ClearStartsTheCareerAgainAndTestOffHidesTheNextPanel)
 
 TEST_F(KwTestTest, ReloadGoesToTheStartMenuThroughTheLoadingScene)
 {
-    Registry().m_checkTestMode = true;
+    Registry().SetCheckTestMode(true);
     Panel();
     ReplacedScene loading(2);
     TapButton("Reload");
@@ -144,7 +144,7 @@ TEST_F(KwTestTest, ReloadGoesToTheStartMenuThroughTheLoadingScene)
 
 TEST_F(KwTestTest, SaveSendsTheCareerToTheCloud)
 {
-    Registry().m_checkTestMode = true;
+    Registry().SetCheckTestMode(true);
     Panel();
     PluginManager::Instance().Init();
     harness.Step(5);

@@ -1,5 +1,6 @@
 #include "devtools/AutoPlayer.h"
 
+#include "engine/app/Application.h"
 #include "support/SceneTestSupport.h"
 
 namespace
@@ -87,6 +88,28 @@ TEST_F(AutoPlayerTest, APersonsPaceTapsTwiceASecondAndRecordsTheFirstUpgradeAndT
         EXPECT_GE(c.longestIdleSeconds, 0.0);
         EXPECT_LE(c.longestIdleSeconds, c.minutes * 60.0);
     }
+}
+
+// Links its taps open (the settings' pages, the other games) never reach the player's browser,
+// and the browser is the player's again once the bot is done.
+TEST_F(AutoPlayerTest, OpensNoPageInThePlayersBrowser)
+{
+    std::vector<std::string> opened;
+    engine::Application::SetUrlOpener(
+        [&](const std::string& url)
+        {
+            opened.push_back(url);
+            return true;
+        });
+    {
+        ResetSingletons();
+        AutoPlayer::Options options;
+        options.resourceDir = ORLUMET_RES_DIR;
+        AutoPlayer player(options);
+        EXPECT_TRUE(engine::Application::OpenUrl("https://example.org/"));
+    }
+    EXPECT_TRUE(opened.empty());
+    engine::Application::SetUrlOpener({});
 }
 
 } // namespace

@@ -50,7 +50,7 @@ TEST_F(AwayDigestTest, TheOfficeOpenedLongAfterTheSaveTellsTheHPRegained)
 {
     ToTheTitle();
     Player().MinusHP(50);
-    Registry().m_saveTime = engine::Clock::Now().AddSeconds(-10 * 60);
+    Registry().SetSaveTime(engine::Clock::Now().AddSeconds(-10 * 60));
     IntoTheOffice();
     ASSERT_TRUE(Shown(kDigest));
     EXPECT_EQ(Lines(), Text("AwayDigestHPFull"));

@@ -24,7 +24,7 @@ protected:
         for (int tutorial : { 3, 4, 5, 6 })
             Registry().SetTutorialCheck(tutorial, true);
         // No free adventure falls due during a test unless it says so.
-        Registry().m_adventureChargeTime = engine::Clock::Now().AddSeconds(24 * 3600);
+        Registry().SetAdventureChargeTime(engine::Clock::Now().AddSeconds(24 * 3600));
         engine::GameObject* object = world.Instantiate("Prefabs/UIBottom", uiRoot);
         ASSERT_NE(object, nullptr);
         bar = object->GetComponent<UIBottom>();
@@ -308,7 +308,7 @@ TEST_F(BottomBarTest, TheTwoJobEndingIsDecidedBeforeThePromotionCheck)
     const std::vector<std::pair<eGameEndType, int>> expected = { { eGameEndType::TwoJob, 15 } };
     EXPECT_EQ(endings, expected);
     EXPECT_EQ(topRefreshes, 0) << "no promotion review under the ending";
-    EXPECT_TRUE(Registry().m_checkTwoJobEvent);
+    EXPECT_TRUE(Registry().checkTwoJobEvent());
     EXPECT_FALSE(IsOpen("PartTimeJobPopup"));
 }
 

@@ -24,7 +24,7 @@ protected:
         Enter(0);
         Frame(5);
         MetTheOffice();
-        Registry().m_checkTestMode = true;
+        Registry().SetCheckTestMode(true);
         Player().AddGrade(grade - Player().grade());
         Registry().SetPrevSceneNum(kOffice);
         Registry().SetNextSceneNum(kOffice);

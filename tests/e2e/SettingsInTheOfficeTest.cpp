@@ -117,7 +117,7 @@ TEST_F(SettingsInTheOfficeTest, TheTestPanelShowsOnlyInTestModeAndItsCommandsRea
     EXPECT_FALSE(Shown("UI Root/KwTest(Clone)"));
 
     // Test mode shows on the next panel: back into the office the game's way.
-    Registry().m_checkTestMode = true;
+    Registry().SetCheckTestMode(true);
     Registry().SetPrevSceneNum(kOffice);
     Registry().SetNextSceneNum(kOffice);
     Popups().Clear();

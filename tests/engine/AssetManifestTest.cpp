@@ -70,7 +70,8 @@ bool PngSize(const std::string& path, int* w, int* h)
     return true;
 }
 
-// The names the code and the data ask for, as patterns filled with their ranges.
+// The names the code and the data ask for, as patterns filled with their ranges (the endings'
+// pictures walk the tables' rows, tests/core/EndingPictureAssetsTest.cpp).
 struct Family
 {
     const char* pattern;
@@ -91,8 +92,6 @@ const Family kFamilies[] = {
     { "BtnCount{0:00}", 0, 12 },
     { "GoldIcon_{0}", 1, 3 },
     { "PartTimeJobIcon_{0}", 1, 4 },
-    { "{0}", 1, 48 }, // ending pictures by retirement index
-    { "{0}-1", 41, 48 }, // adventure pictures by retirement index
     { "CompanyWeatherRainEffect{0:00}", 1, 3 },
     { "CompanyWeatherSnowEffect{0:00}", 1, 3 },
     { "CompanyWeatherFallFoliageEffect{0:00}", 1, 3 },

@@ -1,5 +1,6 @@
 #include "engine/app/PictureGate.h"
 #include "engine/render/IRenderer.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/testing/Harness.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -189,6 +191,10 @@ TEST_F(FrameSkipTest, EveryKindOfChangeIsDrawnAndAQuietFrameBuildsNothing)
             [&] {
                 label.GetTransform().SetWorldPosition({ 50, 250, 0 });
             } },
+        { "a child's world position",
+            [&] {
+                boxed.GetTransform().SetWorldPosition({ -40, -150, 0 });
+            } },
         { "the drawing order", [&] { boxed.GetTransform().SetDepth(10); } },
         { "a sprite's picture", [&] { sprite()->SetSpriteName(""); } },
         { "a sprite's picture back", [&] { sprite()->SetSpriteName("Desk"); } },
@@ -248,6 +254,151 @@ TEST_F(FrameSkipTest, EveryKindOfChangeIsDrawnAndAQuietFrameBuildsNothing)
         world.BuildDrawList(fresh, 640.0f / 360.0f);
         whole->Draw(fresh);
         EXPECT_EQ(mine->ReadPixels(), whole->ReadPixels()) << c.what;
+    }
+}
+
+// A plain box in world units; on a 360 x 640 picture a world unit is half a pixel and the
+// origin is at pixel (180, 320).
+engine::SpriteCommand Box(float x, float y, float size, engine::Color color)
+{
+    engine::SpriteCommand box;
+    box.texture = engine::kWhiteTexture;
+    box.centerX = x;
+    box.centerY = y;
+    box.width = box.height = size;
+    box.color = color;
+    return box;
+}
+
+// The window is given the parts drawn again, and the whole picture when it was drawn whole:
+// the pixels outside the parts are those it already shows.
+TEST(PartialPresent, TheWindowGetsThePartsDrawnAgain)
+{
+    auto made = engine::CreateSoftwareRenderer(360, 640);
+    auto& renderer = dynamic_cast<engine::SdlRenderer&>(*made);
+    std::vector<std::vector<engine::IntRect>> presents;
+    renderer.SetPresenter([&](const std::vector<engine::IntRect>& parts) { presents.push_back(parts); });
+    const engine::Color red { 1, 0, 0, 1 };
+    const engine::Color green { 0, 1, 0, 1 };
+    engine::DrawList list;
+    list.Add(Box(-100, 0, 40, red));
+    list.Add(Box(100, 100, 20, green));
+    const auto frame = [&](const std::function<void()>& change)
+    {
+        const auto before = renderer.ReadPixels();
+        change();
+        renderer.Draw(list);
+        renderer.Present();
+        // Nothing outside what the window was given changed.
+        const auto after = renderer.ReadPixels();
+        const std::vector<engine::IntRect> parts = presents.empty() ? std::vector<engine::IntRect> {} : presents.back();
+        for (int y = 0; y < 640 && !parts.empty(); ++y)
+            for (int x = 0; x < 360; ++x)
+            {
+                const auto at = static_cast<std::size_t>(y * 360 + x);
+                const bool inside = std::any_of(parts.begin(), parts.end(),
+                    [&](const engine::IntRect& r) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; });
+                if (!inside && before[at] != after[at])
+                    ADD_FAILURE() << "pixel (" << x << ", " << y << ") changed outside the parts given";
+            }
+    };
+    using Parts = std::vector<engine::IntRect>;
+    frame([] {});
+    EXPECT_EQ(presents, (std::vector<Parts> { {} })) << "the first frame is drawn whole";
+    // A move: the box's old and new places, which touch, as one part.
+    frame([&] { list.sprites[0].centerX = -80; });
+    ASSERT_EQ(presents.size(), 2u);
+    EXPECT_EQ(presents[1], (Parts { { 120, 310, 30, 20 } }));
+    // Nothing changed: nothing is sent.
+    frame([] {});
+    EXPECT_EQ(presents.size(), 2u);
+    // Two changes far apart: two parts.
+    frame(
+        [&]
+        {
+            list.sprites[0].color = green;
+            list.sprites[1].centerY = 80;
+        });
+    ASSERT_EQ(presents.size(), 3u);
+    EXPECT_EQ(presents[2], (Parts { { 130, 310, 20, 20 }, { 225, 265, 10, 20 } }));
+    // Two frames drawn before one is shown: the window gets the parts of both.
+    list.sprites[0].centerX = -160;
+    renderer.Draw(list);
+    frame([&] { list.sprites[1].centerX = 140; });
+    ASSERT_EQ(presents.size(), 4u);
+    EXPECT_EQ(
+        presents[3], (Parts { { 130, 310, 20, 20 }, { 90, 310, 20, 20 }, { 225, 275, 10, 10 }, { 245, 275, 10, 10 } }));
+    // The window lost its picture: all of it again.
+    renderer.Invalidate();
+    frame([] {});
+    ASSERT_EQ(presents.size(), 5u);
+    EXPECT_TRUE(presents[4].empty());
+}
+
+// The back of a frame that stands still (a picture over the whole frame and a half-clear panel
+// over most of it) is kept as one picture while boxes move in front of it: every frame is the
+// frame drawn whole, through the back's changes too.
+TEST(BackPicture, FramesOverAKeptBackAreTheFramesDrawnWhole)
+{
+    auto made = engine::CreateSoftwareRenderer(360, 640);
+    // A picture with clear and solid pixels, drawn enlarged.
+    std::vector<std::uint32_t> argb(16 * 16);
+    for (std::size_t i = 0; i < argb.size(); ++i)
+        argb[i] = i % 3 == 0 ? 0x00000000u : (i % 3 == 1 ? 0xFFFF8000u : 0xFF2040A0u);
+    engine::DrawList list;
+    engine::SpriteCommand wall = Box(0, 0, 1280, { 1, 1, 1, 1 });
+    wall.texture = made->CreateTexture(16, 16, argb);
+    wall.source = { 0, 0, 16, 16 };
+    wall.width = 720;
+    list.Add(wall);
+    list.Add(Box(0, 0, 1000, { 0.2f, 0.6f, 0.3f, 0.5f }));
+    for (int i = 0; i < 3; ++i)
+        list.Add(Box(-200.0f + 200.0f * i, 0, 60, { 1, 0, 0, 0.7f }));
+    // Every few frames, the picture against one drawn afresh.
+    const auto frame = [&](const char* what, int count)
+    {
+        made->Draw(list);
+        if (count % 4 != 0)
+            return;
+        auto fresh = engine::CreateSoftwareRenderer(360, 640);
+        fresh->CreateTexture(16, 16, argb);
+        fresh->Draw(list);
+        EXPECT_EQ(made->ReadPixels(), fresh->ReadPixels()) << what << ", frame " << count;
+    };
+    // Boxes moving every frame, long enough for the back to be kept.
+    for (int count = 0; count < 40; ++count)
+    {
+        list.sprites[2 + count % 3].centerY = static_cast<float>(count * 7 % 300);
+        frame("a box moving over the back", count);
+    }
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        { "every box moved",
+            [&]
+            {
+                for (int i = 2; i < 5; ++i)
+                    list.sprites[i].centerX += 300;
+            } },
+        { "a box turned", [&] { list.sprites[3].rotationDegrees = 30; } },
+        { "the panel's colour",
+            [&] {
+                list.sprites[1].color = { 0.9f, 0.1f, 0.1f, 0.4f };
+            } },
+        { "a box at the back", [&] { std::swap(list.sprites[1], list.sprites[2]); } },
+        { "the back as it was", [&] { std::swap(list.sprites[1], list.sprites[2]); } },
+    };
+    for (const Step& step : steps)
+    {
+        step.change();
+        for (int count = 0; count < 33; ++count)
+        {
+            list.sprites[4].centerY = static_cast<float>(count * 11 % 400 - 200);
+            frame(step.what, count);
+        }
     }
 }
 

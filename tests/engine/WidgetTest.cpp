@@ -126,6 +126,11 @@ TEST_F(WidgetTest, ATapGoesToTheTopmostEnabledCollider)
     GameObject& child = Button("child", 0, 0, 20, &under); // children are over their parent
     harness.TapAt(0, 0);
     EXPECT_EQ(clicks.back(), "child");
+    // An object drawn later covers the deeper children of one drawn before it.
+    over.SetActive(true);
+    over.GetTransform().SetDepth(1);
+    harness.TapAt(5, 0);
+    EXPECT_EQ(clicks.back(), "over");
     (void)child;
 }
 

@@ -36,7 +36,10 @@ protected:
                 .increasedPercent = 10.0f,
                 .maxPercent = 99.9f,
                 .gameEndTextImgPath = "Img_EndText01" }));
-        Registry().m_retirementPercentList.Set(index, percent);
+        if (Registry().retirementPercentList().Contains(index))
+            Registry().ChangeRetirementPercent(index, percent);
+        else
+            Registry().AddRetirementPercent(index, percent);
     }
 
     // A coworker of the grade with every callback written to the journal.

@@ -21,9 +21,10 @@ protected:
     {
         MakePlayer(1);
         GameManager& g = Registry();
-        for (bool* flag : { &g.m_repayStudentLoan, &g.m_haveCar, &g.m_getMarried, &g.m_haveHouse, &g.m_winLotto,
-                 &g.m_goodIconSNS, &g.m_goodIconReview, &g.m_goodIconBonus, &g.m_checkCompanySecretSpillEvent })
-            *flag = false;
+        for (const auto set : { &RunFlags::SetRepayStudentLoan, &RunFlags::SetHaveCar, &RunFlags::SetGetMarried,
+                 &RunFlags::SetHaveHouse, &RunFlags::SetWinLotto, &RunFlags::SetGoodIconSNS,
+                 &RunFlags::SetGoodIconReview, &RunFlags::SetGoodIconBonus, &RunFlags::SetCompanySecretSpillEvent })
+            (g.*set)(false);
     }
 
     static std::string IdOf(eAchievementType type) { return Registry().GetAchievementData(type)->achievementIDIOS(); }
@@ -60,15 +61,15 @@ TEST_F(PluginAchievementsTest, EachAchievementHoldsOnlyWhenItsConditionIsMet)
         { eAchievementType::PartTimeJob_60, [] { Player().AddPartTimeJobCount(60); } },
         { eAchievementType::EarnMoney_10000, [] { Player().AddMoney(10000); } },
         { eAchievementType::EarnMoney_10000000, [] { Player().AddMoney(10000000); } },
-        { eAchievementType::EmployerSecret, [&] { g.m_checkCompanySecretSpillEvent = true; } },
-        { eAchievementType::StudentLoan, [&] { g.m_repayStudentLoan = true; } },
-        { eAchievementType::SNS, [&] { g.m_goodIconSNS = true; } },
-        { eAchievementType::Review, [&] { g.m_goodIconReview = true; } },
-        { eAchievementType::Bonus, [&] { g.m_goodIconBonus = true; } },
-        { eAchievementType::Car, [&] { g.m_haveCar = true; } },
-        { eAchievementType::Married, [&] { g.m_getMarried = true; } },
-        { eAchievementType::House, [&] { g.m_haveHouse = true; } },
-        { eAchievementType::Lotto, [&] { g.m_winLotto = true; } },
+        { eAchievementType::EmployerSecret, [&] { g.SetCompanySecretSpillEvent(true); } },
+        { eAchievementType::StudentLoan, [&] { g.SetRepayStudentLoan(true); } },
+        { eAchievementType::SNS, [&] { g.SetGoodIconSNS(true); } },
+        { eAchievementType::Review, [&] { g.SetGoodIconReview(true); } },
+        { eAchievementType::Bonus, [&] { g.SetGoodIconBonus(true); } },
+        { eAchievementType::Car, [&] { g.SetHaveCar(true); } },
+        { eAchievementType::Married, [&] { g.SetGetMarried(true); } },
+        { eAchievementType::House, [&] { g.SetHaveHouse(true); } },
+        { eAchievementType::Lotto, [&] { g.SetWinLotto(true); } },
         { eAchievementType::ImEmployer, [] { MakePlayer(ToInt(eGrade::President)); } },
     };
     for (const Case& c : cases)
@@ -93,7 +94,7 @@ TEST_F(PluginAchievementsTest, ACountOneShortDoesNotHold)
 TEST_F(PluginAchievementsTest, NothingHoldsWithoutNetworkOrData)
 {
     StartUp();
-    Registry().m_haveCar = true;
+    Registry().SetHaveCar(true);
     m_fake.cloudFolder->SetReachable(false);
     EXPECT_FALSE(Plugin().CheckAchievement(eAchievementType::Car));
     m_fake.cloudFolder->SetReachable(true);
@@ -111,7 +112,7 @@ TEST_F(PluginAchievementsTest, ReportSendsAMetAchievementThatIsNotYetComplete)
 {
     StartUp();
     Plugin().ReportAchievement(eAchievementType::House);
-    Registry().m_haveCar = true;
+    Registry().SetHaveCar(true);
     Plugin().ReportAchievement(eAchievementType::Car);
     // Not remembered as complete in this run: a second report is sent again.
     Plugin().ReportAchievement(eAchievementType::Car);
@@ -135,7 +136,7 @@ TEST_F(PluginAchievementsTest, ReportSendsAMetAchievementThatIsNotYetComplete)
 
 TEST_F(PluginAchievementsTest, ReportsAreRefusedWithoutNetworkOrAfterCheating)
 {
-    Registry().m_haveCar = true;
+    Registry().SetHaveCar(true);
     StartUp();
     m_fake.cloudFolder->SetReachable(false);
     Plugin().ReportAchievement(eAchievementType::Car);
@@ -152,7 +153,7 @@ TEST_F(PluginAchievementsTest, ReportsAreRefusedWithoutNetworkOrAfterCheating)
 
 TEST_F(PluginAchievementsTest, ReportErrorsAreLogged)
 {
-    Registry().m_haveCar = true;
+    Registry().SetHaveCar(true);
     StartUp();
     m_fake.game->FailNext(Call::ReportAchievement, "offline");
     Plugin().ReportAchievement(eAchievementType::Car);
@@ -218,19 +219,21 @@ TEST_F(PluginAchievementsTest, AnEarlierDevicesLifeEventsComeBackFromTheAchievem
 {
     StartUp();
     GameManager& g = Registry();
-    g.m_haveCar = true;
-    g.m_getMarried = true;
-    g.m_goodIconSNS = true;
+    g.SetHaveCar(true);
+    g.SetGetMarried(true);
+    g.SetGoodIconSNS(true);
     for (const eAchievementType type : { eAchievementType::Car, eAchievementType::Married, eAchievementType::SNS })
         Plugin().ReportAchievement(type);
     Settle();
-    g.m_haveCar = g.m_getMarried = g.m_goodIconSNS = false;
+    g.SetHaveCar(false);
+    g.SetGetMarried(false);
+    g.SetGoodIconSNS(false);
     Plugin().LoadAchievements();
     Settle();
-    EXPECT_TRUE(g.m_haveCar);
-    EXPECT_TRUE(g.m_getMarried);
-    EXPECT_TRUE(g.m_goodIconSNS);
-    EXPECT_FALSE(g.m_haveHouse);
+    EXPECT_TRUE(g.haveCar());
+    EXPECT_TRUE(g.getMarried());
+    EXPECT_TRUE(g.goodIconSNS());
+    EXPECT_FALSE(g.haveHouse());
 }
 
 TEST_F(PluginAchievementsTest, ViewsOpenWhenOnlineAndLogTheirCloseErrors)

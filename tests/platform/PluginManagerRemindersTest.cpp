@@ -19,7 +19,7 @@ protected:
         PluginTest::SetUp();
         LocalizeManager::Instance().Init();
         LocalizeManager::Instance().LoadLocalization();
-        Registry().m_settingPush = true;
+        Registry().SetSettingPush(true);
         // Every adventure in stock: no adventure reminder unless a test takes one.
         Player().AddNumOfPossibleAdventure(10);
     }
@@ -108,7 +108,7 @@ TEST_F(PluginRemindersTest, TheAdventureReminderWaitsForTheRecharge)
     engine::Clock::Set(At(7, 10, 0, 0));
     Player().MinusNumOfPossibleAdventure(10);
     ASSERT_TRUE(Registry().isCheckAdventureTime());
-    Registry().m_adventureChargeTime = At(7, 10, 45, 0);
+    Registry().SetAdventureChargeTime(At(7, 10, 45, 0));
     Plugin().SettingPushNotification();
     const LocalNotification* adventure = Scheduled("AdventureAlarm");
     ASSERT_NE(adventure, nullptr);
@@ -118,7 +118,7 @@ TEST_F(PluginRemindersTest, TheAdventureReminderWaitsForTheRecharge)
     // A recharge already due asks for nothing.
     PluginManager::ResetInstance();
     Install(engine::services::FakePlatformServices::Create());
-    Registry().m_adventureChargeTime = At(7, 9, 0, 0);
+    Registry().SetAdventureChargeTime(At(7, 9, 0, 0));
     Plugin().SettingPushNotification();
     EXPECT_EQ(DelayOf("AdventureAlarm"), -1);
     EXPECT_NE(DelayOf("NextDayAlarm"), -1);
@@ -126,12 +126,12 @@ TEST_F(PluginRemindersTest, TheAdventureReminderWaitsForTheRecharge)
 
 TEST_F(PluginRemindersTest, SchedulingHappensOncePerStartAndOnlyWithTheSwitchOn)
 {
-    Registry().m_settingPush = false;
+    Registry().SetSettingPush(false);
     Plugin().SettingPushNotification();
     EXPECT_EQ(m_fake.notifications->CancelCount(), 0);
     EXPECT_TRUE(m_fake.notifications->Scheduled().empty());
 
-    Registry().m_settingPush = true;
+    Registry().SetSettingPush(true);
     Plugin().SettingPushNotification();
     Plugin().SettingPushNotification();
     EXPECT_EQ(m_fake.notifications->CancelCount(), 1);
@@ -178,16 +178,16 @@ TEST_F(PluginRemindersTest, PermissionIsAskedAtMostOncePerSave)
         PluginManager::ResetInstance();
         Install(engine::services::FakePlatformServices::Create());
         m_fake.notifications->SetPermission(c.status);
-        Registry().m_pushPermission = c.alreadyAsked;
+        Registry().SetPushPermission(c.alreadyAsked);
         StartUp();
         EXPECT_EQ(m_fake.notifications->RequestCount(), c.requests);
-        EXPECT_EQ(Registry().m_pushPermission, c.alreadyAsked || c.requests == 1);
+        EXPECT_EQ(Registry().pushPermission(), c.alreadyAsked || c.requests == 1);
     }
 
     // Refused or not, the question is not put again with the same save.
     PluginManager::ResetInstance();
     Install(engine::services::FakePlatformServices::Create());
-    Registry().m_pushPermission = false;
+    Registry().SetPushPermission(false);
     m_fake.notifications->SetRequestAnswer(false, engine::services::Failure("dismissed"));
     StartUp();
     EXPECT_TRUE(m_log.Contains("PluginManager:: OnFinishedRequestPermission - error: dismissed"));
@@ -199,7 +199,7 @@ TEST_F(PluginRemindersTest, PermissionIsAskedAtMostOncePerSave)
 TEST_F(PluginRemindersTest, WithoutNetworkThePermissionIsNotAskedButRemindersAreScheduled)
 {
     m_fake.cloudFolder->SetReachable(false);
-    Registry().m_pushPermission = false;
+    Registry().SetPushPermission(false);
     StartUp();
     EXPECT_EQ(m_fake.notifications->RequestCount(), 0);
     Plugin().SettingPushNotification();

@@ -175,7 +175,7 @@ TEST_F(HandOverTest, APresidentsSecondJobEndsNothingAndThePayIsShown)
     Harness().PressBack();
     Harness().Step();
     EXPECT_FALSE(Registry().isGameEnd());
-    EXPECT_FALSE(Registry().m_checkTwoJobEvent);
+    EXPECT_FALSE(Registry().checkTwoJobEvent());
     Harness().RunFor(1.0f); // the money counts up to the pay
     EXPECT_EQ(Top().moneyLabel->Text(), LocalizeManager::Instance().ShortMoney(Player().money()));
     EXPECT_EQ(PopupManager::Instance().GetCurrentPopupCount(), 0);

@@ -78,7 +78,7 @@ using GameMainChargeTest = GameMainTest;
 TEST_F(GameMainChargeTest, HpRegainedWhileAwayIsAddedOnce)
 {
     // Thirty seconds away give thirty HP.
-    Registry().m_saveTime = *engine::DateTime::FromCivil(2026, 3, 7, 9, 4, 30);
+    Registry().SetSaveTime(*engine::DateTime::FromCivil(2026, 3, 7, 9, 4, 30));
     Player().MinusHP(Player().hp() - 10);
     EnterOffice();
     EXPECT_EQ(Player().hp(), 40);

@@ -35,7 +35,7 @@ protected:
         Player().AddLevel(level - Player().level());
         Player().AddMoney(money - Player().money());
         if (!lastVersion.empty())
-            Registry().m_prevGameVersion = lastVersion;
+            Registry().SetPrevGameVersion(lastVersion);
         ASSERT_TRUE(Registry().SaveGameData());
         NewProcess();
     }

@@ -175,6 +175,57 @@ async function carryTheSave() {
   fs.rmSync(downloads, { recursive: true, force: true });
 }
 
+// The test panel's event story: a coworker (or the avatar) asks it, a tap on the icon opens it.
+async function eventStoryOpens() {
+  // The back key closes the settings first.
+  const button = "UI Root/KwTest(Clone)/btnEvent";
+  const panelFree = async () => {
+    if (await probe.tapPoint(button)) return true;
+    await page.keyboard.press("Escape");
+    await sleep(500);
+    return false;
+  };
+  if (!(await until("the settings close", panelFree, 5)) || !(await tap(button))) return;
+  const icons = ["UI Root/GameMain/Staff/MyCharacter(Clone)/eventSprite"];
+  for (let grade = 1; grade <= 12; grade++)
+    icons.push(`UI Root/GameMain/Staff/Character${String(grade).padStart(2, "0")}/eventSprite`);
+  const story = "UI Root/Popup/EventStoryPopup(Clone)/btnOk";
+  // The questioner walks up to the player: a tap where it was may miss.
+  const opened = async () => {
+    for (const icon of icons) {
+      const at = await probe.tapPoint(icon);
+      if (at) await page.touchscreen.tap(...at.split(" ").map(Number));
+    }
+    await sleep(200);
+    return (await probe.tapPoint(story)) !== "";
+  };
+  check(await until("the story opens", opened, 10), "the panel's event story opens at a tap on its questioner");
+  const { width, height } = page.viewport();
+  await shot(`story-${width}x${height}`);
+}
+
+// A hidden page stands still (the game's rule for a lost focus) and saves into the browser's
+// storage; shown again, it goes on.
+async function hiddenPagePauses() {
+  const time = () => page.evaluate(() => Module._orlumet_probe_time());
+  const persisted = () => page.evaluate(() => Module.persistedCount || 0);
+  const setHidden = (hidden) => page.evaluate(function (hidden) {
+    Object.defineProperty(document, "hidden", { configurable: true, get: function () { return hidden; } });
+    Object.defineProperty(document, "visibilityState", { configurable: true,
+      get: function () { return hidden ? "hidden" : "visible"; } });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+  const saves = await persisted();
+  await setHidden(true);
+  const at = await time();
+  check(await until("the save reaches the browser's storage", async () => (await persisted()) > saves, 5),
+    "a hidden page saves into the browser's storage");
+  await sleep(500);
+  check((await time()) === at, "and stands still");
+  await setHidden(false);
+  check(await until("the page goes on", async () => (await time()) > at, 5), "shown again, it goes on");
+}
+
 try {
   // The title at the desktop's own frame size, to compare with its picture.
   if (await open(720, 1280, "?test-mode&seed=7")) {
@@ -182,9 +233,9 @@ try {
     await sleep(4000);
     const title = await titleDifference();
     check(title.lit > 0.2, `the title draws (${(100 * title.lit).toFixed(0)} % of the canvas lit)`);
-    // About one run in three the page's title differs from the desktop's by 5 % (a moving part a
-    // frame apart, not yet pinned down); 8 % still tells it from any other screen (the office: 92 %).
-    check(title.differ < 0.08, `the title matches the desktop's (${(100 * title.differ).toFixed(2)} % of pixels differ)`);
+    // The same frame differs in a few edge pixels (0.01 % over twenty runs); a page that ticked at
+    // half the rate (its clouds and buildings behind) differed by 5 %, any other screen by far more.
+    check(title.differ < 0.005, `the title matches the desktop's (${(100 * title.differ).toFixed(2)} % of pixels differ)`);
   }
 
   // A phone: from the title through the interview into the office. The draws are seeded, so
@@ -250,6 +301,7 @@ try {
     await sleep(1500);
     await shot("office-1280x800");
     await carryTheSave();
+    await hiddenPagePauses();
     if (measure) {
       // Frame times in the office over ten seconds at the desktop's headless size: the work of a
       // frame (tick, draw, present) and the gaps between the browser's repaints.
@@ -277,6 +329,7 @@ try {
       console.log(`frame work in the office: ${describe(times.work)}`);
       console.log(`gaps between repaints: ${describe(times.gaps)}`);
     }
+    await eventStoryOpens();
   }
 
   check(!log.some((line) => /Audio:: LoadClip/.test(line)), "every sound and the music load");

@@ -42,6 +42,14 @@ WholeFrames CountWholeFrames(double measured)
     return { frames, std::clamp(measured - frames * kWholeFrameTime, -kWholeFrameTime, kWholeFrameTime) };
 }
 
+std::optional<WholeFrames> CountRepaintFrames(double sinceLastTick, double carry)
+{
+    constexpr double kMinFrame = kWholeFrameTime * 0.8;
+    if (sinceLastTick < kMinFrame)
+        return std::nullopt;
+    return CountWholeFrames(sinceLastTick + carry);
+}
+
 std::optional<InputEvent> TakeWindowEvent(WindowEvents& events, SdlRenderer& renderer, const SDL_Event& event)
 {
     if (event.type == SDL_WINDOWEVENT

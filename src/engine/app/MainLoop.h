@@ -62,6 +62,10 @@ struct WholeFrames
 };
 // A measured time (with the last rest added) as whole frames.
 WholeFrames CountWholeFrames(double measured);
+// The whole frames a browser's repaint ticks, sinceLastTick seconds after the last tick, or none
+// when it came much sooner than a frame (a display faster than 60 Hz): that test leaves the rest
+// out, since a rest below zero would make every other repaint too soon and the game tick at 30 Hz.
+std::optional<WholeFrames> CountRepaintFrames(double sinceLastTick, double carry);
 
 // A window's event as the world's input; a lost or resized picture is drawn again whole.
 std::optional<InputEvent> TakeWindowEvent(WindowEvents& events, SdlRenderer& renderer, const SDL_Event& event);

@@ -130,6 +130,7 @@ SdlRenderer::~SdlRenderer()
         SDL_DestroyTexture(t);
     SDL_DestroyTexture(m_placeholder);
     SDL_DestroyTexture(m_white);
+    SDL_DestroyTexture(m_back);
     m_texts.reset();
     m_copies.reset();
     SDL_DestroyRenderer(m_renderer);
@@ -244,11 +245,20 @@ void SdlRenderer::Draw(const DrawList& list)
         ++m_framesDrawn;
         // A picture kept between frames (drawn on the CPU) is mended where it changed.
         std::vector<IntRect> damage;
-        if (m_copies && Damage(m_steps, m_nextSteps, damage))
+        const bool mended = m_copies && Damage(m_steps, m_nextSteps, damage);
+        const std::size_t back = m_copies ? KeepBack(m_steps, m_nextSteps) : 0;
+        if (mended)
             for (const IntRect& area : damage)
-                ExecuteIn(m_nextSteps, area);
+                ExecuteIn(m_nextSteps, area, back);
         else
-            Execute(m_nextSteps);
+            Execute(m_nextSteps, back);
+        // What the window has not been shown yet: the parts of every frame drawn since it last was.
+        if (!m_unshown)
+            m_mended.clear();
+        m_unshownWhole = (m_unshown && m_unshownWhole) || !mended;
+        m_unshown = true;
+        for (const IntRect& area : damage)
+            AddDamage(m_mended, area);
         std::swap(m_steps, m_nextSteps);
         if (m_copies)
             m_copies->EndFrame();
@@ -434,11 +444,67 @@ void SdlRenderer::ResolveText(const TextCommand& text, std::vector<Step>& steps)
     steps.push_back(step);
 }
 
-void SdlRenderer::Execute(const std::vector<Step>& steps)
+std::size_t SdlRenderer::KeepBack(const std::vector<Step>& before, const std::vector<Step>& after)
+{
+    std::size_t still = 0;
+    while (still < before.size() && still < after.size() && before[still].Same(after[still]))
+        ++still;
+    m_stillSteps[m_stillFrames++ % m_stillSteps.size()] = still;
+    const std::size_t kept = m_backSteps.size();
+    if (m_back != nullptr && kept > 0 && kept <= after.size()
+        && std::equal(m_backSteps.begin(), m_backSteps.end(), after.begin(),
+            [](const Step& a, const Step& b) { return a.Same(b); }))
+        return kept;
+    m_backSteps.clear();
+    // Only steps that stood still for a while: the back of a frame whose front moves.
+    if (m_stillFrames < m_stillSteps.size())
+        return 0;
+    const std::size_t stable = *std::min_element(m_stillSteps.begin(), m_stillSteps.end());
+    // Worth a picture of its own only when those steps cover more than the frame once over.
+    long long covered = 0;
+    for (std::size_t i = 1; i < stable; ++i)
+        covered += Area(after[i].Bounds());
+    if (stable < 2 || covered <= Area(after.front().dst))
+        return 0;
+    const int w = after.front().src.w;
+    const int h = after.front().src.h;
+    int backW = 0, backH = 0;
+    if (m_back != nullptr)
+        SDL_QueryTexture(m_back, nullptr, nullptr, &backW, &backH);
+    if (m_back == nullptr || backW != w || backH != h)
+    {
+        SDL_DestroyTexture(m_back);
+        // In the format of the picture it is copied onto, so that its pixels blend as theirs would.
+        SDL_Surface* target = m_surface != nullptr ? m_surface : SDL_GetWindowSurface(SDL_RenderGetWindow(m_renderer));
+        const Uint32 format
+            = target != nullptr ? target->format->format : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+        m_back = SDL_CreateTexture(m_renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (m_back == nullptr)
+            return 0;
+        SDL_SetTextureBlendMode(m_back, SDL_BLENDMODE_NONE);
+    }
+    if (SDL_SetRenderTarget(m_renderer, m_back) != 0)
+        return 0;
+    m_backSteps.assign(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(stable));
+    Execute(m_backSteps);
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    return m_backSteps.size();
+}
+
+void SdlRenderer::Execute(const std::vector<Step>& steps, std::size_t back)
 {
     SDL_Rect clip {};
-    for (const Step& step : steps)
+    if (back > 0)
     {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        SDL_RenderCopy(m_renderer, m_back, nullptr, nullptr);
+        const IntRect& frame = steps.front().dst;
+        clip = { frame.x, frame.y, frame.w, frame.h };
+        SDL_RenderSetClipRect(m_renderer, &clip);
+    }
+    for (std::size_t i = back; i < steps.size(); ++i)
+    {
+        const Step& step = steps[i];
         const SDL_Rect dst { step.dst.x, step.dst.y, step.dst.w, step.dst.h };
         if (step.kind == Step::Kind::Clear)
         {
@@ -469,16 +535,21 @@ void SdlRenderer::Execute(const std::vector<Step>& steps)
     }
 }
 
-void SdlRenderer::ExecuteIn(const std::vector<Step>& steps, const IntRect& area)
+void SdlRenderer::ExecuteIn(const std::vector<Step>& steps, const IntRect& area, std::size_t back)
 {
     const Step& clear = steps.front();
     const SDL_Rect whole { area.x, area.y, area.w, area.h };
     SDL_RenderSetClipRect(m_renderer, &whole);
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, 255);
-    SDL_RenderFillRect(m_renderer, &whole);
+    if (back > 0)
+        SDL_RenderCopy(m_renderer, m_back, &whole, &whole);
+    else
+    {
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, 255);
+        SDL_RenderFillRect(m_renderer, &whole);
+    }
     IntRect current = area;
-    for (std::size_t i = 1; i < steps.size(); ++i)
+    for (std::size_t i = std::max<std::size_t>(back, 1); i < steps.size(); ++i)
     {
         const Step& step = steps[i];
         if (Empty(Intersection(step.Bounds(), area)))
@@ -581,8 +652,16 @@ bool SdlRenderer::SaveScreenshot(const std::string& path)
 
 void SdlRenderer::Present()
 {
-    if (m_changed)
-        SDL_RenderPresent(m_renderer);
+    if (m_unshown)
+    {
+        static const std::vector<IntRect> kWhole;
+        const std::vector<IntRect>& parts = m_unshownWhole ? kWhole : m_mended;
+        if (m_presenter)
+            m_presenter(parts);
+        else
+            SDL_RenderPresent(m_renderer);
+    }
+    m_unshown = false;
     m_changed = false;
 }
 
@@ -666,7 +745,27 @@ std::unique_ptr<SdlRenderer> CreateWindowRenderer(SDL_Window* window)
     SDL_RendererInfo info {};
     if (SDL_GetRendererInfo(renderer, &info) == 0)
         Log::Info(std::string("Renderer:: CreateWindowRenderer - drawing with ") + info.name);
-    return std::make_unique<SdlRenderer>(renderer, nullptr, true);
+    auto result = std::make_unique<SdlRenderer>(renderer, nullptr, true);
+    // SDL's software renderer draws into the window's own surface: a frame mended in parts
+    // sends only those parts to the display.
+    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0)
+        result->SetPresenter(
+            [renderer, window](const std::vector<IntRect>& parts)
+            {
+                if (parts.empty())
+                {
+                    SDL_RenderPresent(renderer);
+                    return;
+                }
+                SDL_RenderFlush(renderer);
+                std::vector<SDL_Rect> rects;
+                rects.reserve(parts.size());
+                for (const IntRect& r : parts)
+                    rects.push_back({ r.x, r.y, r.w, r.h });
+                if (SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size())) != 0)
+                    SDL_RenderPresent(renderer);
+            });
+    return result;
 }
 
 std::unique_ptr<IRenderer> CreateSoftwareRenderer(int width, int height)

@@ -5,6 +5,8 @@
 #include "engine/render/TextCache.h"
 #include "engine/render/Viewport.h"
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +48,10 @@ public:
 
     // Shows the drawn frame in the window; nothing when it shows the same pixels as the last one.
     void Present();
+    // How a frame reaches the window: given the parts of the picture that were drawn again, or
+    // no parts when it was drawn whole. Without one, the frame goes through SDL_RenderPresent.
+    using Presenter = std::function<void(const std::vector<IntRect>& parts)>;
+    void SetPresenter(Presenter presenter) { m_presenter = std::move(presenter); }
     // The next frame is drawn even when it is the same (the window's picture was lost).
     void Invalidate() { m_steps.clear(); }
     bool PictureLost() const override { return m_steps.empty(); }
@@ -87,9 +93,13 @@ private:
     void Resolve(const DrawList& list, std::vector<Step>& steps);
     void ResolveSprite(const SpriteCommand& sprite, std::vector<Step>& steps);
     void ResolveText(const TextCommand& text, std::vector<Step>& steps);
-    void Execute(const std::vector<Step>& steps);
+    // back: how many of the first steps the kept back picture holds (0: none).
+    void Execute(const std::vector<Step>& steps, std::size_t back = 0);
     // Draws only what falls inside area (the rest of the picture is kept).
-    void ExecuteIn(const std::vector<Step>& steps, const IntRect& area);
+    void ExecuteIn(const std::vector<Step>& steps, const IntRect& area, std::size_t back);
+    // Keeps the first steps that stood still since the last frame as one opaque picture, and
+    // says how many of the steps it holds.
+    std::size_t KeepBack(const std::vector<Step>& before, const std::vector<Step>& after);
     void ExecuteStep(const Step& step);
     // The few rectangles where after differs from before; false when the frame is best drawn whole.
     static bool Damage(const std::vector<Step>& before, const std::vector<Step>& after, std::vector<IntRect>& out);
@@ -106,6 +116,17 @@ private:
     std::vector<Step> m_steps; // of the frame on the screen
     std::vector<Step> m_nextSteps;
     bool m_changed = false;
+    bool m_unshown = false; // drawn since the last present
+    bool m_unshownWhole = false; // ... and drawn whole at least once
+    std::vector<IntRect> m_mended; // the parts drawn since the last present
+    Presenter m_presenter;
+    // The back of the frame (the clear and the steps over it that stay the same: walls, desks,
+    // frames) composed once, when drawing on the CPU: a frame copies it instead of drawing them.
+    SDL_Texture* m_back = nullptr;
+    std::vector<Step> m_backSteps;
+    // How many first steps each of the last frames drawn kept from the frame before.
+    std::array<std::size_t, 30> m_stillSteps {};
+    std::size_t m_stillFrames = 0;
     std::uint64_t m_framesDrawn = 0;
     Viewport m_viewport;
     std::vector<SDL_Texture*> m_textures;

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace engine
@@ -69,8 +71,18 @@ public:
     template <typename T> T* GetComponent() const
     {
         for (const auto& component : m_components)
-            if (auto* found = dynamic_cast<T*>(component.get()); found && !component->m_retired)
+        {
+            if (component->m_retired)
+                continue;
+            // A class nothing derives from is matched by its type alone, without a cast's search.
+            if constexpr (std::is_final_v<T>)
+            {
+                if (typeid(*component) == typeid(T))
+                    return static_cast<T*>(component.get());
+            }
+            else if (auto* found = dynamic_cast<T*>(component.get()))
                 return found;
+        }
         return nullptr;
     }
     // This object first, then its descendants depth first.

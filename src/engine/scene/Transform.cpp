@@ -66,7 +66,7 @@ void Transform::SetWorldPosition(Vec3 position)
         return;
     }
     const Vec2 p = parent->WorldMatrix().Inverse().Apply({ position.x, position.y });
-    m_position = { p.x, p.y, position.z - parent->WorldPosition().z };
+    SetLocalPosition({ p.x, p.y, position.z - parent->WorldPosition().z });
 }
 
 } // namespace engine

@@ -46,6 +46,16 @@ UIScrollView* ScrollViewAbove(GameObject* object)
     return nullptr;
 }
 
+// The clip an object's panel adds to its parent's, at the object's world matrix.
+void ClipBelow(const GameObject& object, const Affine2& matrix, std::optional<RectF>& clip)
+{
+    const UIPanel* panel = object.Panel();
+    if (!panel || !panel->IsActiveAndEnabled() || !panel->Clipping())
+        return;
+    const RectF own = WorldRect(matrix, panel->LocalClipRect());
+    clip = clip ? Intersect(*clip, own) : own;
+}
+
 DrawState ChildState(const DrawState& parent, const GameObject& object)
 {
     const Transform& t = object.GetTransform();
@@ -57,15 +67,30 @@ DrawState ChildState(const DrawState& parent, const GameObject& object)
     state.alpha = parent.alpha;
     state.clip = parent.clip;
     if (const UIPanel* panel = object.Panel(); panel && panel->IsActiveAndEnabled())
-    {
         state.alpha *= panel->Alpha();
-        if (panel->Clipping())
-        {
-            const RectF clip = WorldRect(state.matrix, panel->LocalClipRect());
-            state.clip = state.clip ? Intersect(*state.clip, clip) : clip;
-        }
-    }
+    ClipBelow(object, state.matrix, state.clip);
     return state;
+}
+
+// The topmost collider under the point in this subtree: what is drawn last is on top, so the
+// drawing order is walked backwards (children from the last, each before its parent) and the
+// first hit ends the search. Only the matrix and the clip matter here.
+GameObject* TopHit(GameObject& object, const Affine2& parentMatrix, std::optional<RectF> clip, float x, float y)
+{
+    if (!object.ActiveInHierarchy() || object.CollidersBelow() == 0)
+        return nullptr;
+    const Affine2 matrix = parentMatrix * object.GetTransform().LocalMatrix();
+    ClipBelow(object, matrix, clip);
+    for (std::size_t i = object.ChildCount(); i-- > 0;)
+        if (GameObject* hit = TopHit(object.Child(i), matrix, clip, x, y))
+            return hit;
+    const BoxCollider* collider = object.Collider();
+    if (!collider || !collider->IsActiveAndEnabled())
+        return nullptr;
+    if (clip && !clip->Contains(x, y))
+        return nullptr;
+    const Vec2 local = matrix.Inverse().Apply({ x, y });
+    return collider->LocalRect().Contains(local.x, local.y) ? &object : nullptr;
 }
 } // namespace
 
@@ -92,20 +117,10 @@ template <bool CollidersOnly, typename Visit> void World::Traverse(Visit&& visit
 
 GameObject* World::HitTest(float x, float y)
 {
-    GameObject* hit = nullptr;
-    Traverse<true>(
-        [&](GameObject& object, const DrawState& state)
-        {
-            const BoxCollider* collider = object.Collider();
-            if (!collider || !collider->IsActiveAndEnabled())
-                return;
-            if (state.clip && !state.clip->Contains(x, y))
-                return;
-            const Vec2 local = state.matrix.Inverse().Apply({ x, y });
-            if (collider->LocalRect().Contains(local.x, local.y))
-                hit = &object; // later in drawing order is on top
-        });
-    return hit;
+    for (auto root = m_roots.rbegin(); root != m_roots.rend(); ++root)
+        if (GameObject* hit = TopHit(**root, Affine2 {}, std::nullopt, x, y))
+            return hit;
+    return nullptr;
 }
 
 Camera* World::MainCamera() const

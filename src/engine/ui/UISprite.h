@@ -10,7 +10,7 @@ namespace engine
 
 // A sprite of the atlases by name. A name no atlas has draws the placeholder (texture
 // kNoTexture) at the widget's size and logs one warning per name; an empty name draws nothing.
-class UISprite : public UIWidget
+class UISprite final : public UIWidget
 {
 public:
     const std::string& SpriteName() const { return m_name; }

@@ -15,9 +15,6 @@ namespace engine
 namespace
 {
 
-// A display faster than 60 Hz repaints more often; the game ticks in whole frames of 1/60 s, so
-// a repaint that comes much sooner waits for the next one.
-constexpr double kMinFrame = kWholeFrameTime * 0.8;
 constexpr double kPausedIdleMs = 500.0;
 
 class BrowserLoop
@@ -49,13 +46,12 @@ public:
             return;
         }
         // Whole frames, the rest carried to the next, as the window loop ticks.
-        const double measured = (now - m_last) / 1000.0 + m_carry;
-        if (measured < kMinFrame)
+        const auto whole = CountRepaintFrames((now - m_last) / 1000.0, m_carry);
+        if (!whole)
             return;
-        const auto whole = CountWholeFrames(measured);
-        m_carry = whole.carry;
+        m_carry = whole->carry;
         m_last = now;
-        m_client.Tick(static_cast<float>(whole.frames * kWholeFrameTime));
+        m_client.Tick(static_cast<float>(whole->frames * kWholeFrameTime));
         DrawFrame(m_client, m_renderer, m_list);
         m_renderer.Present();
     }

@@ -54,6 +54,12 @@ extern "C"
         return engine::World::Instance().CurrentScene();
     }
 
+    // Seconds the game has ticked (it stands still while paused).
+    EMSCRIPTEN_KEEPALIVE double orlumet_probe_time()
+    {
+        return engine::World::Instance().GetTime().UnscaledElapsedTime();
+    }
+
     // "x y" of the middle of the object's collider when a tap there would reach it; "" when the
     // object is missing, hidden, has no collider or lies under another one.
     EMSCRIPTEN_KEEPALIVE const char* orlumet_probe_tap_point(const char* path)

@@ -7,7 +7,7 @@
 namespace
 {
 
-class OfficeViewTest : public GameMainTest
+class OfficePictureTest : public GameMainTest
 {
 protected:
     // One frame drawn for an output of this size, as the window loop draws it.
@@ -28,7 +28,7 @@ protected:
     std::unique_ptr<engine::IRenderer> m_output;
 };
 
-TEST_F(OfficeViewTest, TheWholeFrameFillsTheWindowAtEverySize)
+TEST_F(OfficePictureTest, TheWholeFrameFillsTheWindowAtEverySize)
 {
     struct Case
     {
