@@ -85,9 +85,13 @@ void MyCharacter::RefreshCharSprite()
 
 std::string MyCharacter::OwnPicture(const engine::UISprite& sprite)
 {
-    const GameManager& gm = GameManager::Instance();
-    const PlayerInfo* player = gm.myPlayerInfo.get();
-    const std::string table = player ? gm.GetCharacterImgPath(player->grade(), player->subGrade()) : std::string();
+    const PlayerInfo* player = GameManager::Instance().myPlayerInfo.get();
+    return player ? OwnPicture(sprite, player->grade(), player->subGrade()) : std::string();
+}
+
+std::string MyCharacter::OwnPicture(const engine::UISprite& sprite, int grade, int subGrade)
+{
+    const std::string table = GameManager::Instance().GetCharacterImgPath(grade, subGrade);
     // The player keeps one face through the ranks: their own picture of the rank where one is
     // drawn, else the table's (the coworker's) picture.
     const std::string own = kOwnPicturePrefix + table;

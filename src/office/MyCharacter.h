@@ -39,6 +39,8 @@ public:
     // as the atlases of sprite know them: their own picture where one is drawn, else the table's
     // picture of the rank; empty without a player.
     static std::string OwnPicture(const engine::UISprite& sprite);
+    // The same at a given rank and title (a saved career's).
+    static std::string OwnPicture(const engine::UISprite& sprite, int grade, int subGrade);
     // From every desk tap.
     void OnClickMyCharacter();
     // Tap handler of the event icon.

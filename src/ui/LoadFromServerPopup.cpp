@@ -7,6 +7,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "office/MyCharacter.h"
 #include "office/OfficeSound.h"
 #include "platform/LocalizeManager.h"
 #include "ui/CommonPopup.h"
@@ -90,7 +91,9 @@ void LoadFromServerPopup::Init(const std::string& saveData)
         return;
     }
     const GameManager& g = GameManager::Instance();
-    m_character->SetSpriteName(engine::Format("{0}_1", g.GetCharacterImgPath(summary->grade, summary->subGrade)));
+    // The saved career's player, with the face the office gives them.
+    m_character->SetSpriteName(
+        engine::Format("{0}_1", MyCharacter::OwnPicture(*m_character, summary->grade, summary->subGrade)));
     m_character->SizeToPicture(PopupLayout::kPixelScale);
     std::string grade = GradeName(summary->grade);
     if (summary->subGrade != 0)

@@ -1,5 +1,6 @@
 #include "ServicesSceneTestSupport.h"
 #include "engine/services/CloudEntryFormat.h"
+#include "engine/ui/UISprite.h"
 #include "support/ReplacedScene.h"
 #include "ui/CommonPopup.h"
 #include "ui/LoadFromServerPopup.h"
@@ -92,6 +93,11 @@ TEST_F(SettingPopupCloudTest, ACloudSaveAheadInGradeIsOfferedAndLoadingItRestart
     AskForTheCloudSave();
     ASSERT_TRUE(Popups().IsContainPopup<LoadFromServerPopup>());
     EXPECT_EQ(Player().grade(), 1); // nothing changes before the player confirms
+    // The saved career's player wears the face the office gives them at that rank.
+    const engine::GameObject* figure = harness.Find(kSummary + "/character");
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(
+        figure->GetComponent<engine::UISprite>()->SpriteName(), "Me_" + Registry().GetCharacterImgPath(4, 0) + "_1");
 
     ASSERT_TRUE(harness.Tap(kSummary + "/btnConfirm"));
     EXPECT_EQ(Player().grade(), 4);
