@@ -10,6 +10,7 @@
 #include "engine/ui/UISprite.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,18 @@ TEST(Harness, ForwardsKeysAndApplicationEvents)
     world.Destroy(object); // a destroyed owner's listener goes with it
     harness.Step();
     harness.PressBack();
+}
+
+// A test that replaces its harness makes the new one before the old one goes: the old one must
+// not take the new one's world (its renderer and atlases) with it.
+TEST(Harness, AnOlderHarnessGoingLeavesTheNewerOnesWorld)
+{
+    auto older = std::make_unique<engine::Harness>();
+    engine::Harness newer;
+    newer.GetWorld().CreateObject("Desk");
+    older.reset();
+    EXPECT_EQ(&newer.GetWorld().Renderer(), &newer.Renderer());
+    EXPECT_NE(newer.Find("Desk"), nullptr);
 }
 
 } // namespace

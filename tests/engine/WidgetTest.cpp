@@ -106,6 +106,18 @@ TEST_F(WidgetTest, AMissingSpriteDrawsThePlaceholderAndWarnsOncePerName)
     EXPECT_EQ(harness.LastDrawList().sprites[0].texture, engine::kNoTexture);
 }
 
+// Animations size their sprite to its picture at every frame: a missing one must not grow.
+TEST_F(WidgetTest, AMissingSpriteSizedToItsPictureKeepsItsSize)
+{
+    auto& sprite = world.CreateObject("Missing").AddComponent<engine::UISprite>();
+    sprite.SetSpriteName("NoSuchSprite");
+    sprite.SetSize(40, 30);
+    for (int frame = 0; frame < 3; ++frame)
+        sprite.SizeToPicture(5.0f);
+    EXPECT_EQ(sprite.Width(), 40);
+    EXPECT_EQ(sprite.Height(), 30);
+}
+
 TEST_F(WidgetTest, ATapGoesToTheTopmostEnabledCollider)
 {
     GameObject& under = Button("under", 0, 0, 100);

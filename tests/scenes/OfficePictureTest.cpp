@@ -3,6 +3,7 @@
 #include "GameMainTestSupport.h"
 #include "engine/render/Viewport.h"
 #include "engine/scene/Camera.h"
+#include "engine/ui/UISprite.h"
 
 namespace
 {
@@ -70,6 +71,24 @@ TEST_F(OfficePictureTest, TheWholeFrameFillsTheWindowAtEverySize)
             const float y = object->GetTransform().WorldPosition().y;
             EXPECT_LT(std::abs(y - list.viewCenterY), list.viewHeight / 2.0f) << path << " at " << y;
         }
+    }
+}
+
+// A test that enters the office again makes its new harness before the old one goes: the new
+// office draws with its own renderer and the atlases, a popup over it, as the first one did.
+TEST_F(OfficePictureTest, TheOfficeEnteredAgainInANewHarnessDrawsItsPictures)
+{
+    for (int entry = 0; entry < 2; ++entry)
+    {
+        SCOPED_TRACE(entry == 0 ? "the first office" : "the office entered again");
+        engine::Harness& harness = EnterOffice(true);
+        Bottom().OnClickCollection();
+        harness.RunFor(1.5f);
+        EXPECT_TRUE(IsOpen("CollectionPopup"));
+        EXPECT_EQ(&harness.GetWorld().Renderer(), &harness.Renderer());
+        const auto* avatar = harness.Get<engine::UISprite>("UI Root/GameMain/Staff/MyCharacter(Clone)/characterImg");
+        ASSERT_NE(avatar, nullptr);
+        EXPECT_FALSE(avatar->IsMissing()) << avatar->SpriteName();
     }
 }
 

@@ -9,11 +9,21 @@
 namespace engine
 {
 
+namespace
+{
+
+// The world belongs to the harness made last: an older one that goes after it was made must
+// leave that world alone.
+const Harness* s_newest = nullptr;
+
+} // namespace
+
 Harness::Harness(HarnessOptions options)
     : m_renderer(options.renderer ? std::move(options.renderer) : CreateNullRenderer(options.width, options.height))
     , m_audio(options.audio ? std::move(options.audio) : CreateNullAudio(options.resourceDir))
 {
     World::ResetInstance();
+    s_newest = this;
     World& world = GetWorld();
     world.Attach(*m_renderer, *m_audio);
     if (!options.resourceDir.empty())
@@ -30,6 +40,9 @@ Harness::Harness(HarnessOptions options)
 
 Harness::~Harness()
 {
+    if (s_newest != this)
+        return;
+    s_newest = nullptr;
     // The objects go while the backends they use are still here.
     World::ResetInstance();
 }

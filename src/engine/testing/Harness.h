@@ -28,7 +28,8 @@ struct HarnessOptions
 };
 
 // Runs the process's world headless, frame by frame, the way the window loop does:
-// input, Tick, BuildDrawList, Draw. It resets World::Instance() when made and when gone.
+// input, Tick, BuildDrawList, Draw. It resets World::Instance() when made and when gone,
+// unless another harness was made since (the world is then that one's).
 //     engine::Harness h;
 //     engine::World::Instance().LoadScene(0);
 //     h.Step();

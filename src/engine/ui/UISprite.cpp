@@ -55,6 +55,10 @@ void UISprite::MakePixelPerfect()
 
 void UISprite::SizeToPicture(float factor)
 {
+    // Scaling the size it has would grow a placeholder by the factor at every call, and an
+    // animation calls this at every frame.
+    if (!Frame())
+        return;
     SetKeepAspectRatio(AspectRatioSource::Free);
     MakePixelPerfect();
     SetKeepAspectRatio(AspectRatioSource::BasedOnWidth);

@@ -27,6 +27,7 @@ public:
     void MakePixelPerfect();
     // Pixel art at factor times its size: pixel-perfect, then the width set to factor x the
     // picture's width (cut to a whole number) with the height following the aspect ratio.
+    // A missing sprite keeps its size: there is no picture to scale.
     void SizeToPicture(float factor);
 
     // Draws with the atlas's 9-slice border (stretching only the middle).
