@@ -10,6 +10,7 @@
 #include "office/UpdateManager.h"
 #include "platform/LocalizeManager.h"
 #include "scenes/GameMainScene.h"
+#include "scenes/GameSingletons.h"
 #include "uikit/PopupManager.h"
 
 #include <algorithm>
@@ -23,11 +24,16 @@ namespace
 
 // The office of a player in the middle of a career, with the shipped tables, texts and art, at
 // work: no popup over it (a tutorial over a paused office costs a fraction of a frame at work).
+// A repetition plays hours of the office's time: the career is held where it starts.
 struct Office
 {
+    static constexpr int kGrade = 7;
+
     explicit Office(std::unique_ptr<engine::IRenderer> renderer)
         : harness(Options(std::move(renderer)))
     {
+        // Each repetition starts as a fresh process: no fever time or ending left by the last.
+        ResetGameSingletons();
         engine::Paths::SetResourceDir(ORLUMET_RES_DIR);
         engine::Paths::SetDataDir(dataDir.string());
         GuardedKeyStore::Reset();
@@ -39,7 +45,7 @@ struct Office
         if (!gm.myPlayerInfo)
             return;
         ready = true;
-        gm.myPlayerInfo->AddGrade(6);
+        gm.myPlayerInfo->AddGrade(kGrade - gm.myPlayerInfo->grade());
         RegisterGameMainScene();
         harness.GetWorld().LoadScene(static_cast<int>(eSceneType::GameMain));
         harness.Step(3);
@@ -76,13 +82,17 @@ struct Office
         }
     }
 
-    // One frame; the piles are topped up now and then, outside the measured time.
+    // One frame; now and then, outside the measured time, the piles are topped up and the
+    // experience the coworkers' work brought is taken back: a promotion review would change
+    // the grade, and enough failed ones end the career (no escape chance holds that ending).
     void Frame(benchmark::State& state)
     {
         if (++frame % kRefillFrames == 0)
         {
             state.PauseTiming();
             FillPiles();
+            if (PlayerInfo* player = GameManager::Instance().myPlayerInfo.get())
+                player->ResetExp();
             state.ResumeTiming();
         }
         harness.Step();
@@ -111,13 +121,22 @@ void Report(benchmark::State& state, const Office& office)
     state.counters["popups"] = PopupManager::Instance().GetCurrentPopupCount();
 }
 
-// The measure holds only for the office it names.
-bool Covered(benchmark::State& state)
+// The measure holds only for the office it names: still the office, at the grade it began,
+// its career going on, no popup over it.
+bool NotAtWork(benchmark::State& state, const Office& office)
 {
-    if (PopupManager::Instance().GetCurrentPopupCount() == 0)
-        return false;
-    state.SkipWithError("A popup covers the office: the frame measured would not be the office at work.");
-    return true;
+    const engine::World& world = office.harness.GetWorld();
+    const GameManager& gm = GameManager::Instance();
+    const char* error = nullptr;
+    if (world.CurrentScene() != static_cast<int>(eSceneType::GameMain) || !world.FindComponent<GameMain>())
+        error = "The office is gone: the frames measured were of another scene.";
+    else if (gm.isGameEnd() || !gm.myPlayerInfo || gm.myPlayerInfo->grade() != Office::kGrade)
+        error = "The career moved on: the frames measured were not of the office it began with.";
+    else if (PopupManager::Instance().GetCurrentPopupCount() != 0)
+        error = "A popup covers the office: the frame measured would not be the office at work.";
+    if (error)
+        state.SkipWithError(error);
+    return error != nullptr;
 }
 
 void OfficeFrameNullRenderer(benchmark::State& state)
@@ -127,7 +146,7 @@ void OfficeFrameNullRenderer(benchmark::State& state)
         return state.SkipWithError("The game's tables are not in the resource folder.");
     for (auto _ : state)
         office.Frame(state);
-    if (Covered(state))
+    if (NotAtWork(state, office))
         return;
     Report(state, office);
 }
@@ -140,7 +159,7 @@ void OfficeFrameSoftwareRenderer(benchmark::State& state)
         return state.SkipWithError("The game's tables are not in the resource folder.");
     for (auto _ : state)
         office.Frame(state);
-    if (Covered(state))
+    if (NotAtWork(state, office))
         return;
     Report(state, office);
 }
