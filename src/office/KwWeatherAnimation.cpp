@@ -42,7 +42,10 @@ engine::UISprite* KwWeatherAnimation::Sprite() const
 {
     if (engine::UISprite* sprite = m_sprite.Get())
         return sprite;
-    return GetGameObject().GetComponent<engine::UISprite>();
+    // Kept once found: a particle moves at every frame. The handle lets go when the sprite
+    // goes, and the next call looks again.
+    m_sprite = GetGameObject().GetComponent<engine::UISprite>();
+    return m_sprite.Get();
 }
 
 void KwWeatherAnimation::OnEnable()

@@ -62,7 +62,7 @@ public:
 private:
     void Move();
 
-    engine::ObjectRef<engine::UISprite> m_sprite;
+    mutable engine::ObjectRef<engine::UISprite> m_sprite; // set, or the one on this object once found
     eDirectionType m_directionType = eDirectionType::None;
     eWeatherType m_weatherType = eWeatherType::None;
     engine::Vec3 m_pos { 0.0f, 0.0f, 0.0f };

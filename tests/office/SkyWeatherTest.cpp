@@ -331,6 +331,25 @@ TEST_F(SkyWeatherTest, RainFallsStraightOutAndStartsAgainAtTheTop)
     EXPECT_FLOAT_EQ(drop.pos().y, KwWeatherAnimation::INIT_POS_Y - 7.0f);
 }
 
+// The particle keeps the sprite it found, and lets go of it when it goes: a new one takes over.
+TEST_F(SkyWeatherTest, AParticleMovesTheSpriteThatReplacedItsOwn)
+{
+    engine::GameObject& object = world.CreateObject("Drop");
+    auto& first = object.AddComponent<engine::UISprite>();
+    KwWeatherAnimation& drop = object.AddComponent<KwWeatherAnimation>();
+    Frame();
+    engine::Random::Instance().ScriptFloat({ 10.0f });
+    drop.Init(eWeatherType::Rain, 1);
+    ASSERT_EQ(drop.Sprite(), &first);
+    world.Destroy(first);
+    Frame(0.02f); // gone at the end of this frame
+    EXPECT_EQ(drop.Sprite(), nullptr);
+    auto& second = object.AddComponent<engine::UISprite>();
+    Frame(0.02f);
+    EXPECT_EQ(drop.Sprite(), &second);
+    EXPECT_FLOAT_EQ(object.GetTransform().LocalPosition().y, -20.0f);
+}
+
 TEST_F(SkyWeatherTest, HeatWaveAndNoWeatherLeaveAParticleStill)
 {
     engine::GameObject& object = world.CreateObject("Still");
