@@ -441,6 +441,7 @@ void Character::MoveToMainCharacter()
     GetTransform().SetLocalPosition(OfficeLayout::SeatPosition(player) + beside);
     // In front of the player's desk, so the questioner can be tapped.
     GetTransform().SetDepth(OfficeLayout::PersonDepth(player) + 2);
+    PlaceIcons();
 }
 
 void Character::MoveToMyPosition()
@@ -450,6 +451,14 @@ void Character::MoveToMyPosition()
         return;
     GetTransform().SetLocalPosition(OfficeLayout::SeatPosition(own));
     GetTransform().SetDepth(OfficeLayout::PersonDepth(own));
+    PlaceIcons();
+}
+
+void Character::PlaceIcons()
+{
+    const float x = GetTransform().WorldPosition().x;
+    for (engine::UISprite* icon : { helpSprite.Get(), sleepSprite.Get(), eventSprite.Get() })
+        PlaceIcon(icon, x);
 }
 
 void Character::ShowIcon(engine::UISprite* sprite, bool shown)

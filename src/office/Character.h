@@ -95,6 +95,8 @@ public:
     void MoveToMainCharacter();
     void MoveToMyPosition();
     void ResetHelpIcon();
+    // The icons beside the head wherever the person stands.
+    void PlaceIcons();
     void ResetSleepIcon();
     void ResetEventIcon();
     void ResetFireEffect();

@@ -26,6 +26,8 @@ constexpr float kHeadY = 50.0f;
 // The icons float beside the head of a seated person, at the shoulder: over the head they would
 // cover the name plate of the row above (the rows are 140 to 180 apart).
 const engine::Vec3 kIconPosition { 75, 25, 0 };
+// Half the virtual frame's width.
+constexpr float kFrameHalfWidth = 360.0f;
 constexpr float kFireScale = 8.0f;
 
 template <typename T> T& AddTween(engine::GameObject& object, float seconds, engine::Ease ease)
@@ -135,6 +137,14 @@ engine::UISprite& CharacterBase::BuildIcon(
     icon.AddComponent<engine::UIButton>().SetOnClick(std::move(onClick));
     icon.SetActive(false);
     return picture;
+}
+
+void CharacterBase::PlaceIcon(engine::UISprite* icon, float personX)
+{
+    if (!icon)
+        return;
+    const float room = kFrameHalfWidth - static_cast<float>(icon->Width()) / 2 - personX;
+    icon->GetTransform().SetLocalPosition({ std::min(kIconPosition.x, room), kIconPosition.y, kIconPosition.z });
 }
 
 std::string CharacterBase::PictureBaseName() const

@@ -62,6 +62,9 @@ protected:
     // An icon over the head that passes its taps on, hidden until shown.
     static engine::UISprite& BuildIcon(
         engine::GameObject& root, const char* name, const char* spriteName, std::function<void()> onClick);
+    // Puts an icon beside the head of a person standing at world x, drawn in from the frame's
+    // right edge where it would be cut there (beside the player at the right-hand desks).
+    static void PlaceIcon(engine::UISprite* icon, float personX);
     // The picture's current name without its frame suffix.
     std::string PictureBaseName() const;
     // Starts the idle animation after a random moment, so the office does not breathe in step.

@@ -25,9 +25,12 @@ constexpr float kFrameTime = 0.4f;
 // The boss walks along the back wall to the president's desk and stands in front of it.
 constexpr float kWalkY = 150.0f;
 constexpr int kPresident = 12;
+// The walk turns at the president's desk; the boss is drawn this far left of his walk, beside
+// the desk instead of over whoever sits at it. The walk keeps its length: fever time lasts as long.
+const engine::Vec3 kBesideDesk { -180, 0, 0 };
 // The line floats over the head of a figure 30 art pixels tall.
-const engine::Vec3 kTextFrom { 0, 95, 0 };
-const engine::Vec3 kTextTo { 0, 110, 0 };
+const engine::Vec3 kTextFrom = kBesideDesk + engine::Vec3 { 0, 95, 0 };
+const engine::Vec3 kTextTo = kBesideDesk + engine::Vec3 { 0, 110, 0 };
 
 const engine::TemplateRegistration s_template(kEmployerPath, &EmployerCharacter::BuildTemplate);
 
@@ -53,6 +56,7 @@ void EmployerCharacter::BuildTemplate(engine::GameObject& root)
     root.GetTransform().SetDepth(OfficeLayout::PersonDepth(kPresident) + 2);
 
     engine::GameObject& body = root.AddChild("sprite");
+    body.GetTransform().SetLocalPosition(kBesideDesk);
     auto& sprite = body.AddComponent<engine::UISprite>();
     sprite.SetSpriteName(std::string(kStandPicture) + "_1");
     boss.m_sprite = &sprite;

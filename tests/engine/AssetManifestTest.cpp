@@ -3,6 +3,7 @@
 #include "engine/audio/ClipIndex.h"
 #include "engine/audio/Loudness.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/IRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -262,6 +263,63 @@ TEST(AssetManifest, SoundsSitAtTheirKindsLoudnessAndNeverClickOrClip)
             EXPECT_LT(std::abs(samples.front()), 0.01f);
             EXPECT_LT(std::abs(samples.back()), 0.01f);
         }
+    }
+}
+
+// The bubbles over the coworkers sit on the office's white wall: only a closed outline shows their
+// shape there. Each is drawn at ten screen pixels an art pixel, and every pixel of its rim is
+// empty or the darkest tone of a ramp of the palette, never a fill cut off at the edge.
+TEST(AssetManifest, TheBubblesOverThePeopleHaveClosedOutlines)
+{
+    std::set<std::uint32_t> darkest;
+    std::ifstream palette(std::string(ORLUMET_SOURCE_DIR) + "/assets/palette.txt");
+    std::set<std::string> ramps;
+    for (std::string line; std::getline(palette, line);)
+    {
+        std::istringstream words(line);
+        std::string key, hex, ramp;
+        // Within a ramp the darkest comes first.
+        if (line.empty() || line[0] == '#' || !(words >> key >> hex >> ramp) || !ramps.insert(ramp).second)
+            continue;
+        darkest.insert(0xFF000000u | static_cast<std::uint32_t>(std::stoul(hex, nullptr, 16)));
+    }
+    ASSERT_GT(darkest.size(), 1u);
+    constexpr std::uint32_t kEmpty = 0xFF000000u;
+    constexpr int kScale = 10;
+    auto renderer = engine::CreateSoftwareRenderer();
+    for (const char* name : { "HelpIcon", "SleepIcon", "EventIcon" })
+    {
+        SCOPED_TRACE(name);
+        const engine::SpriteFrame* frame = Atlases().Find(name);
+        ASSERT_NE(frame, nullptr);
+        engine::SpriteCommand sprite;
+        sprite.texture = renderer->LoadTexture(Atlases().ImagePath(frame->atlas));
+        ASSERT_NE(sprite.texture, engine::kNoTexture);
+        sprite.source = frame->rect;
+        sprite.width = static_cast<float>(frame->rect.w * kScale);
+        sprite.height = static_cast<float>(frame->rect.h * kScale);
+        engine::DrawList list;
+        list.Add(sprite);
+        renderer->Draw(list);
+        const auto pixels = renderer->ReadPixels();
+        ASSERT_EQ(pixels.size(), 720u * 1280u);
+        // The middle of art pixel (x, y), the sprite centred on the picture's middle (360, 640).
+        const auto at = [&](int x, int y)
+        {
+            const int px = 360 - frame->rect.w * kScale / 2 + x * kScale + kScale / 2;
+            const int py = 640 - frame->rect.h * kScale / 2 + y * kScale + kScale / 2;
+            return pixels[static_cast<std::size_t>(py) * 720 + static_cast<std::size_t>(px)];
+        };
+        for (int y = 0; y < frame->rect.h; ++y)
+            for (int x = 0; x < frame->rect.w; ++x)
+            {
+                const bool rim = x == 0 || y == 0 || x == frame->rect.w - 1 || y == frame->rect.h - 1;
+                const std::uint32_t colour = at(x, y);
+                if (!rim || colour == kEmpty)
+                    continue;
+                EXPECT_TRUE(darkest.contains(colour))
+                    << engine::Format("art pixel ({0}, {1}) on the rim is a fill", x, y);
+            }
     }
 }
 

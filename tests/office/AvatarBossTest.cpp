@@ -5,6 +5,7 @@
 #include "engine/ui/UISprite.h"
 #include "office/EmployerCharacter.h"
 #include "office/MyCharacter.h"
+#include "office/OfficeLayout.h"
 #include "office/SecretaryCharacter.h"
 
 #include <set>
@@ -193,6 +194,12 @@ TEST_F(AvatarBossTest, TheBossWalksInSpeaksAndWalksOutOnce)
     EXPECT_EQ(boss.m_sprite->SpriteName(), "Character_01_09_1");
     EXPECT_TRUE(boss.m_text->GetGameObject().ActiveSelf());
     EXPECT_FALSE(boss.m_text->Text().empty());
+    // He stands beside the president's desk (220 wide), not over whoever sits at it, and his
+    // line stays inside the frame.
+    const float standing = boss.m_sprite->GetTransform().WorldPosition().x;
+    EXPECT_LE(standing + static_cast<float>(boss.m_sprite->Width()) / 2, OfficeLayout::SeatPosition(12).x - 110.0f);
+    const float line = boss.m_text->GetTransform().WorldPosition().x;
+    EXPECT_GE(line - boss.m_text->PrintedSize().width / 2, -360.0f);
 
     Registry().SetGamePause();
     RunFor(5.0f);

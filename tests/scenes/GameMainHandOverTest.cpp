@@ -89,6 +89,34 @@ TEST_F(HandOverTest, EveryBubbleIsClearOfEveryNamePlate)
         }
 }
 
+// A coworker who comes to the player's desk with a story stands to the player's right: at the
+// right-hand desks the frame's edge would cut the bubble beside the head, so it comes in, and goes
+// back beside the head at the coworker's own desk.
+TEST_F(HandOverTest, AQuestionerBesideThePlayerKeepsItsBubblesInsideTheFrame)
+{
+    EnterOffice();
+    for (int grade = 1; grade <= static_cast<int>(eGrade::President); ++grade)
+    {
+        SCOPED_TRACE(grade);
+        Player().AddGrade(grade - Player().grade());
+        Character& questioner = *Main().characterList[grade == 1 ? 1 : 0];
+        questioner.MoveToMainCharacter();
+        for (const engine::UISprite* bubble :
+            { questioner.helpSprite.Get(), questioner.sleepSprite.Get(), questioner.eventSprite.Get() })
+        {
+            ASSERT_NE(bubble, nullptr);
+            const float x = bubble->GetTransform().WorldPosition().x;
+            const float half = static_cast<float>(bubble->Width()) / 2;
+            ASSERT_GT(half, 0.0f);
+            EXPECT_LE(x + half, 360.0f) << "cut by the right edge";
+            EXPECT_GE(x - half, -360.0f) << "cut by the left edge";
+            EXPECT_GT(x, questioner.GetTransform().WorldPosition().x) << "still beside the head, to its right";
+        }
+        questioner.MoveToMyPosition();
+        EXPECT_EQ(questioner.eventSprite->GetTransform().LocalPosition().x, 75.0f);
+    }
+}
+
 TEST_F(HandOverTest, WakingASleeperShowsTheHpItCostOnTheTopBar)
 {
     SetGrade(5);

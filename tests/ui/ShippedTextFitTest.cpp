@@ -5,7 +5,9 @@
 #include "BuildSettings.h"
 #include "core/EventStoryData.h"
 #include "engine/Format.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "office/Desk.h"
 #include "support/ShippedTexts.h"
 #include "support/TextFit.h"
@@ -17,6 +19,7 @@
 #include "ui/LoadFromServerPopup.h"
 #include "ui/PromotionSuccessPopup.h"
 #include "ui/ResultPopup.h"
+#include "ui/SettingPopup.h"
 #include "ui/TutorialPopup.h"
 #include "ui/UITop.h"
 #include "ui/UpgradeViewItem.h"
@@ -41,6 +44,7 @@ constexpr float kAdventureRoom = 280.0f; // the text panel under the adventure's
 constexpr float kTutorialRoom = 120.0f; // a tutorial's texts, 130 apart
 constexpr float kLetteringRoom = 100.0f; // the text above an ending page's lettering
 constexpr float kTutorialTitleWidth = 560.0f; // inside the panel
+constexpr float kButtonRims = 40.0f; // a caption keeps clear of its button's rims, as the answers do
 
 class ShippedTextFitTest : public BottomTest
 {
@@ -182,6 +186,33 @@ TEST_F(ShippedTextFitTest, EveryTutorialPageFitsItsPopup)
             for (std::size_t i = 0; i < texts.size(); ++i)
                 ExpectFits(*texts[i], endPage && i == 0 ? kLetteringRoom : kTutorialRoom);
         }
+    }
+}
+
+// Every caption of the settings, on the browser's file buttons too, on one line inside its face.
+TEST_F(ShippedTextFitTest, EverySettingsButtonFitsItsFace)
+{
+    for (const auto language : kShippedLanguages)
+    {
+        SCOPED_TRACE(static_cast<int>(language));
+        LoadShippedTexts(language, &ReadResource);
+        // A new popup in each language: some captions are set when it is built.
+        SettingPopup& popup = Open<SettingPopup>();
+        std::vector<engine::UIButton*> buttons;
+        popup.GetGameObject().GetComponentsInChildren(buttons);
+        ASSERT_FALSE(buttons.empty());
+        for (engine::UIButton* button : buttons)
+        {
+            engine::GameObject& object = button->GetGameObject();
+            engine::GameObject* caption = object.FindChild("label");
+            const auto* face = object.GetComponent<engine::UISprite>();
+            if (!caption || !face)
+                continue;
+            SCOPED_TRACE(object.Name());
+            ExpectOneLine(*caption->GetComponent<engine::UILabel>(), static_cast<float>(face->Width()) - kButtonRims);
+        }
+        popup.Close();
+        harness.Step();
     }
 }
 
