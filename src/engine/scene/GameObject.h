@@ -77,7 +77,8 @@ public:
             // A class nothing derives from is matched by its type alone, without a cast's search.
             if constexpr (std::is_final_v<T>)
             {
-                if (typeid(*component) == typeid(T))
+                const Component& held = *component;
+                if (typeid(held) == typeid(T))
                     return static_cast<T*>(component.get());
             }
             else if (auto* found = dynamic_cast<T*>(component.get()))
